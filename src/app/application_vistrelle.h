@@ -1,0 +1,35 @@
+#pragma once
+
+#include "contexte.h"
+#include "fenetres.h"
+#include "format_nombres.h"
+
+#include <memory>
+
+class Dialogues;
+
+// Start-up and shutdown of the program around its event loop. The constructor runs the
+// start-up steps in order and creates the window set; Terminer runs the closing steps once.
+// The QApplication must exist before.
+class ApplicationVistrelle {
+public:
+    ApplicationVistrelle(const QString& cheminProgramme, Dialogues& dialogues);
+    ~ApplicationVistrelle();
+    ApplicationVistrelle(const ApplicationVistrelle&) = delete;
+    ApplicationVistrelle& operator=(const ApplicationVistrelle&) = delete;
+
+    // Shows the main window, runs the event loop until the session is closed, then Terminer.
+    int Executer();
+
+    // Closing steps, in order; runs at most once, before the windows are destroyed.
+    void Terminer();
+
+    Contexte& contexte() { return contexte_; }
+    Fenetres& fenetres() { return *fenetres_; }
+
+private:
+    std::unique_ptr<FormatNombres> formatNombres_;
+    Contexte contexte_;
+    std::unique_ptr<Fenetres> fenetres_;
+    bool termine_ = false;
+};

@@ -1,0 +1,19 @@
+#include "fenetres.h"
+
+#include "contexte.h"
+
+Fenetres::Fenetres(Contexte& /*contexte*/)
+    : parametres(std::make_unique<TFParametres>())
+    , ecran(std::make_unique<TFEcran>())
+    , aboutBox2(std::make_unique<TAboutBox2>())
+    , form1(std::make_unique<TForm1>())
+    , form2(std::make_unique<TForm2>())
+    , form3(std::make_unique<TForm3>())
+    , aboutBox(std::make_unique<TAboutBox>())
+    , form5(std::make_unique<TForm5>())
+    , form6(std::make_unique<TForm6>())
+    , form8(std::make_unique<TForm8>())
+{
+}
+
+Fenetres::~Fenetres() = default;

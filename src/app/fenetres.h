@@ -1,0 +1,34 @@
+#pragma once
+
+#include "taboutbox.h"
+#include "taboutbox2.h"
+#include "tfecran.h"
+#include "tfparametres.h"
+#include "tform1.h"
+#include "tform2.h"
+#include "tform3.h"
+#include "tform5.h"
+#include "tform6.h"
+#include "tform8.h"
+
+#include <memory>
+
+struct Contexte;
+
+// The window set: every window is created once, in this order, and lives until the end of the
+// run. TFParametres comes first and is the main window. Members are destroyed in reverse order.
+struct Fenetres {
+    explicit Fenetres(Contexte& contexte);
+    ~Fenetres();
+
+    std::unique_ptr<TFParametres> parametres;
+    std::unique_ptr<TFEcran> ecran;
+    std::unique_ptr<TAboutBox2> aboutBox2;
+    std::unique_ptr<TForm1> form1;
+    std::unique_ptr<TForm2> form2;
+    std::unique_ptr<TForm3> form3;
+    std::unique_ptr<TAboutBox> aboutBox;
+    std::unique_ptr<TForm5> form5;
+    std::unique_ptr<TForm6> form6;
+    std::unique_ptr<TForm8> form8;
+};

@@ -1,0 +1,37 @@
+#include "application_vistrelle.h"
+#include "dialogues.h"
+
+#include <QApplication>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+// Without a display the toolkit would abort with a message of its own; say it plainly instead.
+bool affichageDisponible()
+{
+#if defined(Q_OS_LINUX) || defined(Q_OS_FREEBSD)
+    auto defini = [](const char* nom) {
+        const char* valeur = std::getenv(nom);
+        return valeur != nullptr && *valeur != '\0';
+    };
+    return defini("DISPLAY") || defini("WAYLAND_DISPLAY") || defini("QT_QPA_PLATFORM");
+#else
+    return true;
+#endif
+}
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (!affichageDisponible()) {
+        std::fputs("Vistrelle a besoin d'un affichage graphique (aucun trouvé) ; "
+                   "sans écran, lancez-le avec : xvfb-run build/bin/vistrelle\n",
+                   stderr);
+        return 1;
+    }
+    QApplication application(argc, argv);
+    DialoguesQt dialogues;
+    ApplicationVistrelle vistrelle(QApplication::applicationFilePath(), dialogues);
+    return vistrelle.Executer();
+}

@@ -1,0 +1,76 @@
+#include "dialogues.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QDir>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QMessageBox>
+
+namespace {
+QString titreFenetre() { return QApplication::applicationDisplayName(); }
+
+QString cheminInitial(const OptionsFichier& o)
+{
+    if (o.nomFichier.isEmpty())
+        return o.dossierInitial;
+    if (o.dossierInitial.isEmpty())
+        return o.nomFichier;
+    return QDir(o.dossierInitial).filePath(o.nomFichier);
+}
+} // namespace
+
+void DialoguesQt::Information(QWidget* parent, const QString& texte)
+{
+    QMessageBox::information(parent, titreFenetre(), texte);
+}
+
+void DialoguesQt::Avertissement(QWidget* parent, const QString& texte)
+{
+    QMessageBox::warning(parent, titreFenetre(), texte);
+}
+
+void DialoguesQt::Erreur(QWidget* parent, const QString& texte)
+{
+    QMessageBox::critical(parent, titreFenetre(), texte);
+}
+
+bool DialoguesQt::Question(QWidget* parent, const QString& texte)
+{
+    return QMessageBox::question(parent, titreFenetre(), texte,
+                                 QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+QString DialoguesQt::OuvrirFichier(QWidget* parent, const OptionsFichier& o)
+{
+    QFileDialog dialogue(parent, o.titre, cheminInitial(o), o.filtre);
+    dialogue.setAcceptMode(QFileDialog::AcceptOpen);
+    dialogue.setFileMode(o.doitExister ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    if (!o.nomFichier.isEmpty())
+        dialogue.selectFile(o.nomFichier);
+    if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty())
+        return {};
+    return dialogue.selectedFiles().constFirst();
+}
+
+QString DialoguesQt::EnregistrerFichier(QWidget* parent, const OptionsFichier& o)
+{
+    return QFileDialog::getSaveFileName(parent, o.titre, cheminInitial(o), o.filtre);
+}
+
+std::optional<QFont> DialoguesQt::ChoisirFonte(QWidget* parent, const QFont& initiale)
+{
+    bool ok = false;
+    QFont fonte = QFontDialog::getFont(&ok, initiale, parent);
+    if (!ok)
+        return std::nullopt;
+    return fonte;
+}
+
+std::optional<QColor> DialoguesQt::ChoisirCouleur(QWidget* parent, const QColor& initiale)
+{
+    const QColor couleur = QColorDialog::getColor(initiale, parent);
+    if (!couleur.isValid())
+        return std::nullopt;
+    return couleur;
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+#include <optional>
+
+class QWidget;
+
+// What a file dialog is opened with.
+struct OptionsFichier {
+    QString titre;
+    QString dossierInitial;
+    QString nomFichier;
+    QString filtre;              // Qt filter text, "Bitmap (*.bmp);;Tous (*)"
+    bool doitExister = true;     // open dialogs: the chosen file must exist
+};
+
+// Every dialog and message box of the program goes through this interface, so that tests can
+// answer them without a blocking window. All texts are French, passed in by the caller.
+class Dialogues {
+public:
+    virtual ~Dialogues() = default;
+
+    virtual void Information(QWidget* parent, const QString& texte) = 0;
+    virtual void Avertissement(QWidget* parent, const QString& texte) = 0;
+    virtual void Erreur(QWidget* parent, const QString& texte) = 0;
+    // Yes/No confirmation; true for Yes.
+    virtual bool Question(QWidget* parent, const QString& texte) = 0;
+
+    // Chosen file path, or an empty text when cancelled.
+    virtual QString OuvrirFichier(QWidget* parent, const OptionsFichier& options) = 0;
+    virtual QString EnregistrerFichier(QWidget* parent, const OptionsFichier& options) = 0;
+
+    virtual std::optional<QFont> ChoisirFonte(QWidget* parent, const QFont& initiale) = 0;
+    virtual std::optional<QColor> ChoisirCouleur(QWidget* parent, const QColor& initiale) = 0;
+};
+
+// The real dialogs: QMessageBox, QFileDialog, QFontDialog, QColorDialog.
+class DialoguesQt final : public Dialogues {
+public:
+    void Information(QWidget* parent, const QString& texte) override;
+    void Avertissement(QWidget* parent, const QString& texte) override;
+    void Erreur(QWidget* parent, const QString& texte) override;
+    bool Question(QWidget* parent, const QString& texte) override;
+    QString OuvrirFichier(QWidget* parent, const OptionsFichier& options) override;
+    QString EnregistrerFichier(QWidget* parent, const OptionsFichier& options) override;
+    std::optional<QFont> ChoisirFonte(QWidget* parent, const QFont& initiale) override;
+    std::optional<QColor> ChoisirCouleur(QWidget* parent, const QColor& initiale) override;
+};
