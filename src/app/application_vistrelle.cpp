@@ -1,14 +1,20 @@
 #include "application_vistrelle.h"
 
 #include "cle_animation.h"
+#include "magasin_reglages.h"
+#include "reglages.h"
 
 #include <QApplication>
 
 ApplicationVistrelle::ApplicationVistrelle(const QString& cheminProgramme, Dialogues& dialogues)
     : formatNombres_(std::make_unique<FormatNombres>())
     , contexte_{TitreApplication(cheminProgramme), CalculerChemins(cheminProgramme),
-                DescriptionDessin{}, dialogues}
+                DescriptionDessin{}, dialogues, Reglages{}}
 {
+    {
+        const MagasinReglagesQt magasin;
+        ChargerReglages(magasin, contexte_.reglages, contexte_.description);
+    }
     fenetres_ = std::make_unique<Fenetres>(contexte_);
     QObject::connect(fenetres_->parametres.get(), &TFParametres::sessionFermee, qApp,
                      &QCoreApplication::quit, Qt::QueuedConnection);
@@ -33,6 +39,10 @@ void ApplicationVistrelle::Terminer()
     if (termine_)
         return;
     termine_ = true;
+    {
+        MagasinReglagesQt magasin;
+        EnregistrerReglages(magasin, contexte_.reglages, contexte_.description);
+    }
     formatNombres_.reset();
     CreerCleAnimation(contexte_.titreApplication);
 }

@@ -2,6 +2,7 @@
 
 #include "chemins.h"
 #include "description_dessin.h"
+#include "reglages.h"
 
 #include <QString>
 
@@ -13,4 +14,5 @@ struct Contexte {
     Chemins chemins;
     DescriptionDessin description;
     Dialogues& dialogues;
+    Reglages reglages; // picture settings, loaded at start-up and written at the end
 };

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+#include <map>
+#include <memory>
+#include <optional>
+
+class QSettings;
+
+// The per-user store of the picture settings: named text and 32-bit integer values under one
+// key. A value stored with another type than the one asked for reads as absent.
+class MagasinReglages {
+public:
+    virtual ~MagasinReglages() = default;
+
+    [[nodiscard]] virtual std::optional<QString> LireTexte(const QString& nom) const = 0;
+    [[nodiscard]] virtual std::optional<int> LireEntier(const QString& nom) const = 0;
+
+    // Opens the key for writing, creating it when missing; false when it cannot be written.
+    [[nodiscard]] virtual bool OuvrirEnEcriture() = 0;
+    virtual void EcrireTexte(const QString& nom, const QString& valeur) = 0;
+    virtual void EcrireEntier(const QString& nom, int valeur) = 0;
+    // Hands what was written to the store.
+    virtual void Fermer() = 0;
+};
+
+// The program's key: QSettings in its native format, user scope, under "Vistrelle2" (the file
+// ~/.config/Vistrelle2.conf on Linux, HKEY_CURRENT_USER\Software\Vistrelle2 on Windows).
+// Reading never creates the key.
+class MagasinReglagesQt final : public MagasinReglages {
+public:
+    MagasinReglagesQt();
+    ~MagasinReglagesQt() override;
+
+    std::optional<QString> LireTexte(const QString& nom) const override;
+    std::optional<int> LireEntier(const QString& nom) const override;
+    bool OuvrirEnEcriture() override;
+    void EcrireTexte(const QString& nom, const QString& valeur) override;
+    void EcrireEntier(const QString& nom, int valeur) override;
+    void Fermer() override;
+
+private:
+    std::unique_ptr<QSettings> settings_;
+};
+
+// A store held in memory, for tests: values keep the exact type they were put in with.
+class MagasinReglagesMemoire final : public MagasinReglages {
+public:
+    std::map<QString, QVariant> valeurs;
+    bool inscriptible = true; // false: the key cannot be opened for writing
+    int fermetures = 0;
+
+    std::optional<QString> LireTexte(const QString& nom) const override;
+    std::optional<int> LireEntier(const QString& nom) const override;
+    bool OuvrirEnEcriture() override { return inscriptible; }
+    void EcrireTexte(const QString& nom, const QString& valeur) override;
+    void EcrireEntier(const QString& nom, int valeur) override;
+    void Fermer() override { ++fermetures; }
+};

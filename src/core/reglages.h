@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+
+class MagasinReglages;
+struct DescriptionDessin;
+
+// The picture settings as they were loaded at start-up, after the bounds and defaults. Written
+// only by ChargerReglages; read to refill the drawing window and the settings window, and by
+// the memory of patterns and colours when it starts. NomFonte is the stored text, empty when
+// the store had none.
+struct SessionReglages {
+    int LargeurEcran = 720;
+    int HauteurEcran = 576;
+    int nombreDeMotifs = 1;
+    int nombreDeTraces = 9;
+    int largeurDePlume = 2;
+    int tailleDessin = 15;
+    int tailleFonte = 250;
+    int qualiteJpeg = 100;
+    bool ImageBitmap = false;
+    QString CheminDesFichiers;
+    QString NomNoirEtBlanc;
+    QString NomVif;
+    QString NomPastel;
+    QString NomFonte;
+
+    bool operator==(const SessionReglages&) const = default;
+};
+
+// The settings of picture making that are not part of the drawing description: where and how
+// pictures are saved. Together with the eight persisted fields of the description (picture
+// size, font name and the five counts and sizes) they are what the store keeps between runs.
+struct Reglages {
+    QString CheminDesFichiers; // folder of the saved pictures, ending with a separator
+    QString NomNoirEtBlanc = QStringLiteral("NetB"); // prefix 1
+    QString NomVif = QStringLiteral("Vif");          // prefix 2
+    QString NomPastel = QStringLiteral("Pastel");    // prefix 3
+    int numeroNetB = 0;                              // counter of prefix 1, any value
+    int numeroVif = 0;                               // counter of prefix 2
+    int numeroPastel = 0;                            // counter of prefix 3
+    bool ImageBitmap = false;                        // true saves bitmaps, false JPEG files
+    int qualiteJpeg = 100;
+    int choixPrefixe = 1; // prefix in use, 1..3; not stored
+    SessionReglages SessionPrecedente;
+
+    Reglages();
+};
+
+// The folder pictures go to when the store names none: "C:\ImagesVistrelle\" on Windows, the
+// user's home folder + "/ImagesVistrelle/" elsewhere.
+QString DossierImagesParDefaut();
+
+// The three size presets, for preset k = 1..3 at index k - 1: DVD, HD Ready, Full HD.
+struct FormatImage {
+    int largeur;
+    int hauteur;
+};
+inline constexpr std::array<FormatImage, 3> formatsImage{{{720, 576}, {1280, 720}, {1920, 1080}}};
+
+// Loads the settings from the store into `reglages` and `description`, applying the defaults
+// of absent values and the replacements of values outside their accepted ranges, and keeps a
+// copy in reglages.SessionPrecedente. An absent or empty font name leaves description.NomFonte
+// as it is. Counters absent from the store keep their value.
+void ChargerReglages(const MagasinReglages& magasin, Reglages& reglages,
+                     DescriptionDessin& description);
+
+// Writes the current values, without bounds, to the store; writes nothing when the store
+// cannot be opened for writing.
+void EnregistrerReglages(MagasinReglages& magasin, const Reglages& reglages,
+                         const DescriptionDessin& description);
+
+// The path shown in the settings window: every blank becomes "_", and a blank is added after
+// each 45th character so that the label can wrap (90 characters give 92).
+QString CheminPourEtiquette(const QString& chemin);
+
+// The folder part of a chosen file: everything up to and including the last path separator
+// (or, on Windows, drive colon). Empty when there is none.
+QString DossierDuFichier(const QString& fichier);

@@ -1,0 +1,296 @@
+#include "description_dessin.h"
+#include "magasin_reglages.h"
+#include "reglages.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+struct Charge {
+    Reglages reglages;
+    DescriptionDessin description;
+};
+
+Charge charger(const MagasinReglages& magasin) {
+    Charge c;
+    ChargerReglages(magasin, c.reglages, c.description);
+    return c;
+}
+
+// Points QSettings' user scope at a fresh temporary folder for the life of the object.
+struct MagasinTemporaire {
+    QTemporaryDir dossier;
+    MagasinTemporaire() {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dossier.path());
+    }
+    QString fichier() const { return dossier.filePath(QStringLiteral("Vistrelle2.conf")); }
+    // The key as any program would see it, to plant values and read what was written.
+    QSettings cle() const {
+        return QSettings(QSettings::NativeFormat, QSettings::UserScope,
+                         QStringLiteral("Vistrelle2"));
+    }
+};
+} // namespace
+
+TEST(ChargerReglages, SansCleLesValeursParDefaut) {
+    MagasinTemporaire temporaire;
+    const Charge c = charger(MagasinReglagesQt());
+    EXPECT_FALSE(QFileInfo::exists(temporaire.fichier())) << "reading must not create the key";
+
+    const Reglages& r = c.reglages;
+    EXPECT_EQ(r.CheminDesFichiers, QDir::homePath() + QStringLiteral("/ImagesVistrelle/"));
+    EXPECT_EQ(r.NomNoirEtBlanc, QStringLiteral("NetB"));
+    EXPECT_EQ(r.NomVif, QStringLiteral("Vif"));
+    EXPECT_EQ(r.NomPastel, QStringLiteral("Pastel"));
+    EXPECT_FALSE(r.ImageBitmap);
+    EXPECT_EQ(r.qualiteJpeg, 100);
+    EXPECT_EQ(r.numeroNetB, 0);
+    EXPECT_EQ(r.numeroVif, 0);
+    EXPECT_EQ(r.numeroPastel, 0);
+    EXPECT_EQ(r.choixPrefixe, 1);
+
+    const DescriptionDessin& d = c.description;
+    EXPECT_EQ(d.LargeurEcran, 720);
+    EXPECT_EQ(d.HauteurEcran, 576);
+    EXPECT_EQ(d.nombreDeMotifs, 1);
+    EXPECT_EQ(d.nombreDeTraces, 9);
+    EXPECT_EQ(d.largeurDePlume, 2);
+    EXPECT_EQ(d.tailleDessin, 15);
+    EXPECT_EQ(d.tailleFonte, 250);
+    EXPECT_EQ(d.NomFonte, QStringLiteral("Vistrelle1"));
+
+    const SessionReglages& s = r.SessionPrecedente;
+    EXPECT_EQ(s.NomFonte, QString());
+    EXPECT_EQ(s.CheminDesFichiers, r.CheminDesFichiers);
+    EXPECT_EQ(s.LargeurEcran, 720);
+    EXPECT_EQ(s.qualiteJpeg, 100);
+}
+
+// One stored value per row, and the value it loads as.
+TEST(ChargerReglages, BornesEtRemplacements) {
+    using Lecture = std::function<int(const Charge&)>;
+    const Lecture largeur = [](const Charge& c) {
+        return c.description.LargeurEcran;
+    };
+    const Lecture hauteur = [](const Charge& c) {
+        return c.description.HauteurEcran;
+    };
+    const Lecture motifs = [](const Charge& c) {
+        return c.description.nombreDeMotifs;
+    };
+    const Lecture traces = [](const Charge& c) {
+        return c.description.nombreDeTraces;
+    };
+    const Lecture plume = [](const Charge& c) {
+        return c.description.largeurDePlume;
+    };
+    const Lecture dessin = [](const Charge& c) {
+        return c.description.tailleDessin;
+    };
+    const Lecture fonte = [](const Charge& c) {
+        return c.description.tailleFonte;
+    };
+    const Lecture qualite = [](const Charge& c) {
+        return c.reglages.qualiteJpeg;
+    };
+    const Lecture vif = [](const Charge& c) {
+        return c.reglages.numeroVif;
+    };
+    const Lecture bitmap = [](const Charge& c) {
+        return int{c.reglages.ImageBitmap};
+    };
+    struct Cas {
+        const char* nom;
+        int stocke;
+        Lecture lecture;
+        int attendu;
+    };
+    const Cas cas[] = {
+        {"LargeurEcran", 4, largeur, 720},
+        {"LargeurEcran", 5, largeur, 5},
+        {"LargeurEcran", 8000, largeur, 8000},
+        {"LargeurEcran", 8001, largeur, 720},
+        {"LargeurEcran", -100000, largeur, 720},
+        {"HauteurEcran", 4, hauteur, 576},
+        {"HauteurEcran", 6000, hauteur, 6000},
+        {"HauteurEcran", 6001, hauteur, 576},
+        {"nombreDeMotifs", 0, motifs, 1},
+        {"nombreDeMotifs", 100, motifs, 100},
+        {"nombreDeMotifs", 101, motifs, 1},
+        {"nombreDeTraces", 0, traces, 9},
+        {"nombreDeTraces", 100, traces, 100},
+        {"largeurDePlume", 30, plume, 30},
+        {"largeurDePlume", 31, plume, 2},
+        {"tailleDessin", 300, dessin, 300},
+        {"tailleDessin", 301, dessin, 15},
+        {"tailleFonte", 11, fonte, 250},
+        {"tailleFonte", 12, fonte, 12},
+        {"tailleFonte", 401, fonte, 250},
+        {"Qualité Jpeg", 11, qualite, 100},
+        {"Qualité Jpeg", 12, qualite, 12},
+        {"Qualité Jpeg", 101, qualite, 100},
+        {"numeroVif", -3, vif, -3},
+        {"numeroVif", 2147483647, vif, 2147483647},
+        {"ImageBitmap", 2, bitmap, 1},
+        {"ImageBitmap", 0, bitmap, 0},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(std::string(c.nom) + " = " + std::to_string(c.stocke));
+        MagasinReglagesMemoire magasin;
+        magasin.valeurs[QString::fromUtf8(c.nom)] = c.stocke;
+        const Charge charge = charger(magasin);
+        EXPECT_EQ(c.lecture(charge), c.attendu);
+    }
+}
+
+TEST(ChargerReglages, SessionPrecedenteSuitLesValeursChargees) {
+    MagasinReglagesMemoire magasin;
+    magasin.valeurs = {{QStringLiteral("LargeurEcran"), 1280},
+                       {QStringLiteral("HauteurEcran"), 9999},
+                       {QStringLiteral("tailleDessin"), 40},
+                       {QStringLiteral("Qualité Jpeg"), 5},
+                       {QStringLiteral("ImageBitmap"), 1},
+                       {QStringLiteral("NomVif"), QStringLiteral("Couleurs vives")},
+                       {QStringLiteral("NomFonte"), QStringLiteral("DejaVu Sans")}};
+    const Charge c = charger(magasin);
+    const SessionReglages& s = c.reglages.SessionPrecedente;
+    EXPECT_EQ(s.LargeurEcran, 1280);
+    EXPECT_EQ(s.HauteurEcran, 576);
+    EXPECT_EQ(s.tailleDessin, 40);
+    EXPECT_EQ(s.qualiteJpeg, 100);
+    EXPECT_TRUE(s.ImageBitmap);
+    EXPECT_EQ(s.NomVif, QStringLiteral("Couleurs vives"));
+    EXPECT_EQ(s.NomFonte, QStringLiteral("DejaVu Sans"));
+    EXPECT_EQ(c.description.NomFonte, QStringLiteral("DejaVu Sans"));
+    EXPECT_EQ(c.reglages.NomVif, s.NomVif);
+    EXPECT_TRUE(c.reglages.ImageBitmap);
+}
+
+TEST(ChargerReglages, NomDeFonteVideGardeLaFonteCourante) {
+    MagasinReglagesMemoire magasin;
+    magasin.valeurs[QStringLiteral("NomFonte")] = QString();
+    const Charge c = charger(magasin);
+    EXPECT_EQ(c.description.NomFonte, QStringLiteral("Vistrelle1"));
+    EXPECT_EQ(c.reglages.SessionPrecedente.NomFonte, QString());
+}
+
+// A value of the wrong type counts as absent, in memory and in the real store.
+TEST(ChargerReglages, ValeurDuMauvaisTypeCommeAbsente) {
+    MagasinReglagesMemoire memoire;
+    memoire.valeurs = {{QStringLiteral("LargeurEcran"), QStringLiteral("abc")},
+                       {QStringLiteral("tailleFonte"), QStringLiteral("300")},
+                       {QStringLiteral("NomVif"), 12},
+                       {QStringLiteral("numeroNetB"), QStringLiteral("x")},
+                       {QStringLiteral("ImageBitmap"), QStringLiteral("oui")}};
+    const Charge m = charger(memoire);
+    EXPECT_EQ(m.description.LargeurEcran, 720);
+    EXPECT_EQ(m.description.tailleFonte, 250);
+    EXPECT_EQ(m.reglages.NomVif, QStringLiteral("Vif"));
+    EXPECT_EQ(m.reglages.numeroNetB, 0);
+    EXPECT_FALSE(m.reglages.ImageBitmap);
+
+    // The settings file keeps no types: a number is its decimal text, anything else is absent.
+    MagasinTemporaire temporaire;
+    {
+        QSettings cle = temporaire.cle();
+        cle.setValue(QStringLiteral("LargeurEcran"), QStringLiteral("abc"));
+        cle.setValue(QStringLiteral("HauteurEcran"), QStringLiteral("1080"));
+        cle.setValue(QStringLiteral("tailleDessin"), QStringLiteral("12.5"));
+        cle.setValue(QStringLiteral("numeroVif"), QStringLiteral("99999999999"));
+        cle.setValue(QStringLiteral("NomVif"),
+                     QStringList{QStringLiteral("a"), QStringLiteral("b")});
+        cle.setValue(QStringLiteral("ImageBitmap"), QStringLiteral("true"));
+    }
+    const Charge q = charger(MagasinReglagesQt());
+    EXPECT_EQ(q.description.LargeurEcran, 720);
+    EXPECT_EQ(q.description.HauteurEcran, 1080);
+    EXPECT_EQ(q.description.tailleDessin, 15);
+    EXPECT_EQ(q.reglages.numeroVif, 0);
+    EXPECT_EQ(q.reglages.NomVif, QStringLiteral("Vif"));
+    EXPECT_FALSE(q.reglages.ImageBitmap);
+}
+
+// A run that never opens picture making writes back what it loaded, after bounds and defaults;
+// loading that again gives the same state.
+TEST(EnregistrerReglages, EcritCeQuiAEteCharge) {
+    MagasinTemporaire temporaire;
+    {
+        QSettings cle = temporaire.cle();
+        cle.setValue(QStringLiteral("LargeurEcran"), 8001);
+        cle.setValue(QStringLiteral("HauteurEcran"), QStringLiteral("n'importe quoi"));
+        cle.setValue(QStringLiteral("tailleFonte"), 11);
+        cle.setValue(QStringLiteral("numeroVif"), -3);
+        cle.setValue(QStringLiteral("NomFonte"), QString());
+        cle.setValue(QStringLiteral("CheminDesFichiers"), QStringLiteral("/tmp/mes images/"));
+        cle.setValue(QStringLiteral("Qualité Jpeg"), 40);
+    }
+    const Charge premier = charger(MagasinReglagesQt());
+    {
+        MagasinReglagesQt magasin;
+        EnregistrerReglages(magasin, premier.reglages, premier.description);
+    }
+
+    QSettings cle = temporaire.cle();
+    EXPECT_EQ(cle.value(QStringLiteral("LargeurEcran")).toInt(), 720);
+    EXPECT_EQ(cle.value(QStringLiteral("HauteurEcran")).toInt(), 576);
+    EXPECT_EQ(cle.value(QStringLiteral("tailleFonte")).toInt(), 250);
+    EXPECT_EQ(cle.value(QStringLiteral("numeroVif")).toInt(), -3);
+    EXPECT_EQ(cle.value(QStringLiteral("numeroNetB")).toInt(), 0);
+    EXPECT_EQ(cle.value(QStringLiteral("NomFonte")).toString(), QStringLiteral("Vistrelle1"));
+    EXPECT_EQ(cle.value(QStringLiteral("CheminDesFichiers")).toString(),
+              QStringLiteral("/tmp/mes images/"));
+    EXPECT_EQ(cle.value(QStringLiteral("Qualité Jpeg")).toInt(), 40);
+    EXPECT_EQ(cle.value(QStringLiteral("ImageBitmap")).toInt(), 0);
+    EXPECT_EQ(cle.allKeys().size(), 17);
+
+    const Charge second = charger(MagasinReglagesQt());
+    EXPECT_EQ(second.description, premier.description);
+    EXPECT_EQ(second.reglages.numeroVif, -3);
+    EXPECT_EQ(second.reglages.CheminDesFichiers, premier.reglages.CheminDesFichiers);
+    EXPECT_EQ(second.reglages.qualiteJpeg, 40);
+}
+
+TEST(EnregistrerReglages, ValeursCourantesSansBornes) {
+    Reglages r;
+    DescriptionDessin d;
+    r.qualiteJpeg = 5;
+    r.ImageBitmap = true;
+    r.numeroPastel = 17;
+    d.LargeurEcran = 100000;
+    MagasinReglagesMemoire magasin;
+    EnregistrerReglages(magasin, r, d);
+    EXPECT_EQ(magasin.valeurs.at(QStringLiteral("Qualité Jpeg")), QVariant(5));
+    EXPECT_EQ(magasin.valeurs.at(QStringLiteral("ImageBitmap")), QVariant(1));
+    EXPECT_EQ(magasin.valeurs.at(QStringLiteral("numeroPastel")), QVariant(17));
+    EXPECT_EQ(magasin.valeurs.at(QStringLiteral("LargeurEcran")), QVariant(100000));
+    EXPECT_EQ(magasin.fermetures, 1);
+
+    MagasinReglagesMemoire ferme;
+    ferme.inscriptible = false;
+    EnregistrerReglages(ferme, r, d);
+    EXPECT_TRUE(ferme.valeurs.empty());
+}
+
+TEST(CheminPourEtiquette, BlancsSoulignesEtCoupureTousLes45Caracteres) {
+    const QString chemin90 = QString(89, QLatin1Char('a')) + QLatin1Char('/');
+    const QString prepare = CheminPourEtiquette(chemin90);
+    EXPECT_EQ(prepare.size(), 92);
+    EXPECT_EQ(prepare, QString(45, QLatin1Char('a')) + QLatin1Char(' ') +
+                           QString(44, QLatin1Char('a')) + QStringLiteral("/ "));
+    EXPECT_EQ(CheminPourEtiquette(QString(44, QLatin1Char('b'))), QString(44, QLatin1Char('b')));
+    EXPECT_EQ(CheminPourEtiquette(QStringLiteral("/home/mes images/")),
+              QStringLiteral("/home/mes_images/"));
+    EXPECT_EQ(CheminPourEtiquette(QString()), QString());
+}
+
+TEST(DossierDuFichier, JusquAuDernierSeparateur) {
+    EXPECT_EQ(DossierDuFichier(QStringLiteral("/home/a b/_")), QStringLiteral("/home/a b/"));
+    EXPECT_EQ(DossierDuFichier(QStringLiteral("/")), QStringLiteral("/"));
+    EXPECT_EQ(DossierDuFichier(QStringLiteral("fichier")), QString());
+}
