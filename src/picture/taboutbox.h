@@ -2,7 +2,9 @@
 
 #include <QDialog>
 
-// Placeholder window until its own work lands.
+// About box of picture making: the program icon, the product line, "Version 3.4.0" and a
+// line about the program, in a sunken panel, with an OK button that closes it. Shown
+// modally from the drawing window's menu "A propos".
 class TAboutBox : public QDialog {
     Q_OBJECT
 public:

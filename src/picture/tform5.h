@@ -2,7 +2,9 @@
 
 #include <QDialog>
 
-// Placeholder window until its own work lands.
+// Quick help of picture making: a read-only text in a 12-point sans-serif font beside a
+// narrow empty strip. Shown modally from the drawing window's menu "Aide rapide"; closed with
+// its close box.
 class TForm5 : public QDialog {
     Q_OBJECT
 public:
