@@ -35,6 +35,13 @@ void TUpDown::setAssociate(QLineEdit* champ) {
         associate_->installEventFilter(this);
 }
 
+int TUpDown::Position() const {
+    if (associate_ && max_ >= min_)
+        if (const auto v = EntierDecimal(associate_->text()))
+            return std::clamp(*v, min_, max_);
+    return position_;
+}
+
 void TUpDown::setPosition(int v) {
     position_ = max_ < min_ ? min_ : std::clamp(v, min_, max_);
     Ecrire();
@@ -62,12 +69,7 @@ void TUpDown::setOrientation(Qt::Orientation orientation) {
 void TUpDown::Pas(int sens) {
     if (max_ < min_)
         return;
-    std::int64_t courant = position_;
-    if (associate_)
-        if (const auto v = EntierDecimal(associate_->text()))
-            courant = *v;
-    courant = std::clamp<std::int64_t>(courant, min_, max_);
-    const std::int64_t suivant = courant + std::int64_t{sens} * increment_;
+    const std::int64_t suivant = std::int64_t{Position()} + std::int64_t{sens} * increment_;
     position_ = static_cast<int>(std::clamp<std::int64_t>(suivant, min_, max_));
     Ecrire();
     Q_EMIT OnClick(this, sens > 0);

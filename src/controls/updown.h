@@ -29,7 +29,9 @@ public:
     int Increment() const { return increment_; }
     void setIncrement(int v) { increment_ = v; }
 
-    int Position() const { return position_; }
+    // The field's number brought within Min..Max, or the last position when the field holds
+    // no number.
+    int Position() const;
     // Brought within Min..Max and written into the field.
     void setPosition(int v);
 

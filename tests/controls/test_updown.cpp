@@ -91,4 +91,12 @@ TEST(UpDown, FlechesHorizontalesEtChampEntier) {
     EXPECT_EQ(fleches->Position(), 2);
     EXPECT_EQ(agir, 3); // each step is a change of the field, as typing would be
     EXPECT_EQ(relaches, 3);
+
+    // A typed value is where the next step starts from.
+    champ->setText(QStringLiteral("2500"));
+    EXPECT_EQ(fleches->Position(), 2000);
+    champ->setText(QStringLiteral("41"));
+    EXPECT_EQ(fleches->Position(), 41);
+    QTest::mouseClick(fleches->BoutonBas(), Qt::LeftButton);
+    EXPECT_EQ(champ->text(), QStringLiteral("39"));
 }
