@@ -34,8 +34,11 @@ QLineEdit* champ(const QString& texte, const char* nom, QWidget* parent) {
     return nomme(new QLineEdit(texte, parent), nom);
 }
 
+// No button is the default one: Enter in a field does nothing, as in the rest of the program.
 QPushButton* bouton(const QString& texte, const char* nom, QWidget* parent) {
-    return nomme(new QPushButton(texte, parent), nom);
+    auto* b = nomme(new QPushButton(texte, parent), nom);
+    b->setAutoDefault(false);
+    return b;
 }
 } // namespace
 
@@ -114,7 +117,6 @@ TForm3::TForm3(Reglages& reglages, DescriptionDessin& description, Dialogues& di
     QPalette rouge = button2->palette();
     rouge.setColor(QPalette::ButtonText, Qt::red);
     button2->setPalette(rouge);
-    button2->setAutoDefault(false);
 
     auto* disposition = new QVBoxLayout(this);
     disposition->addWidget(groupBox1);

@@ -292,3 +292,13 @@ TEST(TForm3, ChoixDuDossier) {
     EXPECT_EQ(banc.dialogues.messages[0].genre, QStringLiteral("information"));
     EXPECT_EQ(banc.dialogues.messages[0].texte, QStringLiteral("Dossier : /tmp/mes images/"));
 }
+
+TEST(TForm3, EntreeDansUnChampNeDeclencheAucunBouton) {
+    Banc banc;
+    QLineEdit* largeur = banc.edit("Edit4");
+    largeur->setFocus();
+    QTest::keyClick(largeur, Qt::Key_Return);
+    EXPECT_TRUE(banc.dialogues.fichiersDemandes.empty());
+    EXPECT_TRUE(banc.fenetre.isVisible());
+    EXPECT_EQ(banc.dessin.lectures, 0);
+}
