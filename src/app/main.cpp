@@ -8,8 +8,7 @@
 
 namespace {
 // Without a display the toolkit would abort with a message of its own; say it plainly instead.
-bool affichageDisponible()
-{
+bool affichageDisponible() {
 #if defined(Q_OS_LINUX) || defined(Q_OS_FREEBSD)
     auto defini = [](const char* nom) {
         const char* valeur = std::getenv(nom);
@@ -22,8 +21,7 @@ bool affichageDisponible()
 }
 } // namespace
 
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     if (!affichageDisponible()) {
         std::fputs("Vistrelle a besoin d'un affichage graphique (aucun trouvé) ; "
                    "sans écran, lancez-le avec : xvfb-run build/bin/vistrelle\n",

@@ -8,10 +8,11 @@
 #include <QMessageBox>
 
 namespace {
-QString titreFenetre() { return QApplication::applicationDisplayName(); }
+QString titreFenetre() {
+    return QApplication::applicationDisplayName();
+}
 
-QString cheminInitial(const OptionsFichier& o)
-{
+QString cheminInitial(const OptionsFichier& o) {
     if (o.nomFichier.isEmpty())
         return o.dossierInitial;
     if (o.dossierInitial.isEmpty())
@@ -20,29 +21,24 @@ QString cheminInitial(const OptionsFichier& o)
 }
 } // namespace
 
-void DialoguesQt::Information(QWidget* parent, const QString& texte)
-{
+void DialoguesQt::Information(QWidget* parent, const QString& texte) {
     QMessageBox::information(parent, titreFenetre(), texte);
 }
 
-void DialoguesQt::Avertissement(QWidget* parent, const QString& texte)
-{
+void DialoguesQt::Avertissement(QWidget* parent, const QString& texte) {
     QMessageBox::warning(parent, titreFenetre(), texte);
 }
 
-void DialoguesQt::Erreur(QWidget* parent, const QString& texte)
-{
+void DialoguesQt::Erreur(QWidget* parent, const QString& texte) {
     QMessageBox::critical(parent, titreFenetre(), texte);
 }
 
-bool DialoguesQt::Question(QWidget* parent, const QString& texte)
-{
+bool DialoguesQt::Question(QWidget* parent, const QString& texte) {
     return QMessageBox::question(parent, titreFenetre(), texte,
                                  QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
-QString DialoguesQt::OuvrirFichier(QWidget* parent, const OptionsFichier& o)
-{
+QString DialoguesQt::OuvrirFichier(QWidget* parent, const OptionsFichier& o) {
     QFileDialog dialogue(parent, o.titre, cheminInitial(o), o.filtre);
     dialogue.setAcceptMode(QFileDialog::AcceptOpen);
     dialogue.setFileMode(o.doitExister ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
@@ -53,13 +49,11 @@ QString DialoguesQt::OuvrirFichier(QWidget* parent, const OptionsFichier& o)
     return dialogue.selectedFiles().constFirst();
 }
 
-QString DialoguesQt::EnregistrerFichier(QWidget* parent, const OptionsFichier& o)
-{
+QString DialoguesQt::EnregistrerFichier(QWidget* parent, const OptionsFichier& o) {
     return QFileDialog::getSaveFileName(parent, o.titre, cheminInitial(o), o.filtre);
 }
 
-std::optional<QFont> DialoguesQt::ChoisirFonte(QWidget* parent, const QFont& initiale)
-{
+std::optional<QFont> DialoguesQt::ChoisirFonte(QWidget* parent, const QFont& initiale) {
     bool ok = false;
     QFont fonte = QFontDialog::getFont(&ok, initiale, parent);
     if (!ok)
@@ -67,8 +61,7 @@ std::optional<QFont> DialoguesQt::ChoisirFonte(QWidget* parent, const QFont& ini
     return fonte;
 }
 
-std::optional<QColor> DialoguesQt::ChoisirCouleur(QWidget* parent, const QColor& initiale)
-{
+std::optional<QColor> DialoguesQt::ChoisirCouleur(QWidget* parent, const QColor& initiale) {
     const QColor couleur = QColorDialog::getColor(initiale, parent);
     if (!couleur.isValid())
         return std::nullopt;

@@ -13,8 +13,8 @@ struct OptionsFichier {
     QString titre;
     QString dossierInitial;
     QString nomFichier;
-    QString filtre;              // Qt filter text, "Bitmap (*.bmp);;Tous (*)"
-    bool doitExister = true;     // open dialogs: the chosen file must exist
+    QString filtre;          // Qt filter text, "Bitmap (*.bmp);;Tous (*)"
+    bool doitExister = true; // open dialogs: the chosen file must exist
 };
 
 // Every dialog and message box of the program goes through this interface, so that tests can

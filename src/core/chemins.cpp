@@ -3,14 +3,12 @@
 #include <QDir>
 
 namespace {
-qsizetype dernierSeparateur(const QString& chemin)
-{
+qsizetype dernierSeparateur(const QString& chemin) {
     return std::max(chemin.lastIndexOf(QLatin1Char('/')), chemin.lastIndexOf(QLatin1Char('\\')));
 }
 } // namespace
 
-Chemins CalculerChemins(const QString& cheminProgramme)
-{
+Chemins CalculerChemins(const QString& cheminProgramme) {
     Chemins c;
     c.dossierProgramme = cheminProgramme.left(dernierSeparateur(cheminProgramme) + 1);
     c.dossierImages = c.dossierProgramme + QStringLiteral("Pictures");
@@ -21,8 +19,7 @@ Chemins CalculerChemins(const QString& cheminProgramme)
     return c;
 }
 
-QString Chemins::Resoudre(const QString& chemin) const
-{
+QString Chemins::Resoudre(const QString& chemin) const {
     if (chemin.isEmpty() || QDir::isAbsolutePath(chemin))
         return chemin;
     QString relatif = chemin;
@@ -30,8 +27,7 @@ QString Chemins::Resoudre(const QString& chemin) const
     return dossierProgramme + relatif;
 }
 
-QString TitreApplication(const QString& cheminProgramme)
-{
+QString TitreApplication(const QString& cheminProgramme) {
     QString nom = cheminProgramme.mid(dernierSeparateur(cheminProgramme) + 1);
     const qsizetype point = nom.lastIndexOf(QLatin1Char('.'));
     if (point > 0)

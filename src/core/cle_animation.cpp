@@ -4,8 +4,7 @@
 #include <QFileInfo>
 #include <QSettings>
 
-void CreerCleAnimation(const QString& titreApplication)
-{
+void CreerCleAnimation(const QString& titreApplication) {
     QSettings cle(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Tovex"),
                   titreApplication);
 #ifdef Q_OS_WIN

@@ -2,8 +2,7 @@
 
 #include <array>
 
-Couleur CouleurDeFond(const DescriptionDessin& d)
-{
+Couleur CouleurDeFond(const DescriptionDessin& d) {
     switch (d.choixFond) {
     case 1:
         return couleurBleuPur;
@@ -16,8 +15,7 @@ Couleur CouleurDeFond(const DescriptionDessin& d)
     }
 }
 
-Couleur CouleurDeRemplissage(const DescriptionDessin& d)
-{
+Couleur CouleurDeRemplissage(const DescriptionDessin& d) {
     switch (d.choixRemplissage) {
     case RemplirCommeFond:
         return CouleurDeFond(d);
@@ -28,8 +26,7 @@ Couleur CouleurDeRemplissage(const DescriptionDessin& d)
     }
 }
 
-int TypeDessinPour(int itemTypeDessin, int itemFigure)
-{
+int TypeDessinPour(int itemTypeDessin, int itemFigure) {
     return itemTypeDessin == 1 ? MotifGlyphe : itemFigure + 1;
 }
 
@@ -39,15 +36,13 @@ constexpr std::array<std::uint8_t, 6> stylesDesItems = {
 };
 }
 
-std::uint8_t StylePourItem(int item)
-{
+std::uint8_t StylePourItem(int item) {
     if (item < 0 || item >= int(stylesDesItems.size()))
         return 0;
     return stylesDesItems[std::size_t(item)];
 }
 
-int ItemPourStyle(std::uint8_t style)
-{
+int ItemPourStyle(std::uint8_t style) {
     for (std::size_t i = 0; i < stylesDesItems.size(); ++i) {
         if (stylesDesItems[i] == style)
             return int(i);

@@ -1,8 +1,7 @@
 #include "tform1.h"
 
 TForm1::TForm1(QWidget* parent)
-    : QWidget(parent)
-{
+    : QWidget(parent) {
     setObjectName(QStringLiteral("TForm1"));
     setWindowTitle(QStringLiteral("Choix des couleurs"));
 }

@@ -2,26 +2,22 @@
 
 #include <gtest/gtest.h>
 
-TEST(CalculerChemins, DossiersEtFichiersDepuisLeProgramme)
-{
+TEST(CalculerChemins, DossiersEtFichiersDepuisLeProgramme) {
     const Chemins c = CalculerChemins(QStringLiteral("D:/Outils/Prog.exe"));
     EXPECT_EQ(c.dossierProgramme, QStringLiteral("D:/Outils/"));
     EXPECT_EQ(c.dossierImages, QStringLiteral("D:/Outils/Pictures"));
     EXPECT_EQ(c.dossierParametres, QStringLiteral("D:/Outils/Parameters"));
     EXPECT_EQ(c.fichierEleves, QStringLiteral("D:/Outils/Parameters/listeEleves.lel"));
     EXPECT_EQ(c.fichierSpriteGris, QStringLiteral("D:/Outils/Pictures/spriteGris.bmp"));
-    EXPECT_EQ(c.fichierMotifsDefaut,
-              QStringLiteral("D:/Outils/Parameters/motifs178919681917.jop"));
+    EXPECT_EQ(c.fichierMotifsDefaut, QStringLiteral("D:/Outils/Parameters/motifs178919681917.jop"));
 }
 
-TEST(CalculerChemins, AccepteLaBarreInverse)
-{
+TEST(CalculerChemins, AccepteLaBarreInverse) {
     const Chemins c = CalculerChemins(QStringLiteral("D:\\Outils\\Prog.exe"));
     EXPECT_EQ(c.dossierProgramme, QStringLiteral("D:\\Outils\\"));
 }
 
-TEST(CalculerChemins, CheminRelatifResoluDepuisLeDossierDuProgramme)
-{
+TEST(CalculerChemins, CheminRelatifResoluDepuisLeDossierDuProgramme) {
     const Chemins c = CalculerChemins(QStringLiteral("/opt/vistrelle/vistrelle"));
     EXPECT_EQ(c.Resoudre(QStringLiteral("Pictures\\Fond2.jpg")),
               QStringLiteral("/opt/vistrelle/Pictures/Fond2.jpg"));
@@ -29,8 +25,7 @@ TEST(CalculerChemins, CheminRelatifResoluDepuisLeDossierDuProgramme)
     EXPECT_EQ(c.Resoudre(QString()), QString());
 }
 
-TEST(TitreApplication, PremiereLettreEnMajusculeLeResteEnMinuscules)
-{
+TEST(TitreApplication, PremiereLettreEnMajusculeLeResteEnMinuscules) {
     struct Cas {
         const char* programme;
         const char* titre;

@@ -2,8 +2,7 @@
 
 #include <gtest/gtest.h>
 
-TEST(DescriptionDessin, ValeursInitiales)
-{
+TEST(DescriptionDessin, ValeursInitiales) {
     const DescriptionDessin d;
     EXPECT_EQ(d.typeDessin, 0);
     EXPECT_EQ(d.tailleDessin, 15);
@@ -22,16 +21,14 @@ TEST(DescriptionDessin, ValeursInitiales)
     EXPECT_EQ(d.resolutionEcran, 96);
 }
 
-TEST(DescriptionDessin, RegleDuTypeDessin)
-{
+TEST(DescriptionDessin, RegleDuTypeDessin) {
     EXPECT_EQ(TypeDessinPour(1, 0), 20) << "Motifs, quel que soit le type de figure";
     EXPECT_EQ(TypeDessinPour(1, 7), 20);
     EXPECT_EQ(TypeDessinPour(0, 7), 8) << "Tracés + Triangles";
     EXPECT_EQ(TypeDessinPour(0, 0), 1) << "Tracés + Rayures verticales";
 }
 
-TEST(DescriptionDessin, CouleursDeFondEtDeRemplissage)
-{
+TEST(DescriptionDessin, CouleursDeFondEtDeRemplissage) {
     DescriptionDessin d;
     d.couleur1 = 0x123456;
     d.couleur3 = 0x654321;
@@ -50,8 +47,7 @@ TEST(DescriptionDessin, CouleursDeFondEtDeRemplissage)
     }
 }
 
-TEST(DescriptionDessin, StylesDesSixItems)
-{
+TEST(DescriptionDessin, StylesDesSixItems) {
     EXPECT_EQ(StylePourItem(3), StyleGras | StyleItalique);
     EXPECT_EQ(ItemPourStyle(StyleGras | StyleItalique), 3);
     EXPECT_EQ(ItemPourStyle(StyleGras | StyleSouligne), -1);
