@@ -2,6 +2,8 @@
 
 #include "chemins.h"
 #include "description_dessin.h"
+#include "liste_eleves.h"
+#include "sprite.h"
 
 #include <QString>
 
@@ -13,4 +15,6 @@ struct Contexte {
     Chemins chemins;
     DescriptionDessin description;
     Dialogues& dialogues;
+    ListeEleves eleves;   // the pupil list, read when the main window is first shown
+    TableSprites sprites; // the picture slots of the animation
 };
