@@ -3,8 +3,8 @@
 #include "contexte.h"
 
 Fenetres::Fenetres(Contexte& contexte)
-    : parametres(std::make_unique<TFParametres>(contexte.eleves, contexte.sprites, contexte.chemins,
-                                                contexte.dialogues))
+    : parametres(std::make_unique<TFParametres>(contexte.eleves, contexte.sprites,
+                                                contexte.chemins, contexte.dialogues))
     , ecran(std::make_unique<TFEcran>(contexte.sprites, contexte.chemins,
                                       parametres->chargeurImages()))
     , aboutBox2(std::make_unique<TAboutBox2>())
@@ -14,7 +14,8 @@ Fenetres::Fenetres(Contexte& contexte)
     , aboutBox(std::make_unique<TAboutBox>())
     , form5(std::make_unique<TForm5>())
     , form6(std::make_unique<TForm6>())
-    , form8(std::make_unique<TForm8>()) {
+    , form8(std::make_unique<TForm8>())
+{
     // Hand-overs of the animation side.
     TFParametres* p = parametres.get();
     TFEcran* e = ecran.get();
