@@ -54,10 +54,16 @@ TFParametres::TFParametres(ListeEleves& eleves, TableSprites& sprites, const Che
     setObjectName(QStringLiteral("TFParametres"));
     setWindowTitle(QStringLiteral("Vistrelle"));
     setWindowIcon(QIcon(QStringLiteral(":/vistrelle/icone.png")));
+    // The small font of the original layout keeps every control within 815 x 578.
+    QFont petite = font();
+    petite.setPointSize(8);
+    setFont(petite);
     resize(815, 578);
 
     auto* centre = new QWidget(this);
     auto* vertical = new QVBoxLayout(centre);
+    vertical->setContentsMargins(6, 4, 6, 4);
+    vertical->setSpacing(4);
     auto* haut = new QHBoxLayout;
     haut->addWidget(creerColonneGenerale(), 0);
     haut->addWidget(creerColonneEleve(), 1);
@@ -75,7 +81,7 @@ QWidget* TFParametres::creerColonneGenerale() {
     salut_ = new QLabel(QStringLiteral("Bienvenue"), groupe);
     salut_->setObjectName(QStringLiteral("LabelBonjour"));
     QFont grand = salut_->font();
-    grand.setPointSize(18);
+    grand.setPointSize(14);
     grand.setBold(true);
     salut_->setFont(grand);
     colonne->addWidget(salut_);
@@ -117,10 +123,13 @@ QWidget* TFParametres::creerColonneEleve() {
     auto* groupe = new QGroupBox(QStringLiteral(" Paramètres de l'élève "));
     groupe->setObjectName(QStringLiteral("GroupBoxEleve"));
     auto* colonne = new QVBoxLayout(groupe);
+    colonne->setContentsMargins(6, 4, 6, 4);
 
     auto* images = new QGroupBox(QStringLiteral("  Images  "), groupe);
     images->setObjectName(QStringLiteral("GroupBoxImages"));
     auto* grille = new QGridLayout(images);
+    grille->setContentsMargins(6, 4, 6, 4);
+    grille->setVerticalSpacing(4);
     for (int s = 0; s < 4; ++s) {
         auto* apercu = new QLabel(images);
         apercu->setObjectName(QLatin1String(nomsApercus[s]));
@@ -174,29 +183,35 @@ QWidget* TFParametres::creerColonneEleve() {
     auto* imageDe = new QLabel(QStringLiteral("Image de"), images);
     echanger->setAlignment(Qt::AlignCenter);
 
-    grille->addWidget(charger, 0, 0);
-    grille->addWidget(boutons[1], 0, 1);
-    grille->addWidget(echanger, 0, 2);
-    grille->addWidget(boutons[2], 0, 3);
-    grille->addWidget(apercus_[1], 1, 1, Qt::AlignCenter);
-    grille->addWidget(echanges[0], 1, 2);
-    grille->addWidget(apercus_[2], 1, 3, Qt::AlignCenter);
-    grille->addWidget(echanges[1], 2, 1, Qt::AlignRight);
-    grille->addWidget(apercus_[3], 2, 2, Qt::AlignCenter);
-    grille->addWidget(echanges[2], 2, 3, Qt::AlignLeft);
+    // Back plane upper left, middle plane upper right, front plane lower in the middle, the
+    // background lower left; each arrow lies between the two previews it swaps.
     auto* ligneFond = new QHBoxLayout;
     ligneFond->addWidget(imageDe);
     ligneFond->addWidget(boutons[0]);
     ligneFond->addStretch(1);
+    grille->addWidget(charger, 0, 0, 1, 5);
+    grille->addWidget(boutons[1], 1, 0, Qt::AlignCenter);
+    grille->addWidget(echanger, 1, 1, 1, 3);
+    grille->addWidget(boutons[2], 1, 4, Qt::AlignCenter);
+    grille->addWidget(apercus_[1], 2, 0, Qt::AlignCenter);
+    grille->addWidget(echanges[0], 2, 1, 1, 3, Qt::AlignCenter);
+    grille->addWidget(apercus_[2], 2, 4, Qt::AlignCenter);
     grille->addLayout(ligneFond, 3, 0, 1, 2);
-    grille->addWidget(boutons[3], 3, 2, Qt::AlignCenter);
-    grille->addWidget(apercus_[0], 4, 0, 1, 2, Qt::AlignLeft);
+    grille->addWidget(echanges[1], 3, 1, 1, 2, Qt::AlignRight);
+    grille->addWidget(echanges[2], 3, 3, 1, 2, Qt::AlignLeft);
+    grille->addWidget(apercus_[0], 4, 0, 2, 2, Qt::AlignLeft | Qt::AlignTop);
+    grille->addWidget(apercus_[3], 4, 2, 1, 2, Qt::AlignCenter);
+    grille->addWidget(boutons[3], 5, 2, 1, 2, Qt::AlignHCenter | Qt::AlignTop);
+    grille->setColumnStretch(5, 1);
+    grille->setRowStretch(6, 1);
     colonne->addWidget(images, 1);
 
     auto* deplacement = new QGroupBox(
         QStringLiteral(" Déplacement des images par le clavier ou la souris "), groupe);
     deplacement->setObjectName(QStringLiteral("RadioGroupDeplacement"));
     auto* pile = new QVBoxLayout(deplacement);
+    pile->setContentsMargins(6, 2, 6, 2);
+    pile->setSpacing(0);
     modes_ = new QButtonGroup(this);
     const char* const textesModes[3] = {"C : Clavier uniquement",
                                         "B : Clavier et Souris sans boutons",
@@ -215,6 +230,7 @@ QWidget* TFParametres::creerColonneEleve() {
 QWidget* TFParametres::creerBandeBas() {
     auto* bande = new QWidget;
     auto* ligne = new QHBoxLayout(bande);
+    ligne->setContentsMargins(0, 0, 0, 0);
     auto* realiser = bouton(QStringLiteral("Réaliser des images"), "BoutonRealiser", bande);
     auto* animer = bouton(QStringLiteral("Mettre des images en mouvement"), "BoutonAnimer", bande);
     auto* fermer = bouton(QStringLiteral("X  Fermer la session"), "BoutonFermer", bande);
