@@ -20,7 +20,11 @@ struct DossierProgramme {
         : chemins(CalculerChemins(dossier.filePath(QStringLiteral("Prog")))) {
         QDir(dossier.path()).mkpath(QStringLiteral("Pictures"));
         QDir(dossier.path()).mkpath(QStringLiteral("Parameters"));
-        ecrireFichier(chemins.fichierSpriteGris, enBmp(uni(20, 20, grisRemplacant)));
+        // Grey, except the bottom-left pixel of its top-left 5 x 5 corner, which is what the
+        // small square of a missing moving picture takes as its transparent colour.
+        QImage gris = uni(20, 20, grisRemplacant);
+        gris.setPixel(0, 4, qRgb(127, 127, 127));
+        ecrireFichier(chemins.fichierSpriteGris, enBmp(gris));
         ecrireFichier(image(QStringLiteral("Fond2.jpg")), enJpeg(uni(64, 48, couleurFond)));
         for (int i = 0; i < 3; ++i) {
             // A coloured block on a white ground (the bottom-left pixel: transparent).
