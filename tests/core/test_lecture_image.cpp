@@ -175,3 +175,29 @@ TEST(LectureImage, ExtensionJpgExacte) {
     for (const auto& [chemin, jpeg] : cas)
         EXPECT_EQ(EstFichierJpeg(QString::fromLatin1(chemin)), jpeg) << chemin;
 }
+
+TEST(LectureImage, LesImagesLivreesSeChargent) {
+    const QString dossier = QStringLiteral(VISTRELLE_SOURCE_DIR "/data/Pictures/");
+    const std::optional<QImage> fond = LireJpeg(dossier + QStringLiteral("Fond2.jpg"));
+    ASSERT_TRUE(fond.has_value());
+    EXPECT_GT(fond->width(), 330);
+    for (const char* nom : {"Sprite1.bmp", "Sprite2.bmp", "Sprite3.bmp"}) {
+        const std::optional<QImage> sprite = LireBmp(dossier + QLatin1String(nom));
+        ASSERT_TRUE(sprite.has_value()) << nom;
+        // A key-colour ground (the bottom-left pixel) around a shape of another colour.
+        const QRgb cle = sprite->pixel(0, sprite->height() - 1);
+        EXPECT_EQ(sprite->pixel(sprite->width() - 1, 0), cle) << nom;
+        EXPECT_NE(sprite->pixel(sprite->width() / 2, sprite->height() / 2), cle) << nom;
+    }
+    // The placeholder's top-left 5 x 5 corner shows as a grey square: only its bottom-left
+    // pixel has that colour.
+    ChargeurImages chargeur(dossier + QStringLiteral("spriteGris.bmp"));
+    chargeur.ChargerSpriteGris(true);
+    const QImage& coin = chargeur.bitmapTravail();
+    ASSERT_EQ(coin.size(), QSize(5, 5));
+    int transparents = 0;
+    for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 5; ++x)
+            transparents += coin.pixel(x, y) == coin.pixel(0, 4) ? 1 : 0;
+    EXPECT_EQ(transparents, 1);
+}
