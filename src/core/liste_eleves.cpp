@@ -223,8 +223,10 @@ QStringList LignesDuContenu(const QByteArray& contenu) {
     return lignes;
 }
 
-ResultatEleves ChargerElevesDepuis(ListeEleves& liste, const QByteArray& contenu) {
-    liste.lignesEleves = LignesDuContenu(contenu);
+namespace {
+// Steps 2 onwards of a load, once lignesEleves holds the lines; contenu is what they came from.
+ResultatEleves decoderEtTrier(ListeEleves& liste, const QByteArray& contenu) {
+    assurerEntreeZero(liste);
     const int n = static_cast<int>(liste.lignesEleves.size());
     liste.tableEleves.resize(static_cast<size_t>(n) + 1);
     ResultatEleves resultat = DecoderLignes(liste, n);
@@ -237,19 +239,22 @@ ResultatEleves ChargerElevesDepuis(ListeEleves& liste, const QByteArray& contenu
     TrierEleves(liste);
     return resultat;
 }
+} // namespace
+
+ResultatEleves ChargerElevesDepuis(ListeEleves& liste, const QByteArray& contenu) {
+    liste.lignesEleves = LignesDuContenu(contenu);
+    return decoderEtTrier(liste, contenu);
+}
 
 ResultatEleves ChargerEleves(ListeEleves& liste, const QString& fichier) {
     QFile f(fichier);
-    if (!f.open(QIODevice::ReadOnly)) {
-        // Missing or unreadable: the lines stay as they were.
-        assurerEntreeZero(liste);
-        const int n = static_cast<int>(liste.lignesEleves.size());
-        liste.tableEleves.resize(static_cast<size_t>(n) + 1);
-        ResultatEleves r = DecoderLignes(liste, n);
-        TrierEleves(liste);
-        return r;
-    }
-    return ChargerElevesDepuis(liste, f.readAll());
+    if (f.open(QIODevice::ReadOnly))
+        return ChargerElevesDepuis(liste, f.readAll());
+    // Missing or unreadable: the lines stay as they were.
+    QString texte;
+    for (const QString& ligne : std::as_const(liste.lignesEleves))
+        texte += ligne + QStringLiteral("\r\n");
+    return decoderEtTrier(liste, EncoderTexte8Bits(texte));
 }
 
 namespace {

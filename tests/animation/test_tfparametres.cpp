@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -84,6 +85,26 @@ TEST(TFParametres, PremierAffichage) {
     EXPECT_TRUE(proche(f.pixelApercu("ImageFond"), couleurFond));
     EXPECT_EQ(f.controle<QLabel>("ImageFond")->pixmap().size(), QSize(200, 150));
     EXPECT_EQ(f.controle<QLabel>("ImagePlanMoyen")->pixmap().size(), QSize(100, 100));
+}
+
+TEST(TFParametres, MenuAideEtRealiserDesImages) {
+    Fenetre f;
+    QSignalSpy apropos(&f.fenetre, &TFParametres::aProposDemande);
+    QSignalSpy aide(&f.fenetre, &TFParametres::aideDemandee);
+    QSignalSpy realiser(&f.fenetre, &TFParametres::realiserImages);
+    auto* menu = f.controle<QMenu>("MenuAide");
+    ASSERT_EQ(menu->title(), QStringLiteral("Aide"));
+    const QList<QAction*> actions = menu->actions();
+    ASSERT_EQ(actions.size(), 3);
+    EXPECT_EQ(actions[0]->text(), QStringLiteral("A propos..."));
+    EXPECT_EQ(actions[1]->text(), QStringLiteral("Liste des raccourcis clavier ..."));
+    EXPECT_EQ(actions[2]->text(), QStringLiteral("Aide rapide ..."));
+    for (QAction* a : actions)
+        a->trigger();
+    EXPECT_EQ(apropos.count(), 1);
+    EXPECT_EQ(aide.count(), 2);
+    f.cliquer("BoutonRealiser");
+    EXPECT_EQ(realiser.count(), 1);
 }
 
 TEST(TFParametres, AjouterRenommerRetirerParLesControles) {
