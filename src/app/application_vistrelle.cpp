@@ -8,8 +8,7 @@
 
 ApplicationVistrelle::ApplicationVistrelle(const QString& cheminProgramme, Dialogues& dialogues)
     : formatNombres_(std::make_unique<FormatNombres>())
-    , contexte_{TitreApplication(cheminProgramme), CalculerChemins(cheminProgramme),
-                DescriptionDessin{}, dialogues, Reglages{}}
+    , contexte_{TitreApplication(cheminProgramme), CalculerChemins(cheminProgramme), dialogues}
 {
     {
         const MagasinReglagesQt magasin;

@@ -2,7 +2,9 @@
 
 #include "chemins.h"
 #include "description_dessin.h"
+#include "liste_eleves.h"
 #include "reglages.h"
+#include "sprite.h"
 
 #include <QString>
 
@@ -10,9 +12,16 @@ class Dialogues;
 
 // The program-wide state, owned by ApplicationVistrelle and handed by reference to the windows.
 struct Contexte {
+    Contexte(QString titre, Chemins c, Dialogues& d)
+        : titreApplication(std::move(titre))
+        , chemins(std::move(c))
+        , dialogues(d) {}
+
     QString titreApplication;
     Chemins chemins;
-    DescriptionDessin description;
     Dialogues& dialogues;
-    Reglages reglages; // picture settings, loaded at start-up and written at the end
+    DescriptionDessin description;
+    Reglages reglages;    // picture settings, loaded at start-up and written at the end
+    ListeEleves eleves;   // the pupil list, read when the main window is first shown
+    TableSprites sprites; // the picture slots of the animation
 };

@@ -3,8 +3,10 @@
 #include "contexte.h"
 
 Fenetres::Fenetres(Contexte& contexte)
-    : parametres(std::make_unique<TFParametres>())
-    , ecran(std::make_unique<TFEcran>())
+    : parametres(std::make_unique<TFParametres>(contexte.eleves, contexte.sprites,
+                                                contexte.chemins, contexte.dialogues))
+    , ecran(std::make_unique<TFEcran>(contexte.sprites, contexte.chemins,
+                                      parametres->chargeurImages()))
     , aboutBox2(std::make_unique<TAboutBox2>())
     , form1(std::make_unique<TForm1>())
     , form2(std::make_unique<TForm2>())
@@ -16,6 +18,18 @@ Fenetres::Fenetres(Contexte& contexte)
     , form6(std::make_unique<TForm6>())
     , form8(std::make_unique<TForm8>())
 {
+    // Hand-overs of the animation side.
+    TFParametres* p = parametres.get();
+    TFEcran* e = ecran.get();
+    QObject::connect(p, &TFParametres::animationDemandee, e, &TFEcran::Demarrer);
+    QObject::connect(e, &TFEcran::modeDeplacementAffiche, p,
+                     &TFParametres::AfficherModeDeplacement);
+    QObject::connect(e, &TFEcran::parametresDemandes, p, [p] {
+        p->raise();
+        p->activateWindow();
+    });
+    QObject::connect(p, &TFParametres::aProposDemande, aboutBox2.get(), &QDialog::exec);
+    QObject::connect(p, &TFParametres::aideDemandee, form8.get(), &QDialog::exec);
 }
 
 Fenetres::~Fenetres() = default;

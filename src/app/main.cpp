@@ -1,7 +1,9 @@
 #include "application_vistrelle.h"
 #include "dialogues.h"
+#include "ressources_vistrelle.h"
 
 #include <QApplication>
+#include <QIcon>
 
 #include <cstdio>
 #include <cstdlib>
@@ -29,6 +31,8 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     QApplication application(argc, argv);
+    ChargerRessourcesVistrelle();
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/vistrelle/icone.png")));
     DialoguesQt dialogues;
     ApplicationVistrelle vistrelle(QApplication::applicationFilePath(), dialogues);
     return vistrelle.Executer();

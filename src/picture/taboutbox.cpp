@@ -1,5 +1,7 @@
 #include "taboutbox.h"
 
+#include "ressources_vistrelle.h"
+
 #include <QFrame>
 #include <QLabel>
 #include <QPixmap>
@@ -17,6 +19,7 @@ TAboutBox::TAboutBox(QWidget* parent)
     panneau->setFrameStyle(QFrame::Panel | QFrame::Sunken);
 
     // A missing icon leaves the place empty.
+    ChargerRessourcesVistrelle();
     auto* icone = new QLabel(panneau);
     icone->setObjectName(QStringLiteral("ProgramIcon"));
     icone->setFixedSize(32, 32);

@@ -1,0 +1,104 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+// One pupil: a name and the choices the animation settings make for them.
+struct TEleve {
+    QString nom;
+    QString imageArrierePlan; // picture slot 1
+    QString imagePlanMoyen;   // picture slot 2
+    QString imageAvantPlan;   // picture slot 3
+    QString imageFond;        // picture slot 0
+    qint32 controleLogiciel = 0;
+    qint32 typeTravail = 0;
+    qint32 modeDeplacement = 0;
+    double reel1 = 0.0; // reserved: carried through the file, used nowhere else
+    double reel2 = 0.0;
+    double reel3 = 0.0;
+
+    friend bool operator==(const TEleve&, const TEleve&) = default;
+};
+
+// The pupil table and the lines through which it is read and written. Entry 0 is the unnamed
+// entry, used while no pupil is selected and never written; entries 1..N are the pupils, kept
+// in the order of the pupil box (alphabetical without regard to case), so position p of the
+// box is entry p + 1.
+struct ListeEleves {
+    std::vector<TEleve> tableEleves;
+    QStringList lignesEleves;
+    // Set when a load stopped on a bad line: the file as it was, kept beside it as ".bak"
+    // before the list is next written.
+    bool chargementInterrompu = false;
+    QByteArray contenuInterrompu;
+
+    // Number of pupils N (entry 0 excluded).
+    [[nodiscard]] int nombre() const {
+        return tableEleves.empty() ? 0 : static_cast<int>(tableEleves.size()) - 1;
+    }
+};
+
+// Outcome of an operation: ok, or a French message for the user.
+struct ResultatEleves {
+    bool ok = true;
+    QString message;
+    int index = -1; // the entry concerned, when there is one
+};
+
+// Names are equal when equal after A-Z are turned into a-z; other characters compare as
+// they stand (ALICE equals alice, Élodie differs from élodie).
+[[nodiscard]] bool NomsEgaux(const QString& a, const QString& b);
+
+// Index of the last entry among 0..N whose name equals nom; -1 when none.
+[[nodiscard]] int ChercherEleve(const ListeEleves& liste, const QString& nom);
+
+// The file line of one entry: eleven TAB-separated fields, no line break.
+[[nodiscard]] QString LigneEleve(const TEleve& eleve);
+
+// A real in general format: up to 15 significant digits, "." as separator, exponent only
+// where needed ("0", "0.25", "1E20", "1.5E-7").
+[[nodiscard]] QString TexteReel(double valeur);
+
+// lignesEleves := the line of each entry 1..N in table order.
+void RemplirLignes(ListeEleves& liste);
+
+// Parses lines 1..n of lignesEleves into entries 1..n (which must exist). Fields a line does
+// not reach keep their value. Stops at the first number that does not convert, with the
+// French conversion message and the 1-based line number in index.
+ResultatEleves DecoderLignes(ListeEleves& liste, int n);
+
+// Orders entries 1..N alphabetically without regard to case (stable, so equal names keep
+// their order), then RemplirLignes. Returns, for each new position, the former index.
+std::vector<int> TrierEleves(ListeEleves& liste);
+
+// Splits 8-bit file content into lines (CR, LF and CR LF all end a line).
+[[nodiscard]] QStringList LignesDuContenu(const QByteArray& contenu);
+
+// Loads the file: an unreadable or missing file keeps the current lines (empty at the first
+// load). On a bad line the load stops with the conversion message; the pupils before it are
+// kept, and the file's content is kept in contenuInterrompu so that nothing of it is lost.
+ResultatEleves ChargerEleves(ListeEleves& liste, const QString& fichier);
+
+// Loads from bytes already read (the same steps as ChargerEleves after reading).
+ResultatEleves ChargerElevesDepuis(ListeEleves& liste, const QByteArray& contenu);
+
+// RemplirLignes, then replaces the file in one step (lines ended by CR LF). The folder is
+// created when missing. When a load was interrupted, it is first written to fichier + ".bak".
+// On failure: "Impossible de créer le fichier <path>" and the file is unchanged.
+ResultatEleves EnregistrerEleves(ListeEleves& liste, const QString& fichier);
+
+// Adds a pupil with input mode 2, or refuses an existing name (entry 0 included) with
+// "Ce nom existe déjà, il n'est pas ajouté". index: the new pupil's entry after sorting.
+ResultatEleves AjouterEleve(ListeEleves& liste, const QString& nom);
+
+// Renames entry index (0 = the unnamed entry, never checked) and re-sorts. A name that another
+// pupil bears is refused with "Ce nom existe déjà, le nom n'est pas remplacé". index: where the
+// renamed entry now stands.
+ResultatEleves RenommerEleve(ListeEleves& liste, int index, const QString& nom);
+
+// Removes entry index (1..N) only, whatever the other entries are named, or refuses with
+// "Impossible de supprimer ce nom, il n'est pas dans le tableau".
+ResultatEleves RetirerEleve(ListeEleves& liste, int index);

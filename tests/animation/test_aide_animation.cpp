@@ -1,0 +1,38 @@
+#include "taboutbox2.h"
+#include "tform8.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+TEST(TForm8, TexteDAideModifiableNonEnregistre) {
+    TForm8 aide;
+    EXPECT_EQ(aide.size(), QSize(522, 482));
+    auto* texte = aide.findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
+    ASSERT_NE(texte, nullptr);
+    EXPECT_FALSE(texte->isReadOnly());
+    const QStringList lignes = texte->toPlainText().split(QLatin1Char('\n'));
+    ASSERT_EQ(lignes.size(), 26);
+    EXPECT_EQ(lignes[6], QString(75, QLatin1Char('*')));
+    EXPECT_EQ(lignes[12], QStringLiteral(" p : Retour à la fenêtre des paramètres"));
+    EXPECT_EQ(lignes[25], QStringLiteral(" "));
+}
+
+TEST(TAboutBox2, MiseEnPageEtOK) {
+    TAboutBox2 boite;
+    EXPECT_EQ(boite.size(), QSize(298, 213));
+    auto* icone = boite.findChild<QLabel*>(QStringLiteral("ProgramIcon"));
+    ASSERT_NE(icone, nullptr);
+    EXPECT_EQ(icone->pixmap().size(), QSize(64, 64)); // the program's own icon, compiled in
+    EXPECT_EQ(boite.findChild<QLabel*>(QStringLiteral("Version"))->text(),
+              QStringLiteral("Version 1.7.5"));
+    auto* ok = boite.findChild<QPushButton*>(QStringLiteral("OKButton"));
+    ASSERT_NE(ok, nullptr);
+    EXPECT_TRUE(ok->isDefault());
+    QTimer::singleShot(0, ok, [ok] { QTest::mouseClick(ok, Qt::LeftButton); });
+    EXPECT_EQ(boite.exec(), QDialog::Accepted);
+}

@@ -1,0 +1,225 @@
+#include "animation.h"
+
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+namespace {
+const QRgb cle = qRgb(255, 0, 255);
+const QRgb fondCouleur = qRgb(10, 20, 30);
+
+// A w x h moving picture on a key-colour ground (its bottom-left pixel), with a solid block
+// of colour c leaving a 10-pixel key-colour border.
+QImage mobile(int w, int h, QRgb c) {
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(cle);
+    QPainter(&image).fillRect(10, 10, w - 20, h - 20, QColor(c));
+    return image;
+}
+
+QImage fondUni(int w = 660, int h = 400) {
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(fondCouleur);
+    return image;
+}
+
+struct Scene {
+    TableSprites table;
+    Animation animation{table};
+
+    // Places slot s at (x, y) for the next preparation.
+    void placer(int s, int x, int y) { table[static_cast<size_t>(s)].rectCible = {x, y, x, y}; }
+    void preparer(std::array<QImage, 3> mobiles) {
+        animation.PreparerAnimation(fondUni(), mobiles);
+    }
+    QRgb pixel(int x, int y) const { return animation.composition().pixel(x, y); }
+};
+} // namespace
+
+TEST(Animation, EchelleBorneeEntre04Et25) {
+    struct Cas {
+        double facteur;
+        std::array<double, 5> suite;
+    };
+    const Cas cas[] = {
+        {Animation::facteurAgrandir, {1.25, 1.5625, 1.953125, 2.44140625, 2.5}},
+        {Animation::facteurReduire, {0.8, 0.64, 0.512, 0.4096, 0.4}},
+    };
+    for (const Cas& c : cas) {
+        Scene scene;
+        scene.preparer({mobile(100, 100, qRgb(255, 0, 0)), QImage(), QImage()});
+        for (double attendu : c.suite) {
+            scene.animation.Redimensionner(1, c.facteur);
+            EXPECT_DOUBLE_EQ(scene.table[1].echelle, attendu);
+            const auto cote = static_cast<int>(100 * attendu);
+            EXPECT_EQ(scene.animation.sprite(1).size(), QSize(cote, cote));
+        }
+    }
+}
+
+TEST(Animation, TailleTronqueeVersZero) {
+    Scene scene;
+    scene.placer(1, 20, 30);
+    scene.preparer({mobile(100, 60, qRgb(255, 0, 0)), QImage(), QImage()});
+    scene.table[1].echelle = 1.25;
+    scene.animation.Redimensionner(1, 1.25); // 1.5625
+    EXPECT_EQ(scene.animation.sprite(1).size(), QSize(156, 93));
+    EXPECT_EQ(scene.table[1].rectCible, (Rectangle32{20, 30, 176, 123}));
+    EXPECT_EQ(scene.table[1].rectAffiche, scene.table[1].rectCible);
+    // The unscaled size stays in slot 4.
+    EXPECT_EQ(scene.table[4].largeur, 100);
+    EXPECT_EQ(scene.table[4].hauteur, 60);
+}
+
+TEST(Animation, TransparenceEtOrdreDesPlans) {
+    //  slot 1 red   at (0, 0)   100 x 100
+    //  slot 2 green at (50, 50) 100 x 100   -> overlap (50..99, 50..99)
+    //  slot 3 blue  at (200, 0)
+    Scene scene;
+    scene.placer(2, 50, 50);
+    scene.placer(3, 200, 0);
+    scene.preparer({mobile(100, 100, qRgb(255, 0, 0)), mobile(100, 100, qRgb(0, 255, 0)),
+                    mobile(100, 100, qRgb(0, 0, 255))});
+    EXPECT_EQ(scene.pixel(2, 2), fondCouleur); // key colour not drawn
+    EXPECT_EQ(scene.pixel(30, 30), qRgb(255, 0, 0));
+    EXPECT_EQ(scene.pixel(70, 70), qRgb(0, 255, 0)); // slot 2 in front of slot 1
+    EXPECT_EQ(scene.pixel(55, 55), qRgb(255, 0, 0)); // slot 2's transparent border
+    EXPECT_EQ(scene.pixel(250, 50), qRgb(0, 0, 255));
+    EXPECT_EQ(scene.animation.composition().size(), QSize(330, 212));
+}
+
+TEST(Animation, SelectionALaSouris) {
+    struct Cas {
+        const char* quoi;
+        QPoint appui;
+        int selection;
+    };
+    const Cas cas[] = {
+        {"overlap: the higher slot", {70, 70}, 2},
+        {"transparent corner of slot 2", {52, 52}, 2},
+        {"transparent corner of slot 1", {1, 1}, 1},
+        {"bare background", {180, 180}, 0},
+        {"slot 3", {250, 10}, 3},
+        {"just outside slot 3 (right edge)", {300, 10}, 0},
+    };
+    for (const Cas& c : cas) {
+        Scene scene;
+        scene.placer(2, 50, 50);
+        scene.placer(3, 200, 0);
+        scene.preparer({mobile(100, 100, qRgb(255, 0, 0)), mobile(100, 100, qRgb(0, 255, 0)),
+                        mobile(100, 100, qRgb(0, 0, 255))});
+        scene.animation.modeDeplacement = 2;
+        scene.animation.AppuiSouris(c.appui.x(), c.appui.y());
+        EXPECT_EQ(scene.animation.spriteSelectionne, c.selection) << c.quoi;
+    }
+}
+
+TEST(Animation, ReglesDeDeselection) {
+    using C = Animation::Curseur;
+    Scene scene;
+    scene.preparer({mobile(100, 100, qRgb(255, 0, 0)), QImage(), QImage()});
+    auto& a = scene.animation;
+    a.modeDeplacement = 2;
+    EXPECT_EQ(a.AppuiSouris(50, 50), C::Invisible);
+    EXPECT_EQ(a.spriteSelectionne, 1);
+    EXPECT_EQ(a.AppuiSouris(60, 60), C::Fleche); // the selected one again
+    EXPECT_EQ(a.spriteSelectionne, 0);
+    a.AppuiSouris(50, 50);
+    EXPECT_EQ(a.AppuiSouris(200, 200), C::Invisible); // background with a selection
+    EXPECT_EQ(a.spriteSelectionne, 0);
+    EXPECT_EQ(a.AppuiSouris(200, 200), C::Fleche); // background again
+}
+
+TEST(Animation, LePointTenuSuitLaSouris) {
+    Scene scene;
+    scene.preparer({mobile(100, 100, qRgb(255, 0, 0)), QImage(), QImage()});
+    auto& a = scene.animation;
+    a.modeDeplacement = 2;
+    a.AppuiSouris(30, 40); // held 30, 40 from its corner
+    a.DeplacementSouris(130, 140);
+    EXPECT_EQ(scene.table[1].rectCible, (Rectangle32{100, 100, 200, 200}));
+    EXPECT_EQ(scene.table[1].rectAffiche, scene.table[1].rectCible);
+    EXPECT_EQ(scene.pixel(30, 30), fondCouleur); // erased from where it was
+    EXPECT_EQ(scene.pixel(150, 150), qRgb(255, 0, 0));
+
+    // Mode 1: presses are ignored, moves still carry the selected picture.
+    a.modeDeplacement = 1;
+    EXPECT_EQ(a.AppuiSouris(300, 200), Animation::Curseur::Inchange);
+    EXPECT_EQ(a.spriteSelectionne, 1);
+    a.DeplacementSouris(40, 50);
+    EXPECT_EQ(scene.table[1].rectCible.left, 10);
+
+    // Mode 0: the mouse does nothing.
+    a.modeDeplacement = 0;
+    a.DeplacementSouris(200, 200);
+    EXPECT_EQ(scene.table[1].rectCible.left, 10);
+}
+
+TEST(Animation, UnNouveauDepartGardePositionsEtEchelles) {
+    Scene scene;
+    scene.preparer({mobile(100, 100, qRgb(255, 0, 0)), QImage(), QImage()});
+    auto& a = scene.animation;
+    a.modeDeplacement = 2;
+    a.AppuiSouris(10, 10);
+    a.DeplacementSouris(60, 70); // corner at (50, 60)
+    a.Redimensionner(1, Animation::facteurAgrandir);
+    ASSERT_EQ(a.sprite(1).width(), 125);
+
+    scene.preparer({mobile(100, 100, qRgb(255, 0, 0)), QImage(), QImage()});
+    EXPECT_EQ(scene.table[1].rectCible, (Rectangle32{50, 60, 150, 160})); // own size again
+    EXPECT_DOUBLE_EQ(scene.table[1].echelle, 1.25);
+    EXPECT_EQ(a.spriteSelectionne, 1);
+    a.Redimensionner(1, Animation::facteurAgrandir);
+    EXPECT_EQ(a.sprite(1).width(), 156); // 100 x 1.5625
+}
+
+TEST(Animation, AucuneSelectionRienNeBouge) {
+    Scene scene;
+    scene.preparer({mobile(100, 100, qRgb(255, 0, 0)), QImage(), QImage()});
+    const QImage avant = scene.animation.composition();
+    scene.animation.modeDeplacement = 1;
+    scene.animation.DeplacementSouris(200, 100);
+    scene.animation.Redimensionner(0, Animation::facteurAgrandir);
+    scene.animation.PlacerPrise(100, 100);
+    EXPECT_EQ(scene.animation.composition(), avant);
+    EXPECT_DOUBLE_EQ(scene.table[1].echelle, 1.0);
+}
+
+TEST(Animation, PointeurLimiteALaSurface) {
+    Scene scene;
+    const struct {
+        QPoint depart;
+        int dx, dy;
+        QPoint arrivee;
+    } cas[] = {
+        {{100, 100}, 5, 0, {105, 100}}, {{100, 100}, 0, -5, {100, 95}},  {{2, 3}, -5, -5, {0, 0}},
+        {{328, 210}, 5, 5, {330, 212}}, {{1000, 900}, 0, 0, {330, 212}}, {{-40, 50}, 0, 0, {0, 50}},
+    };
+    for (const auto& c : cas)
+        EXPECT_EQ(scene.animation.PointeurLimite(c.depart, c.dx, c.dy), c.arrivee);
+}
+
+TEST(Animation, UnFondDeToutesTaillesRemplitLaSurface) {
+    for (const QSize taille : {QSize(1, 1), QSize(2000, 50), QSize(33, 900)}) {
+        Scene scene;
+        QImage fond(taille, QImage::Format_RGB32);
+        fond.fill(qRgb(1, 2, 3));
+        scene.animation.PreparerAnimation(fond, {});
+        EXPECT_EQ(scene.pixel(0, 0), qRgb(1, 2, 3));
+        EXPECT_EQ(scene.pixel(329, 211), qRgb(1, 2, 3));
+    }
+}
+
+TEST(Animation, ImageMonochromeTransparenteSurLeBlanc) {
+    QImage mono(20, 20, QImage::Format_Mono);
+    mono.fill(1); // colour 1
+    mono.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)});
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 10; ++x)
+            mono.setPixel(x, y, 0); // white left half, bottom-left included
+    Scene scene;
+    scene.preparer({mono, QImage(), QImage()});
+    EXPECT_EQ(scene.animation.couleurTransparente(1), qRgb(255, 255, 255));
+    EXPECT_EQ(scene.pixel(5, 5), fondCouleur);
+    EXPECT_EQ(scene.pixel(15, 5), qRgb(0, 0, 0));
+}

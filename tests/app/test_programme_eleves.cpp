@@ -1,0 +1,56 @@
+#include "application_vistrelle.h"
+#include "dialogues_factices.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+// The real program object: a pupil added through the controls reaches the file when the
+// session is closed with "X  Fermer la session", and the event loop ends.
+TEST(ProgrammeEleves, AjoutPuisFermetureEcritLeFichier) {
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dossier.path());
+    QDir(dossier.path()).mkpath(QStringLiteral("Parameters"));
+    const QString fichier = dossier.filePath(QStringLiteral("Parameters/listeEleves.lel"));
+    {
+        QFile f(fichier);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("Zo\xe9\r\n");
+    }
+    DialoguesFactices dialogues;
+    ApplicationVistrelle app(dossier.filePath(QStringLiteral("vistrelle")), dialogues);
+    TFParametres& principale = *app.fenetres().parametres;
+
+    QTimer::singleShot(0, &principale, [&principale] {
+        auto* boite = principale.findChild<QComboBox*>(QStringLiteral("ComboBoxEleves"));
+        auto* nom = principale.findChild<QLineEdit*>(QStringLiteral("EditNom"));
+        auto* ajouter = principale.findChild<QPushButton*>(QStringLiteral("BoutonAjouter"));
+        auto* fermer = principale.findChild<QPushButton*>(QStringLiteral("BoutonFermer"));
+        ASSERT_TRUE(boite && nom && ajouter && fermer);
+        EXPECT_EQ(boite->count(), 1);
+        nom->selectAll();
+        QTest::keyClicks(nom, QStringLiteral("Paul"));
+        QTest::mouseClick(ajouter, Qt::LeftButton);
+        EXPECT_EQ(boite->currentText(), QStringLiteral("Paul"));
+        QTest::mouseClick(fermer, Qt::LeftButton);
+    });
+    // Should the close not end the loop, the test fails instead of hanging.
+    QTimer::singleShot(20000, qApp, [] { QCoreApplication::exit(99); });
+    EXPECT_EQ(app.Executer(), 0);
+    EXPECT_TRUE(dialogues.messages.empty());
+
+    QFile f(fichier);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("Paul\t\t\t\t\t0\t0\t2\t0\t0\t0\r\n"
+                                      "Zo\xe9\t\t\t\t\t0\t0\t0\t0\t0\t0\r\n"));
+}

@@ -1,0 +1,264 @@
+#include "liste_eleves.h"
+#include "texte_8bits.h"
+
+#include <QFile>
+#include <QLocale>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+
+namespace {
+QByteArray lire(const QString& chemin) {
+    QFile f(chemin);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void ecrire(const QString& chemin, const QByteArray& octets) {
+    QFile f(chemin);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(octets);
+}
+
+QStringList noms(const ListeEleves& liste) {
+    QStringList n;
+    for (size_t i = 1; i < liste.tableEleves.size(); ++i)
+        n << liste.tableEleves[i].nom;
+    return n;
+}
+
+ListeEleves chargee(const QByteArray& contenu) {
+    ListeEleves liste;
+    const ResultatEleves r = ChargerElevesDepuis(liste, contenu);
+    EXPECT_TRUE(r.ok) << r.message.toStdString();
+    return liste;
+}
+} // namespace
+
+TEST(ListeEleves, SansFichierUnAjoutDonneLaLigneExacte) {
+    QTemporaryDir dossier;
+    const QString fichier = dossier.filePath(QStringLiteral("Parameters/listeEleves.lel"));
+    ListeEleves liste;
+    EXPECT_TRUE(ChargerEleves(liste, fichier).ok);
+    EXPECT_EQ(liste.nombre(), 0);
+    ASSERT_TRUE(AjouterEleve(liste, QStringLiteral("Paul")).ok);
+    EXPECT_EQ(liste.tableEleves.size(), 2u);
+    ASSERT_TRUE(EnregistrerEleves(liste, fichier).ok);
+    EXPECT_EQ(lire(fichier), QByteArray("Paul\t\t\t\t\t0\t0\t2\t0\t0\t0\r\n"));
+}
+
+TEST(ListeEleves, LesNomsSontTriesSansTenirCompteDeLaCasse) {
+    QTemporaryDir dossier;
+    const QString fichier = dossier.filePath(QStringLiteral("listeEleves.lel"));
+    ecrire(fichier, EncoderTexte8Bits(QStringLiteral("Zoé\r\nanne\r\nBruno\r\n")));
+    ListeEleves liste;
+    ASSERT_TRUE(ChargerEleves(liste, fichier).ok);
+    EXPECT_EQ(noms(liste), (QStringList{QStringLiteral("anne"), QStringLiteral("Bruno"),
+                                        QStringLiteral("Zoé")}));
+    ASSERT_TRUE(EnregistrerEleves(liste, fichier).ok);
+    EXPECT_EQ(lire(fichier), QByteArray("anne\t\t\t\t\t0\t0\t0\t0\t0\t0\r\n"
+                                        "Bruno\t\t\t\t\t0\t0\t0\t0\t0\t0\r\n"
+                                        "Zo\xe9\t\t\t\t\t0\t0\t0\t0\t0\t0\r\n"));
+}
+
+TEST(ListeEleves, AjoutsRefusesOuAcceptesSelonLaComparaisonDesNoms) {
+    struct Cas {
+        const char* existant;
+        const char* ajout;
+        bool accepte;
+    };
+    const Cas cas[] = {
+        {"Paul", "paul", false},                           // ASCII letters compare without case
+        {"Paul", "PAUL", false}, {"élise", "Élise", true}, // accented letters compare as they stand
+        {"Paul", "", false},                               // the unnamed entry holds the empty name
+        {"Paul", "Paula", true},
+    };
+    for (const Cas& c : cas) {
+        ListeEleves liste = chargee(QByteArray(c.existant) + "\r\n");
+        const ResultatEleves r = AjouterEleve(liste, QString::fromUtf8(c.ajout));
+        EXPECT_EQ(r.ok, c.accepte) << c.ajout;
+        EXPECT_EQ(liste.nombre(), c.accepte ? 2 : 1) << c.ajout;
+        if (!c.accepte)
+            EXPECT_EQ(r.message, QStringLiteral("Ce nom existe déjà, il n'est pas ajouté"));
+        else
+            EXPECT_EQ(liste.tableEleves[static_cast<size_t>(r.index)].nom,
+                      QString::fromUtf8(c.ajout));
+    }
+}
+
+TEST(ListeEleves, UnNouvelEleveEstPlaceDansLOrdreEtSonIndexEstRendu) {
+    ListeEleves liste = chargee("Bruno\r\nZoe\r\n");
+    const ResultatEleves r = AjouterEleve(liste, QStringLiteral("marc"));
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(r.index, 2);
+    EXPECT_EQ(liste.tableEleves[2].modeDeplacement, 2);
+    EXPECT_EQ(ChercherEleve(liste, QStringLiteral("MARC")), 2);
+}
+
+TEST(ListeEleves, RealLuAvecLePointQuelQueSoitLeReglageRegional) {
+    const QLocale avant;
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    const std::string numeric = std::setlocale(LC_NUMERIC, nullptr);
+    std::setlocale(LC_NUMERIC, "fr_FR.UTF-8");
+
+    ListeEleves liste = chargee("Ana\t\t\t\t\t0\t0\t1\t0.25\t-1.5E-7\t1E20\r\n");
+    ASSERT_EQ(liste.nombre(), 1);
+    EXPECT_EQ(liste.tableEleves[1].reel1, 0.25);
+    EXPECT_EQ(liste.tableEleves[1].reel2, -1.5e-7);
+    EXPECT_EQ(liste.tableEleves[1].reel3, 1e20);
+    EXPECT_EQ(LigneEleve(liste.tableEleves[1]),
+              QStringLiteral("Ana\t\t\t\t\t0\t0\t1\t0.25\t-1.5E-7\t1E20"));
+
+    std::setlocale(LC_NUMERIC, numeric.c_str());
+    QLocale::setDefault(avant);
+}
+
+TEST(ListeEleves, ReelEnFormatGeneral) {
+    const std::pair<double, const char*> cas[] = {
+        {0.0, "0"},
+        {0.25, "0.25"},
+        {-2.5, "-2.5"},
+        {1.0 / 3.0, "0.333333333333333"},
+        {1e20, "1E20"},
+        {1.5e-7, "1.5E-7"},
+        {123456789012345678.0, "1.23456789012346E17"},
+        {100000.0, "100000"},
+    };
+    for (const auto& [valeur, texte] : cas)
+        EXPECT_EQ(TexteReel(valeur), QString::fromLatin1(texte)) << texte;
+}
+
+TEST(ListeEleves, ChampsLusSelonLeurPresence) {
+    ListeEleves liste =
+        chargee("A\tb1.bmp\tb2.bmp\tb3.bmp\tf.jpg\t1\t2\t1\t0\t0\t0\textra\tplus\r\n"
+                "B\t\t\t\t\t0\t0\t2   \t \t\r\n"
+                "C\n"
+                "\r"
+                "D\r\n");
+    ASSERT_EQ(liste.nombre(), 5);
+    // The blank line is a pupil with an empty name; it sorts first.
+    EXPECT_EQ(noms(liste), (QStringList{QString(), QStringLiteral("A"), QStringLiteral("B"),
+                                        QStringLiteral("C"), QStringLiteral("D")}));
+    const TEleve& a = liste.tableEleves[2];
+    EXPECT_EQ(a.imageArrierePlan, QStringLiteral("b1.bmp"));
+    EXPECT_EQ(a.imageFond, QStringLiteral("f.jpg"));
+    EXPECT_EQ(a.controleLogiciel, 1);
+    EXPECT_EQ(a.typeTravail, 2);
+    EXPECT_EQ(a.modeDeplacement, 1);
+    EXPECT_EQ(liste.tableEleves[3].modeDeplacement, 2); // trailing blanks dropped, no error
+    RemplirLignes(liste);
+    EXPECT_EQ(liste.lignesEleves.at(1),
+              QStringLiteral("A\tb1.bmp\tb2.bmp\tb3.bmp\tf.jpg\t1\t2\t1\t0\t0\t0"));
+}
+
+TEST(ListeEleves, NombreIncorrectArreteLeChargementSansRienPerdre) {
+    struct Cas {
+        QByteArray ligne;
+        QString message;
+    };
+    const Cas cas[] = {
+        {"Bob\t\t\t\t\t\t0\t2", QStringLiteral("'' n'est pas une valeur entière correcte")},
+        {"Bob\t\t\t\t\tx\t0\t2", QStringLiteral("'x' n'est pas une valeur entière correcte")},
+        {"Bob\t\t\t\t\t0\t0\t99999999999",
+         QStringLiteral("'99999999999' n'est pas une valeur entière correcte")},
+        {"Bob\t\t\t\t\t0\t0\t2\t0,25",
+         QStringLiteral("'0,25' n'est pas une valeur en virgule flottante correcte")},
+    };
+    for (const Cas& c : cas) {
+        QTemporaryDir dossier;
+        const QString fichier = dossier.filePath(QStringLiteral("listeEleves.lel"));
+        const QByteArray original = "Ana\r\n" + c.ligne + "\r\nZed\r\n";
+        ecrire(fichier, original);
+        ListeEleves liste;
+        const ResultatEleves r = ChargerEleves(liste, fichier);
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(r.message, c.message);
+        EXPECT_EQ(r.index, 2);
+        EXPECT_EQ(noms(liste), QStringList{QStringLiteral("Ana")});
+        ASSERT_TRUE(EnregistrerEleves(liste, fichier).ok);
+        EXPECT_EQ(lire(fichier + QStringLiteral(".bak")), original);
+    }
+}
+
+TEST(ListeEleves, ContenuBinaireOuLigneTresLongueSeChargeSansIncident) {
+    QByteArray binaire;
+    for (int i = 0; i < 4096; ++i)
+        binaire.append(static_cast<char>((i * 37) & 0xFF));
+    ListeEleves liste;
+    ChargerElevesDepuis(liste, binaire); // may stop on a bad number; must not crash
+    EXPECT_GE(liste.tableEleves.size(), 1u);
+
+    ListeEleves longue = chargee(QByteArray(2'000'000, 'n') + "\t\t\t\t\t0\t0\t2\r\n");
+    ASSERT_EQ(longue.nombre(), 1);
+    EXPECT_EQ(longue.tableEleves[1].nom.size(), 2'000'000);
+}
+
+TEST(ListeEleves, LesHomonymesGardentChacunLeursReglages) {
+    ListeEleves liste = chargee("Anne\tun.bmp\t\t\t\t0\t0\t0\r\n"
+                                "Bruno\r\n"
+                                "anne\tdeux.bmp\t\t\t\t0\t0\t1\r\n");
+    ASSERT_EQ(liste.nombre(), 3);
+    EXPECT_EQ(liste.tableEleves[1].imageArrierePlan, QStringLiteral("un.bmp"));
+    EXPECT_EQ(liste.tableEleves[2].imageArrierePlan, QStringLiteral("deux.bmp"));
+
+    // Renaming onto a name another pupil bears is refused.
+    const ResultatEleves r = RenommerEleve(liste, 3, QStringLiteral("ANNE"));
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.message, QStringLiteral("Ce nom existe déjà, le nom n'est pas remplacé"));
+    EXPECT_EQ(liste.tableEleves[3].nom, QStringLiteral("Bruno"));
+
+    // Removing the second "anne" leaves the first one and its settings.
+    ASSERT_TRUE(RetirerEleve(liste, 2).ok);
+    EXPECT_EQ(noms(liste), (QStringList{QStringLiteral("Anne"), QStringLiteral("Bruno")}));
+    EXPECT_EQ(liste.tableEleves[1].imageArrierePlan, QStringLiteral("un.bmp"));
+    EXPECT_FALSE(RetirerEleve(liste, 3).ok);
+    EXPECT_EQ(RetirerEleve(liste, 0).message,
+              QStringLiteral("Impossible de supprimer ce nom, il n'est pas dans le tableau"));
+}
+
+TEST(ListeEleves, RenommerReclasseEtSuitLEleve) {
+    ListeEleves liste = chargee("Ana\r\nBob\tb.bmp\r\nCyd\r\n");
+    const ResultatEleves r = RenommerEleve(liste, 2, QStringLiteral("zack"));
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(r.index, 3);
+    EXPECT_EQ(liste.tableEleves[3].imageArrierePlan, QStringLiteral("b.bmp"));
+    // Its own name with other capitals, and an empty name, are accepted.
+    EXPECT_TRUE(RenommerEleve(liste, 3, QStringLiteral("Zack")).ok);
+    const ResultatEleves vide = RenommerEleve(liste, 3, QString());
+    ASSERT_TRUE(vide.ok);
+    EXPECT_EQ(vide.index, 1);
+    EXPECT_EQ(liste.tableEleves[1].nom, QString());
+}
+
+TEST(ListeEleves, EcritureImpossibleSignaleeEtFichierIntact) {
+    QTemporaryDir dossier;
+    // A file stands where the folder should be: nothing can be created under it.
+    const QString bloque = dossier.filePath(QStringLiteral("Parameters"));
+    ecrire(bloque, "x");
+    const QString fichier = bloque + QStringLiteral("/listeEleves.lel");
+    ListeEleves liste = chargee("Ana\r\n");
+    const ResultatEleves r = EnregistrerEleves(liste, fichier);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.message, QStringLiteral("Impossible de créer le fichier ") + fichier);
+    EXPECT_EQ(lire(bloque), QByteArray("x"));
+}
+
+TEST(Texte8Bits, LectureEtEcriture) {
+    struct Cas {
+        QString texte;
+        QByteArray octets;
+    };
+    const Cas cas[] = {
+        {QStringLiteral("Zoé €"), QByteArray("Zo\xe9 \x80")},    // fits Windows-1252
+        {QStringLiteral("Łukasz"), QByteArray("\xc5\x81ukasz")}, // needs UTF-8
+        {QStringLiteral("Ã©"), QByteArray("\xc3\x83\xc2\xa9")},  // 1252 bytes would read as UTF-8
+        {QStringLiteral("plain"), QByteArray("plain")},
+        {QString(QChar(0x81)) + QStringLiteral("a"), QByteArray("\x81"
+                                                                "a")}, // undefined byte kept
+    };
+    for (const Cas& c : cas) {
+        EXPECT_EQ(EncoderTexte8Bits(c.texte), c.octets) << c.texte.toStdString();
+        EXPECT_EQ(DecoderTexte8Bits(c.octets), c.texte) << c.texte.toStdString();
+    }
+}
