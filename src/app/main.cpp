@@ -26,7 +26,7 @@ bool affichageDisponible() {
 int main(int argc, char* argv[]) {
     if (!affichageDisponible()) {
         std::fputs("Vistrelle a besoin d'un affichage graphique (aucun trouvé) ; "
-                   "sans écran, lancez-le avec : xvfb-run build/bin/vistrelle\n",
+                   "sans écran, lancez-le sous Xvfb : xvfb-run -a scripts/run.sh\n",
                    stderr);
         return 1;
     }
