@@ -94,7 +94,7 @@ void compacter(QLayout* disposition) {
     disposition->setSpacing(2);
 }
 
-std::uint8_t StyleDeFonte(const QFont& fonte) {
+std::uint8_t styleDeFonte(const QFont& fonte) {
     std::uint8_t style = 0;
     if (fonte.bold())
         style |= StyleGras;
@@ -158,6 +158,7 @@ void TForm2::CreerControles() {
     button7_->setFont(grande);
     button11_ = bouton(QStringLiteral("Annuler l'impression"), "Button11", image1_);
     // Printing from the preview: Button7 prints, Button11 cancels; shown only in print preview.
+    // Not connected yet: they act once printing exists.
     button7_->hide();
     button11_->hide();
 
@@ -327,7 +328,8 @@ QWidget* TForm2::CreerPanneau() {
     colonne->addWidget(radioGroup6_);
 
     auto* button10 = bouton(QStringLiteral("Permuter couleurs 1 et 2"), "Button10", panneau);
-    // Print preview, with the print buttons over the picture area.
+    // Print preview, with the print buttons over the picture area; not connected until printing
+    // exists.
     auto* button4 = bouton(QStringLiteral("Aperçu Impression"), "Button4", panneau);
     auto* ligneBoutons = new QHBoxLayout;
     ligneBoutons->addWidget(button10);
@@ -344,7 +346,8 @@ QWidget* TForm2::CreerPanneau() {
     connect(button10, &QPushButton::clicked, this, &TForm2::PermuterCouleurs);
     connect(button6, &QPushButton::clicked, this, &TForm2::ChoisirCouleurs);
 
-    // Saving pictures: Button2 saves and memorises, Button5 resets the counters.
+    // Saving pictures: Button2 saves and memorises, Button5 resets the counters. Not connected
+    // until saving exists; the prefix group and the quality field are read already.
     auto* groupBox2 = nomme(
         new QGroupBox(QStringLiteral(" Enregistrer les images et mémoriser motifs et couleurs"),
                       panneau),
@@ -374,7 +377,8 @@ QWidget* TForm2::CreerPanneau() {
     groupBox2->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     colonne->addWidget(groupBox2);
 
-    // Pattern-and-colour files: Button9 loads, Button8 saves.
+    // Pattern-and-colour files: Button9 loads, Button8 saves; not connected until those files
+    // exist.
     auto* groupBox4 = nomme(
         new QGroupBox(QStringLiteral(" Modèles de motifs et couleurs "), panneau), "GroupBox4");
     auto* ligneModeles = new QHBoxLayout(groupBox4);
@@ -422,7 +426,8 @@ void TForm2::Connecter() {
     connect(radioGroup3_, &TRadioGroup::OnClick, this, &TForm2::LirePrefixe);
     connect(edit3_, &QLineEdit::textChanged, this, &TForm2::LettreModifiee);
     connect(button3_, &QPushButton::clicked, this, &TForm2::ChoisirFonte);
-    // Edit6 and Edit7 recall a remembered pattern or colour set when the memory exists.
+    // Edit6 and Edit7 (positions in the memory of patterns and colours) get their change
+    // handlers with that memory; until then writing them does nothing else.
     connect(image1_, &TZoneApercu::OnResize, this, &TForm2::ZoneChangee);
 }
 
@@ -718,7 +723,7 @@ void TForm2::ChoisirFonte() {
     derniereFonte_ = *fonte;
     label3_->setText(fonte->family());
     description_.NomFonte = fonte->family();
-    description_.styleFonte = StyleDeFonte(*fonte);
+    description_.styleFonte = styleDeFonte(*fonte);
     // Selecting another item renders through the group's handler; the same item renders
     // nothing, and the new font shows at the next render.
     if (const int item = ItemPourStyle(description_.styleFonte); item >= 0)

@@ -5,8 +5,10 @@
 #include "radio_group.h"
 #include "reglages.h"
 #include "rendu_ecran.h"
+#include "taboutbox.h"
 #include "tform2.h"
 #include "tform3.h"
+#include "tform5.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -516,4 +518,31 @@ TEST(TForm2, EntreeModaleDepuisLaFenetrePrincipale) {
     EXPECT_EQ(banc.description.nombreDeMotifs, 4);
     EXPECT_EQ(banc.parametres.findChild<QLineEdit*>(QStringLiteral("Edit4"))->text(),
               QStringLiteral("1280"));
+}
+
+// The menu opens the settings, the quick help and the about box modally over the window.
+TEST(TForm2, MenuOuvreSesFenetres) {
+    Banc banc;
+    TForm5 aide;
+    TAboutBox aPropos;
+    banc.fenetre.AssocierFenetres(&banc.parametres, &aide, &aPropos);
+    QList<QAction*> entrees = banc.fenetre.findChild<QMenuBar*>()->actions();
+    const struct {
+        QAction* entree;
+        QDialog* fenetre;
+    } cas[] = {{entrees.at(1), &banc.parametres},
+               {entrees.at(2)->menu()->actions().at(0), &aide},
+               {entrees.at(2)->menu()->actions().at(1), &aPropos}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.entree->text().toStdString());
+        QWidget* modale = nullptr;
+        QTimer::singleShot(0, c.fenetre, [&] {
+            modale = QApplication::activeModalWidget();
+            c.fenetre->close();
+        });
+        c.entree->trigger();
+        EXPECT_EQ(modale, c.fenetre);
+        EXPECT_FALSE(c.fenetre->isVisible());
+    }
+    EXPECT_TRUE(banc.fenetre.isVisible());
 }
