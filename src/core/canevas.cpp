@@ -1,7 +1,5 @@
 #include "canevas.h"
 
-#include "remplissage.h"
-
 #include <QPaintDevice>
 
 #include <algorithm>
@@ -105,6 +103,18 @@ bool Canevas::TouchePeutEtre(std::int64_t gauche, std::int64_t haut, std::int64_
            haut - portee < m_hauteur;
 }
 
+// Pixels within [gauche, droite) × [haut, bas), widened by the pen's reach, may change.
+void Canevas::Toucher(std::int64_t gauche, std::int64_t haut, std::int64_t droite,
+                      std::int64_t bas) {
+    const std::int64_t portee = PorteePlume();
+    const std::int64_t g = Borne(gauche - portee, 0, m_largeur);
+    const std::int64_t d = Borne(droite + portee, 0, m_largeur);
+    const std::int64_t h = Borne(haut - portee, 0, m_hauteur);
+    const std::int64_t b = Borne(bas + portee, 0, m_hauteur);
+    if (g < d && h < b)
+        m_tuiles.Toucher(QRect(int(g), int(h), int(d - g), int(b - h)));
+}
+
 void Canevas::RemplirRectangle(int gauche, int haut, int droite, int bas) {
     const std::int64_t g = Borne(gauche, 0, m_largeur), d = Borne(droite, 0, m_largeur);
     const std::int64_t h = Borne(haut, 0, m_hauteur), b = Borne(bas, 0, m_hauteur);
@@ -112,6 +122,10 @@ void Canevas::RemplirRectangle(int gauche, int haut, int droite, int bas) {
         return;
     m_peintre.fillRect(QRect(int(g), int(h), int(d - g), int(b - h)),
                        QColor::fromRgb(VersQRgb(m_etat.pinceau)));
+    if (g == 0 && h == 0 && d == m_largeur && b == m_hauteur)
+        m_tuiles.Reinitialiser(m_largeur, m_hauteur, VersQRgb(m_etat.pinceau));
+    else
+        m_tuiles.Toucher(QRect(int(g), int(h), int(d - g), int(b - h)));
 }
 
 void Canevas::Polygone(std::span<const QPoint> points) {
@@ -126,6 +140,7 @@ void Canevas::Polygone(std::span<const QPoint> points) {
     }
     if (!TouchePeutEtre(g, h, d, b))
         return;
+    Toucher(g, h, d + 1, b + 1);
     m_peintre.drawPolygon(points.data(), int(points.size()));
 }
 
@@ -137,6 +152,7 @@ void Canevas::Ellipse(int gauche, int haut, int droite, int bas) {
         std::swap(h, b);
     if (!TouchePeutEtre(g, h, d, b))
         return;
+    Toucher(g, h, d + 1, b + 1);
     EllipseParLignes(g, h, d, b);
 }
 
@@ -195,8 +211,11 @@ void Canevas::DeplacerVers(int x, int y) {
 }
 
 void Canevas::LigneVers(int x, int y) {
-    if (TouchePeutEtre(m_x, m_y, x, y))
+    if (TouchePeutEtre(m_x, m_y, x, y)) {
+        Toucher(std::min<std::int64_t>(m_x, x), std::min<std::int64_t>(m_y, y),
+                std::max<std::int64_t>(m_x, x) + 1, std::max<std::int64_t>(m_y, y) + 1);
         m_peintre.drawLine(QLineF(qreal(m_x), qreal(m_y), qreal(x), qreal(y)));
+    }
     m_x = x;
     m_y = y;
 }
@@ -256,15 +275,17 @@ void Canevas::EcrireTexte(int x, int y, const QString& texte) {
     RemplirRectangle(
         x, y, int(std::min<std::int64_t>(std::int64_t(x) + m.horizontalAdvance(texte), INT32_MAX)),
         int(std::min<std::int64_t>(std::int64_t(y) + m.height(), INT32_MAX)));
+    Toucher(g, h, g + etendue.width(), h + etendue.height());
     const QPen plume = m_peintre.pen();
     m_peintre.setPen(QColor::fromRgb(VersQRgb(m_etat.couleurFonte)));
     m_peintre.drawText(QPoint(x, y + m.ascent()), texte);
     m_peintre.setPen(plume);
 }
 
-void Canevas::TravaillerSurPixels(const std::function<void(QImage&)>& travail) {
+void Canevas::TravaillerSurPixels(const std::function<void(QImage&)>& travail, const QRect& zone) {
     if (!m_raster)
         return;
+    m_tuiles.Toucher(zone);
     m_peintre.end();
     travail(*m_raster);
     m_peintre.begin(m_raster);
@@ -274,5 +295,13 @@ void Canevas::TravaillerSurPixels(const std::function<void(QImage&)>& travail) {
 
 void Canevas::RemplirJusquA(int x, int y, Couleur bordure) {
     const QRgb b = VersQRgb(bordure), nouvelle = VersQRgb(m_etat.pinceau);
-    TravaillerSurPixels([&](QImage& image) { RemplirZone(image, x, y, b, nouvelle); });
+    // The fill changes only pixels that it reads, all in touched tiles when it skips the
+    // others, so the tiles stay as they are.
+    if (!m_raster)
+        return;
+    m_peintre.end();
+    RemplirZone(*m_raster, x, y, b, nouvelle, &m_tuiles);
+    m_peintre.begin(m_raster);
+    m_metriques.reset();
+    InitialiserPeintre();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "description_dessin.h"
+#include "remplissage.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -97,8 +98,10 @@ public:
     // How far the pen may reach beyond the outline of a shape, in pixels.
     int PorteePlume() const;
 
-    // Runs `travail` on the raster's pixels with no painting under way (nothing on a page).
-    void TravaillerSurPixels(const std::function<void(QImage&)>& travail);
+    // Runs `travail` on the raster's pixels with no painting under way (nothing on a page);
+    // it changes no pixel outside `zone`.
+    void TravaillerSurPixels(const std::function<void(QImage&)>& travail,
+                             const QRect& zone = QRect(0, 0, INT32_MAX, INT32_MAX));
 
     const EtatCanevas& Etat() const { return m_etat; }
     void AppliquerEtat(const EtatCanevas& etat);
@@ -111,6 +114,7 @@ private:
                         std::int64_t bas) const;
     void EllipseParLignes(std::int64_t gauche, std::int64_t haut, std::int64_t droite,
                           std::int64_t bas);
+    void Toucher(std::int64_t gauche, std::int64_t haut, std::int64_t droite, std::int64_t bas);
 
     QImage* m_raster = nullptr;
     QPainter m_peintre;
@@ -119,6 +123,7 @@ private:
     EtatCanevas m_etat;
     QFont m_fonte;
     std::optional<QFontMetrics> m_metriques;
+    TuilesTouchees m_tuiles; // what the flood fill must read
     std::int64_t m_x = 0;
     std::int64_t m_y = 0;
 };

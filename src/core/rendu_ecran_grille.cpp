@@ -155,32 +155,35 @@ void PixelParPixel(Canevas& canevas, const GrilleMotifs& g, Plage colonnes, Plag
             b = g.lignesDeColonne(u);
         return b;
     };
-    canevas.TravaillerSurPixels([&](QImage& raster) {
-        for (std::int64_t y = yDebut; y < yFin; ++y) {
-            auto* ligne = reinterpret_cast<QRgb*>(raster.scanLine(int(y)));
-            const std::int64_t vy = y - g.origineY;
-            for (std::int64_t x = xDebut; x < xFin; ++x) {
-                const std::int64_t ux = x - g.origineX;
-                const Plage cs = IndicesDans(g.pasX, ux - g.droite + 1, ux - g.gauche, colonnes);
-                bool trouve = false;
-                for (std::int64_t c = cs.dernier; c >= cs.premier && !trouve; --c) {
-                    const std::int64_t u = ux - g.pasX * c;
-                    const auto [premiere, derniere] = lignesDeColonne(u);
-                    const std::int64_t haut = std::max(g.haut, premiere);
-                    const std::int64_t bas = std::min(g.bas - 1, derniere);
-                    const Plage rs = IndicesDans(g.pasY, vy - bas, vy - haut, lignes);
-                    for (std::int64_t r = rs.dernier; r >= rs.premier; --r) {
-                        const QRgb p = empreinte.Pixel(u, vy - g.pasY * r);
-                        if (qAlpha(p) != 0) {
-                            ligne[x] = p | 0xFF000000;
-                            trouve = true;
-                            break;
+    canevas.TravaillerSurPixels(
+        [&](QImage& raster) {
+            for (std::int64_t y = yDebut; y < yFin; ++y) {
+                auto* ligne = reinterpret_cast<QRgb*>(raster.scanLine(int(y)));
+                const std::int64_t vy = y - g.origineY;
+                for (std::int64_t x = xDebut; x < xFin; ++x) {
+                    const std::int64_t ux = x - g.origineX;
+                    const Plage cs =
+                        IndicesDans(g.pasX, ux - g.droite + 1, ux - g.gauche, colonnes);
+                    bool trouve = false;
+                    for (std::int64_t c = cs.dernier; c >= cs.premier && !trouve; --c) {
+                        const std::int64_t u = ux - g.pasX * c;
+                        const auto [premiere, derniere] = lignesDeColonne(u);
+                        const std::int64_t haut = std::max(g.haut, premiere);
+                        const std::int64_t bas = std::min(g.bas - 1, derniere);
+                        const Plage rs = IndicesDans(g.pasY, vy - bas, vy - haut, lignes);
+                        for (std::int64_t r = rs.dernier; r >= rs.premier; --r) {
+                            const QRgb p = empreinte.Pixel(u, vy - g.pasY * r);
+                            if (qAlpha(p) != 0) {
+                                ligne[x] = p | 0xFF000000;
+                                trouve = true;
+                                break;
+                            }
                         }
                     }
                 }
             }
-        }
-    });
+        },
+        QRect(int(xDebut), int(yDebut), int(xFin - xDebut), int(yFin - yDebut)));
 }
 
 } // namespace

@@ -178,3 +178,31 @@ TEST(RemplirZone, SerpentinSurUnGrandRaster) {
     const int murs = (largeur / 2) * (hauteur - 1);
     EXPECT_EQ(Compter(image, 0x0000FF), largeur * hauteur - murs);
 }
+
+TEST(Canevas, RemplissageSansLireLesTuilesIntactesPeintCommeSurToutLeRaster) {
+    // Shapes across tile borders; the canvas's fill skips the tiles left untouched since the
+    // background, the plain fill reads everything: same picture.
+    QImage image = Raster(300, 200, 0);
+    QImage reference;
+    {
+        Canevas c(image);
+        c.CouleurPinceau(0xFFFFFF);
+        c.RemplirRectangle(0, 0, 300, 200);
+        c.CouleurPinceau(0x00FF00);
+        c.CouleurPlume(0x000000);
+        c.LargeurPlume(3);
+        c.Ellipse(50, 40, 140, 150);
+        const QPoint triangle[] = {{150, 190}, {200, 60}, {260, 190}};
+        c.Polygone(triangle);
+        c.NomFonte(QStringLiteral("DejaVu Sans"));
+        c.TailleFonte(40, 96);
+        c.CouleurFonte(0x000000);
+        c.EcrireTexte(230, 5, QStringLiteral("o"));
+        c.TravaillerSurPixels([&](QImage& pixels) { reference = pixels.copy(); }, QRect());
+        c.CouleurPinceau(0xFFFFFF);
+        c.RemplirJusquA(0, 0, 0x000000);
+    }
+    RemplirZone(reference, 0, 0, VersQRgb(0x000000), VersQRgb(0xFFFFFF));
+    EXPECT_EQ(image, reference);
+    EXPECT_GT(Compter(image, 0x00FF00), 5000) << "l'intérieur des formes reste";
+}
