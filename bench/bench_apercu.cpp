@@ -61,12 +61,10 @@ struct Fenetre {
         fenetre.InitialiserFenetreDessin();
         auto* type = fenetre.findChild<TRadioGroup*>(QStringLiteral("RadioGroup1"));
         auto* figure = fenetre.findChild<TRadioGroup*>(QStringLiteral("RadioGroup2"));
-        if (typeDessin == MotifGlyphe) {
+        type->setItemIndex(0);
+        figure->setItemIndex(typeDessin == MotifGlyphe ? 0 : typeDessin - 1);
+        if (typeDessin == MotifGlyphe)
             type->setItemIndex(1);
-        } else {
-            type->setItemIndex(0);
-            figure->setItemIndex(typeDessin - 1);
-        }
         QCoreApplication::processEvents();
     }
 };
