@@ -438,6 +438,9 @@ void TForm2::AssocierFenetres(TForm3* parametres, TForm5* aideRapide, TAboutBox*
 }
 
 int TForm2::PreparerEtMontrerModal() {
+    // The swatches follow the current colours, as the colour chooser repaints them.
+    AfficherFond();
+    AfficherRemplissage();
     InitialiserFenetreDessin();
     if (parametres_)
         parametres_->AppliquerSessionPrecedente();

@@ -49,9 +49,10 @@ public:
     // after this one. Any of them may be nullptr (its menu entry then does nothing).
     void AssocierFenetres(TForm3* parametres, TForm5* aideRapide, TAboutBox* aPropos);
 
-    // Entry into picture making from the main window: fills the fields with the values loaded
-    // at start-up, puts the settings window back to them, applies the drawing type, then shows
-    // this window modally. Returns when it closes, with the dialog's result.
+    // Entry into picture making from the main window: repaints the swatches in the current
+    // colours, fills the fields with the values loaded at start-up, puts the settings window
+    // back to them, applies the drawing type, then shows this window modally. Returns when it
+    // closes, with the dialog's result.
     int PreparerEtMontrerModal();
 
     // Reads the fields (LireParametresDessin, then LirePrefixe) and, when they all read,

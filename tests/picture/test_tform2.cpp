@@ -495,6 +495,7 @@ TEST(TForm2, EntreeModaleDepuisLaFenetrePrincipale) {
     s.HauteurEcran = 720;
     s.nombreDeMotifs = 4;
     banc.description.LargeurEcran = 640;
+    banc.description.couleur1 = 0x00FFFF; // yellow, set while the window was hidden
 
     bool visible = false;
     bool modale = false;
@@ -516,6 +517,8 @@ TEST(TForm2, EntreeModaleDepuisLaFenetrePrincipale) {
     EXPECT_FALSE(banc.fenetre.isVisible());
     EXPECT_EQ(banc.description.typeDessin, MotifGlyphe);
     EXPECT_EQ(banc.description.nombreDeMotifs, 4);
+    EXPECT_EQ(banc.groupe("RadioGroup6")->palette().color(QPalette::Window).rgb(),
+              qRgb(255, 255, 0));
     EXPECT_EQ(banc.parametres.findChild<QLineEdit*>(QStringLiteral("Edit4"))->text(),
               QStringLiteral("1280"));
 }
