@@ -8,8 +8,7 @@
 
 ApplicationVistrelle::ApplicationVistrelle(const QString& cheminProgramme, Dialogues& dialogues)
     : formatNombres_(std::make_unique<FormatNombres>())
-    , contexte_{TitreApplication(cheminProgramme), CalculerChemins(cheminProgramme), dialogues}
-{
+    , contexte_{TitreApplication(cheminProgramme), CalculerChemins(cheminProgramme), dialogues} {
     {
         const MagasinReglagesQt magasin;
         ChargerReglages(magasin, contexte_.reglages, contexte_.description);
@@ -19,22 +18,19 @@ ApplicationVistrelle::ApplicationVistrelle(const QString& cheminProgramme, Dialo
                      &QCoreApplication::quit, Qt::QueuedConnection);
 }
 
-ApplicationVistrelle::~ApplicationVistrelle()
-{
+ApplicationVistrelle::~ApplicationVistrelle() {
     Terminer();
     fenetres_.reset();
 }
 
-int ApplicationVistrelle::Executer()
-{
+int ApplicationVistrelle::Executer() {
     fenetres_->parametres->show();
     const int code = QApplication::exec();
     Terminer();
     return code;
 }
 
-void ApplicationVistrelle::Terminer()
-{
+void ApplicationVistrelle::Terminer() {
     if (termine_)
         return;
     termine_ = true;

@@ -3,21 +3,19 @@
 #include "contexte.h"
 
 Fenetres::Fenetres(Contexte& contexte)
-    : parametres(std::make_unique<TFParametres>(contexte.eleves, contexte.sprites,
-                                                contexte.chemins, contexte.dialogues))
+    : parametres(std::make_unique<TFParametres>(contexte.eleves, contexte.sprites, contexte.chemins,
+                                                contexte.dialogues))
     , ecran(std::make_unique<TFEcran>(contexte.sprites, contexte.chemins,
                                       parametres->chargeurImages()))
     , aboutBox2(std::make_unique<TAboutBox2>())
     , form1(std::make_unique<TForm1>())
-    , form2(std::make_unique<TForm2>())
-    // The settings window acts on the drawing window once TForm2 offers FenetreDessin.
-    , form3(std::make_unique<TForm3>(contexte.reglages, contexte.description,
-                                     contexte.dialogues, nullptr))
+    , form2(std::make_unique<TForm2>(contexte.description, contexte.reglages, contexte.dialogues))
+    , form3(std::make_unique<TForm3>(contexte.reglages, contexte.description, contexte.dialogues,
+                                     form2.get()))
     , aboutBox(std::make_unique<TAboutBox>())
     , form5(std::make_unique<TForm5>())
     , form6(std::make_unique<TForm6>())
-    , form8(std::make_unique<TForm8>())
-{
+    , form8(std::make_unique<TForm8>()) {
     // Hand-overs of the animation side.
     TFParametres* p = parametres.get();
     TFEcran* e = ecran.get();
@@ -30,6 +28,11 @@ Fenetres::Fenetres(Contexte& contexte)
     });
     QObject::connect(p, &TFParametres::aProposDemande, aboutBox2.get(), &QDialog::exec);
     QObject::connect(p, &TFParametres::aideDemandee, form8.get(), &QDialog::exec);
+    QObject::connect(p, &TFParametres::realiserImages, form2.get(),
+                     &TForm2::PreparerEtMontrerModal);
+
+    // The drawing window opens the settings, help and about windows, created after it.
+    form2->AssocierFenetres(form3.get(), form5.get(), aboutBox.get());
 }
 
 Fenetres::~Fenetres() = default;

@@ -3,13 +3,13 @@
 #include "taboutbox.h"
 #include "taboutbox2.h"
 #include "tfecran.h"
-#include "tfparametres.h"
 #include "tform1.h"
 #include "tform2.h"
 #include "tform3.h"
 #include "tform5.h"
 #include "tform6.h"
 #include "tform8.h"
+#include "tfparametres.h"
 
 #include <memory>
 

@@ -1,0 +1,94 @@
+// Speed of the drawing window's refresh, the path every keystroke in an integer field takes:
+// read the fields, render the picture at full size, show it reduced in the picture area and
+// paint the area. Run under the offscreen platform, from build/bench.
+#include "description_dessin.h"
+#include "dialogues.h"
+#include "radio_group.h"
+#include "reglages.h"
+#include "tform2.h"
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <string>
+
+namespace {
+void application() {
+    static const QApplication* const instance = [] {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        static int argc = 1;
+        static char nom[] = "bench_apercu";
+        static char* argv[] = {nom, nullptr};
+        return new QApplication(argc, argv); // lives until the program ends
+    }();
+    (void)instance;
+}
+
+// No dialog is opened while measuring; any that would be is cancelled.
+class DialoguesMuets final : public Dialogues {
+public:
+    void Information(QWidget*, const QString&) override {}
+    void Avertissement(QWidget*, const QString&) override {}
+    void Erreur(QWidget*, const QString&) override {}
+    bool Question(QWidget*, const QString&) override { return false; }
+    QString OuvrirFichier(QWidget*, const OptionsFichier&) override { return {}; }
+    QString EnregistrerFichier(QWidget*, const OptionsFichier&) override { return {}; }
+    std::optional<QFont> ChoisirFonte(QWidget*, const QFont&) override { return {}; }
+    std::optional<QColor> ChoisirCouleur(QWidget*, const QColor&) override { return {}; }
+};
+
+constexpr std::array<QSize, 3> tailles{{{720, 576}, {1920, 1080}, {8000, 6000}}};
+
+// The window at its design size, filled as picture making opens it, with three colours and the
+// figure kind or glyph pattern chosen through its radio groups.
+struct Fenetre {
+    Reglages reglages;
+    DescriptionDessin description;
+    DialoguesMuets dialogues;
+    TForm2 fenetre{description, reglages, dialogues};
+
+    Fenetre(QSize taille, int typeDessin) {
+        description.LargeurEcran = taille.width();
+        description.HauteurEcran = taille.height();
+        description.couleur1 = 0xFFFFFF;
+        description.couleur2 = 0x0000FF;
+        description.couleur3 = 0xFF8000;
+        description.NomFonte = QStringLiteral("DejaVu Sans");
+        fenetre.show();
+        fenetre.InitialiserFenetreDessin();
+        auto* type = fenetre.findChild<TRadioGroup*>(QStringLiteral("RadioGroup1"));
+        auto* figure = fenetre.findChild<TRadioGroup*>(QStringLiteral("RadioGroup2"));
+        type->setItemIndex(0);
+        figure->setItemIndex(typeDessin == MotifGlyphe ? 0 : typeDessin - 1);
+        if (typeDessin == MotifGlyphe)
+            type->setItemIndex(1);
+        QCoreApplication::processEvents();
+    }
+};
+
+void RafraichirApercu(benchmark::State& etat) {
+    application();
+    const QSize taille = tailles[static_cast<std::size_t>(etat.range(0))];
+    const int typeDessin = static_cast<int>(etat.range(1));
+    Fenetre f(taille, typeDessin);
+    if (f.description.typeDessin != typeDessin) {
+        etat.SkipWithError("drawing kind not applied");
+        return;
+    }
+    QWidget* zone = f.fenetre.findChild<QWidget*>(QStringLiteral("Image1"));
+    for (auto _ : etat) {
+        f.fenetre.RafraichirApercu();
+        zone->repaint();
+    }
+    etat.SetLabel(std::to_string(taille.width()) + "x" + std::to_string(taille.height()) +
+                  " type " + std::to_string(typeDessin));
+}
+BENCHMARK(RafraichirApercu)
+    ->ArgsProduct({{0, 1, 2}, {1, 2, 3, 4, 5, 6, 7, 8, 20}})
+    ->ArgNames({"taille", "type"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+} // namespace

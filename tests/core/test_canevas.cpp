@@ -1,0 +1,208 @@
+#include "canevas.h"
+#include "remplissage.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+
+namespace {
+
+QImage Raster(int largeur, int hauteur, Couleur fond) {
+    QImage image(largeur, hauteur, QImage::Format_RGB32);
+    image.fill(VersQRgb(fond));
+    return image;
+}
+
+Couleur Px(const QImage& image, int x, int y) {
+    return DepuisQRgb(image.pixel(x, y));
+}
+
+int Compter(const QImage& image, Couleur couleur) {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* ligne = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            n += DepuisQRgb(ligne[x]) == couleur;
+    }
+    return n;
+}
+
+} // namespace
+
+TEST(Canevas, CouleursDansLOrdreDuProgramme) {
+    // Blue in the high byte, red in the low byte.
+    EXPECT_EQ(VersQRgb(0xFF0000), qRgb(0, 0, 255));
+    EXPECT_EQ(VersQRgb(0x0000FF), qRgb(255, 0, 0));
+    EXPECT_EQ(VersQRgb(-1), qRgb(255, 255, 255)) << "les 24 bits de poids faible";
+    EXPECT_EQ(DepuisQRgb(qRgb(0x12, 0x34, 0x56)), 0x563412);
+}
+
+TEST(Canevas, RectangleExclutDroiteEtBas) {
+    QImage image = Raster(20, 10, 0);
+    {
+        Canevas c(image);
+        c.CouleurPinceau(0x00FF00);
+        c.RemplirRectangle(2, 3, 7, 5);
+        c.RemplirRectangle(INT_MIN, INT_MIN, INT_MIN + 5, 3); // wholly outside
+        c.RemplirRectangle(18, 8, INT_MAX, INT_MAX);          // clipped
+    }
+    EXPECT_EQ(Compter(image, 0x00FF00), 5 * 2 + 2 * 2);
+    EXPECT_EQ(Px(image, 2, 3), 0x00FF00);
+    EXPECT_EQ(Px(image, 6, 4), 0x00FF00);
+    EXPECT_EQ(Px(image, 7, 4), 0);
+    EXPECT_EQ(Px(image, 6, 5), 0);
+}
+
+TEST(Canevas, LigneSArreteAvantLePointDArrivee) {
+    QImage image = Raster(10, 10, 0);
+    {
+        Canevas c(image);
+        c.CouleurPlume(0xFFFFFF);
+        c.LargeurPlume(1);
+        c.DeplacerVers(2, 5);
+        c.LigneVers(8, 5);
+    }
+    EXPECT_EQ(Compter(image, 0xFFFFFF), 6);
+    EXPECT_EQ(Px(image, 2, 5), 0xFFFFFF);
+    EXPECT_EQ(Px(image, 8, 5), 0);
+}
+
+TEST(Canevas, PlumeZeroOuUnTraceUnPixel) {
+    for (int largeur : {0, 1}) {
+        QImage image = Raster(20, 20, 0);
+        {
+            Canevas c(image);
+            c.CouleurPinceau(0x0000FF);
+            c.CouleurPlume(0xFFFFFF);
+            c.LargeurPlume(largeur);
+            EXPECT_EQ(c.LargeurPlume(), largeur);
+            const QPoint carre[] = {{5, 5}, {15, 5}, {15, 15}, {5, 15}};
+            c.Polygone(carre);
+        }
+        // Outline on columns and rows 5 and 15, fill strictly inside.
+        EXPECT_EQ(Compter(image, 0xFFFFFF), 40) << largeur;
+        EXPECT_EQ(Compter(image, 0x0000FF), 81) << largeur;
+    }
+}
+
+TEST(Canevas, FormesImmensesSansBlocage) {
+    // Coordinates at the 32-bit limits: a polygon and an ellipse covering the raster.
+    QImage image = Raster(64, 48, 0);
+    {
+        Canevas c(image);
+        c.CouleurPinceau(0x00FF00);
+        c.CouleurPlume(0xFFFFFF);
+        c.LargeurPlume(INT_MAX);
+        const QPoint grand[] = {{INT_MIN, INT_MIN}, {INT_MAX, INT_MIN}, {INT_MAX, INT_MAX}};
+        c.Polygone(grand);
+        c.LargeurPlume(2);
+        c.Ellipse(-2000000000, -2000000000, 2000000000, 2000000000);
+    }
+    EXPECT_EQ(Compter(image, 0x00FF00), 64 * 48);
+}
+
+TEST(Canevas, TexteSurCelluleOpaque) {
+    QImage image = Raster(200, 100, 0);
+    QRect etendue;
+    {
+        Canevas c(image);
+        c.NomFonte(QStringLiteral("DejaVu Sans"));
+        c.TailleFonte(30, 96); // 40 pixels
+        c.CouleurFonte(0xFFFFFF);
+        c.CouleurPinceau(0x0000FF);
+        etendue = c.EtendueTexte(QStringLiteral("H"));
+        c.EcrireTexte(10, 20, QStringLiteral("H"));
+    }
+    // The cell starts at (10, 20); the glyph is drawn in the font colour over it.
+    EXPECT_EQ(Px(image, 10, 20), 0x0000FF);
+    EXPECT_EQ(Px(image, 9, 20), 0);
+    EXPECT_EQ(Px(image, 10, 19), 0);
+    EXPECT_GT(Compter(image, 0xFFFFFF), 100);
+    EXPECT_EQ(Compter(image, 0) + Compter(image, 0x0000FF) + Compter(image, 0xFFFFFF), 200 * 100);
+    EXPECT_GE(etendue.height(), 40);
+}
+
+TEST(RemplirZone, BorneeParLaCouleurEtLesBords) {
+    //  . . . . . . . .
+    //  . # # # # # . .      # border colour, o other colour inside
+    //  . # o o . # . .
+    //  . # . # . # . .
+    //  . # # # # # . .
+    //  . . . . . . . .
+    const char* motif[] = {"........", ".#####..", ".#oo.#..", ".#.#.#..", ".#####..", "........"};
+    QImage image(8, 6, QImage::Format_RGB32);
+    for (int y = 0; y < 6; ++y)
+        for (int x = 0; x < 8; ++x)
+            image.setPixel(x, y,
+                           motif[y][x] == '#'   ? 0xFF000000
+                           : motif[y][x] == 'o' ? 0xFF00FF00
+                                                : 0xFFFFFFFF);
+    QImage dedans = image;
+    RemplirZone(dedans, 2, 2, qRgb(0, 0, 0), qRgb(255, 0, 0));
+    // Inside: the five pixels, whatever their colour; the outside is untouched.
+    EXPECT_EQ(Compter(dedans, 0x0000FF), 5);
+    EXPECT_EQ(Px(dedans, 0, 0), 0xFFFFFF);
+    QImage dehors = image;
+    RemplirZone(dehors, 0, 0, qRgb(0, 0, 0), qRgb(255, 0, 0));
+    EXPECT_EQ(Compter(dehors, 0x0000FF), 48 - 15 - 5);
+    QImage surBordure = image;
+    RemplirZone(surBordure, 1, 1, qRgb(0, 0, 0), qRgb(255, 0, 0));
+    EXPECT_EQ(surBordure, image);
+    RemplirZone(surBordure, -1, 3, qRgb(0, 0, 0), qRgb(255, 0, 0));
+    RemplirZone(surBordure, 3, 6, qRgb(0, 0, 0), qRgb(255, 0, 0));
+    EXPECT_EQ(surBordure, image);
+}
+
+TEST(RemplirZone, UnCoinNeLaissePasPasser) {
+    // A diagonal of border pixels closes the corner: the fill goes by edges only.
+    QImage image = Raster(6, 6, 0xFFFFFF);
+    for (int i = 0; i < 6; ++i)
+        image.setPixel(i, 5 - i, VersQRgb(0));
+    RemplirZone(image, 0, 0, VersQRgb(0), VersQRgb(0x00FF00));
+    EXPECT_EQ(Compter(image, 0x00FF00), 15);
+    EXPECT_EQ(Px(image, 5, 5), 0xFFFFFF);
+}
+
+TEST(RemplirZone, SerpentinSurUnGrandRaster) {
+    // 8000 × 6000 with a wall every other column, open alternately at the top and the bottom:
+    // the fill must wind through 4000 turns (deep for any recursive fill).
+    const int largeur = 8000, hauteur = 6000;
+    QImage image = Raster(largeur, hauteur, 0xFFFFFF);
+    for (int x = 1; x < largeur; x += 2) {
+        const int ouverture = (x / 2) % 2 == 0 ? hauteur - 1 : 0;
+        for (int y = 0; y < hauteur; ++y)
+            if (y != ouverture)
+                reinterpret_cast<QRgb*>(image.scanLine(y))[x] = VersQRgb(0);
+    }
+    RemplirZone(image, 0, 0, VersQRgb(0), VersQRgb(0x0000FF));
+    const int murs = (largeur / 2) * (hauteur - 1);
+    EXPECT_EQ(Compter(image, 0x0000FF), largeur * hauteur - murs);
+}
+
+TEST(Canevas, RemplissageSansLireLesTuilesIntactesPeintCommeSurToutLeRaster) {
+    // Shapes across tile borders; the canvas's fill skips the tiles left untouched since the
+    // background, the plain fill reads everything: same picture.
+    QImage image = Raster(300, 200, 0);
+    QImage reference;
+    {
+        Canevas c(image);
+        c.CouleurPinceau(0xFFFFFF);
+        c.RemplirRectangle(0, 0, 300, 200);
+        c.CouleurPinceau(0x00FF00);
+        c.CouleurPlume(0x000000);
+        c.LargeurPlume(3);
+        c.Ellipse(50, 40, 140, 150);
+        const QPoint triangle[] = {{150, 190}, {200, 60}, {260, 190}};
+        c.Polygone(triangle);
+        c.NomFonte(QStringLiteral("DejaVu Sans"));
+        c.TailleFonte(40, 96);
+        c.CouleurFonte(0x000000);
+        c.EcrireTexte(230, 5, QStringLiteral("o"));
+        c.TravaillerSurPixels([&](QImage& pixels) { reference = pixels.copy(); }, QRect());
+        c.CouleurPinceau(0xFFFFFF);
+        c.RemplirJusquA(0, 0, 0x000000);
+    }
+    RemplirZone(reference, 0, 0, VersQRgb(0x000000), VersQRgb(0xFFFFFF));
+    EXPECT_EQ(image, reference);
+    EXPECT_GT(Compter(image, 0x00FF00), 5000) << "l'intérieur des formes reste";
+}
