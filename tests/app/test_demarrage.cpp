@@ -7,12 +7,12 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
 namespace {
-QPushButton* boutonNomme(QWidget* fenetre, const QString& texte)
-{
+QPushButton* boutonNomme(QWidget* fenetre, const QString& texte) {
     for (auto* b : fenetre->findChildren<QPushButton*>())
         if (b->text() == texte)
             return b;
@@ -20,8 +20,7 @@ QPushButton* boutonNomme(QWidget* fenetre, const QString& texte)
 }
 } // namespace
 
-TEST(Demarrage, FenetrePrincipaleEtCleDAnimation)
-{
+TEST(Demarrage, FenetrePrincipaleEtCleDAnimation) {
     QTemporaryDir dossier;
     ASSERT_TRUE(dossier.isValid());
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dossier.path());
@@ -43,4 +42,37 @@ TEST(Demarrage, FenetrePrincipaleEtCleDAnimation)
                   QStringLiteral("Prog"));
     EXPECT_TRUE(QFileInfo::exists(cle.fileName())) << cle.fileName().toStdString();
     EXPECT_TRUE(cle.allKeys().isEmpty());
+
+    // The picture settings are written at shutdown too, the first run included.
+    QSettings reglages(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Vistrelle2"));
+    EXPECT_EQ(reglages.value(QStringLiteral("LargeurEcran")).toInt(), 720);
+}
+
+TEST(Demarrage, RealiserDesImagesOuvreLaFenetreDeDessin) {
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dossier.path());
+    DialoguesFactices dialogues;
+    ApplicationVistrelle app(dossier.filePath(QStringLiteral("vistrelle")), dialogues);
+    auto& principale = *app.fenetres().parametres;
+    principale.show();
+
+    // The drawing window opens modally: look at it from inside its own event loop, then close it.
+    bool montree = false;
+    bool modale = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* dessin = app.fenetres().form2.get();
+        montree = dessin->isVisible();
+        modale = dessin->isModal() || dessin->windowModality() != Qt::NonModal;
+        dessin->close();
+    });
+    QPushButton* realiser = boutonNomme(&principale, QStringLiteral("Réaliser des images"));
+    ASSERT_NE(realiser, nullptr);
+    QTest::mouseClick(realiser, Qt::LeftButton);
+    EXPECT_TRUE(montree);
+    EXPECT_TRUE(modale);
+    EXPECT_FALSE(app.fenetres().form2->isVisible());
+    // Entering picture making fills the drawing window and sets the drawing kind from its groups.
+    EXPECT_EQ(app.contexte().description.typeDessin, 20);
+    app.Terminer();
 }
