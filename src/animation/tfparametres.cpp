@@ -1,6 +1,7 @@
 #include "tfparametres.h"
 
 #include "chemins.h"
+#include "controles_nommes.h"
 #include "dialogues.h"
 #include "ressources_vistrelle.h"
 
@@ -30,12 +31,6 @@ QSize tailleApercu(int s) {
 
 const char* const nomsApercus[4] = {"ImageFond", "ImageArrierePlan", "ImagePlanMoyen",
                                     "ImageAvantPlan"};
-
-QPushButton* bouton(const QString& texte, const char* nom, QWidget* parent) {
-    auto* b = new QPushButton(texte, parent);
-    b->setObjectName(QLatin1String(nom));
-    return b;
-}
 
 int borneChoix(qint32 valeur) {
     return std::clamp<qint32>(valeur, -1, 2);

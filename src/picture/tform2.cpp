@@ -1,6 +1,7 @@
 #include "tform2.h"
 
 #include "cadrage_apercu.h"
+#include "controles_nommes.h"
 #include "couleur_contraste.h"
 #include "dialogues.h"
 #include "edit_entier.h"
@@ -34,22 +35,6 @@ namespace {
 constexpr int largeurPanneau = 304;
 constexpr int hauteurTracesFigures = 200;
 constexpr int hauteurTracesMotifs = 89;
-
-template <typename T> T* nomme(T* controle, const char* nom) {
-    controle->setObjectName(QString::fromLatin1(nom));
-    return controle;
-}
-
-QLabel* etiquette(const QString& texte, const char* nom, QWidget* parent) {
-    return nomme(new QLabel(texte, parent), nom);
-}
-
-// No button is the default one: Enter in a field clicks nothing.
-QPushButton* bouton(const QString& texte, const char* nom, QWidget* parent) {
-    auto* b = nomme(new QPushButton(texte, parent), nom);
-    b->setAutoDefault(false);
-    return b;
-}
 
 TRadioGroup* groupe(const QString& titre, const QStringList& items, int colonnes, int choix,
                     const char* nom, QWidget* parent) {

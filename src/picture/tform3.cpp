@@ -1,5 +1,6 @@
 #include "tform3.h"
 
+#include "controles_nommes.h"
 #include "description_dessin.h"
 #include "dialogues.h"
 #include "edit_entier.h"
@@ -21,25 +22,6 @@ namespace {
 constexpr int largeurMaximale = 8000;
 constexpr int hauteurMaximale = 6000;
 
-template <typename T> T* nomme(T* controle, const char* nom) {
-    controle->setObjectName(QString::fromLatin1(nom));
-    return controle;
-}
-
-QLabel* etiquette(const QString& texte, const char* nom, QWidget* parent) {
-    return nomme(new QLabel(texte, parent), nom);
-}
-
-QLineEdit* champ(const QString& texte, const char* nom, QWidget* parent) {
-    return nomme(new QLineEdit(texte, parent), nom);
-}
-
-// No button is the default one: Enter in a field does nothing, as in the rest of the program.
-QPushButton* bouton(const QString& texte, const char* nom, QWidget* parent) {
-    auto* b = nomme(new QPushButton(texte, parent), nom);
-    b->setAutoDefault(false);
-    return b;
-}
 } // namespace
 
 TForm3::TForm3(Reglages& reglages, DescriptionDessin& description, Dialogues& dialogues,
