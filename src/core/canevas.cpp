@@ -5,6 +5,10 @@
 #include <algorithm>
 #include <cmath>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 QRgb VersQRgb(Couleur couleur) {
     const auto c = std::uint32_t(couleur);
     return qRgb(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
@@ -15,6 +19,26 @@ Couleur DepuisQRgb(QRgb pixel) {
 }
 
 namespace {
+
+// Every pixel of a 32-bit raster set to `couleur`.
+void RemplirEnFlux(QImage& image, QRgb couleur) {
+    for (int y = 0; y < image.height(); ++y) {
+        auto* ligne = reinterpret_cast<std::uint32_t*>(image.scanLine(y));
+        int x = 0;
+#if defined(__SSE2__)
+        const __m128i c = _mm_set1_epi32(int(couleur));
+        for (; x < image.width() && (reinterpret_cast<std::uintptr_t>(ligne + x) & 15) != 0; ++x)
+            ligne[x] = couleur;
+        for (; x + 4 <= image.width(); x += 4)
+            _mm_stream_si128(reinterpret_cast<__m128i*>(ligne + x), c);
+#endif
+        for (; x < image.width(); ++x)
+            ligne[x] = couleur;
+    }
+#if defined(__SSE2__)
+    _mm_sfence();
+#endif
+}
 
 int LargeurPlumeMax(int largeur, int hauteur) {
     return int(std::min<std::int64_t>(2 * (std::int64_t(largeur) + hauteur) + 64, 1 << 20));
@@ -120,9 +144,19 @@ void Canevas::RemplirRectangle(int gauche, int haut, int droite, int bas) {
     const std::int64_t h = Borne(haut, 0, m_hauteur), b = Borne(bas, 0, m_hauteur);
     if (g >= d || h >= b)
         return;
-    m_peintre.fillRect(QRect(int(g), int(h), int(d - g), int(b - h)),
-                       QColor::fromRgb(VersQRgb(m_etat.pinceau)));
-    if (g == 0 && h == 0 && d == m_largeur && b == m_hauteur)
+    const bool toutLeRaster = g == 0 && h == 0 && d == m_largeur && b == m_hauteur;
+    if (toutLeRaster && m_raster && m_raster->format() == QImage::Format_RGB32 &&
+        m_raster->sizeInBytes() > (qsizetype(1) << 26)) {
+        // A raster larger than the caches is filled with stores that bypass them: they need
+        // not read the old pixels first, which halves the memory traffic. (A smaller one is
+        // better left in the caches for the drawing that follows.)
+        const QRgb couleur = VersQRgb(m_etat.pinceau);
+        TravaillerSurPixels([couleur](QImage& image) { RemplirEnFlux(image, couleur); }, QRect());
+    } else {
+        m_peintre.fillRect(QRect(int(g), int(h), int(d - g), int(b - h)),
+                           QColor::fromRgb(VersQRgb(m_etat.pinceau)));
+    }
+    if (toutLeRaster)
         m_tuiles.Reinitialiser(m_largeur, m_hauteur, VersQRgb(m_etat.pinceau));
     else
         m_tuiles.Toucher(QRect(int(g), int(h), int(d - g), int(b - h)));

@@ -121,6 +121,11 @@ void Etendre(GrilleMotifs& g, const Canevas& canevas, const Sommets& points, boo
     g.bas += portee + 1;
     g.lignesDeColonne = ellipse ? LignesDEllipse(points[1][0], points[1][1], portee)
                                 : LignesDePolygone(points, portee);
+    Sommets transposes;
+    for (const auto& p : points)
+        transposes.push_back({p[1], p[0]});
+    g.colonnesDeLigne = ellipse ? LignesDEllipse(points[1][1], points[1][0], portee)
+                                : LignesDePolygone(transposes, portee);
 }
 
 void Polygone(Canevas& canevas, std::initializer_list<QPoint> points) {

@@ -120,8 +120,53 @@ private:
     std::int64_t m_tu = 0, m_tv = 0;
 };
 
+// Exact first and last covered offsets of the item's columns (or rows), found by scanning
+// the item drawn apart within a first estimate, and kept.
+class Bornes {
+public:
+    using Paire = std::pair<std::int64_t, std::int64_t>;
+
+    // `estimation(i)` bounds the covered offsets of column (or row) i; `couvert(i, j)` says
+    // whether the item covers offset j of it. Columns [debut, fin) are kept in a table.
+    template <typename Estimation, typename Couvert>
+    Bornes(std::int64_t debut, std::int64_t fin, Estimation estimation, Couvert couvert)
+        : m_debut(debut)
+        , m_calculer([=](std::int64_t i) {
+            const auto [a, b] = estimation(i);
+            std::int64_t premier = a;
+            while (premier <= b && !couvert(i, premier))
+                ++premier;
+            if (premier > b)
+                return Paire{1, 0};
+            std::int64_t dernier = b;
+            while (!couvert(i, dernier))
+                --dernier;
+            return Paire{premier, dernier};
+        }) {
+        if (fin > debut && fin - debut <= (std::int64_t(1) << 24))
+            m_table.assign(std::size_t(fin - debut), inconnues);
+    }
+
+    Paire operator()(std::int64_t i) {
+        if (i < m_debut || i - m_debut >= std::int64_t(m_table.size()))
+            return m_calculer(i);
+        Paire& b = m_table[std::size_t(i - m_debut)];
+        if (b == inconnues)
+            b = m_calculer(i);
+        return b;
+    }
+
+private:
+    static constexpr Paire inconnues{1, -1};
+    std::int64_t m_debut;
+    std::function<Paire(std::int64_t)> m_calculer;
+    std::vector<Paire> m_table;
+};
+
 // Each pixel of the grid's area takes the colour of the last item (in drawing order) that
-// covers it, read from the item drawn apart.
+// covers it, read from the item drawn apart. For a convex item, whose rows and columns are
+// covered on one stretch each, the search runs over the rows of the grid when a handful of
+// them can reach the pixel, else over the columns.
 void PixelParPixel(Canevas& canevas, const GrilleMotifs& g, Plage colonnes, Plage lignes,
                    const DessinMotif& dessiner) {
     const std::int64_t largeur = canevas.Largeur(), hauteur = canevas.Hauteur();
@@ -138,48 +183,78 @@ void PixelParPixel(Canevas& canevas, const GrilleMotifs& g, Plage colonnes, Plag
     const std::int64_t yDebut = std::max<std::int64_t>(0, yMin + g.haut);
     const std::int64_t yFin = std::min<std::int64_t>(hauteur, yMax + g.bas);
     Empreinte empreinte(canevas, dessiner);
-    // Row bounds of the columns of an item that can land on the canvas, computed once each.
-    const std::int64_t uDebut = std::max(g.gauche, xDebut - xMax);
-    const std::int64_t uFin = std::min(g.droite, xFin - xMin);
-    constexpr std::pair<std::int64_t, std::int64_t> inconnues{1, -1};
-    std::vector<std::pair<std::int64_t, std::int64_t>> bornes;
-    if (g.lignesDeColonne && uFin > uDebut && uFin - uDebut <= (std::int64_t(1) << 24))
-        bornes.assign(std::size_t(uFin - uDebut), inconnues);
-    const auto lignesDeColonne = [&](std::int64_t u) {
-        if (!g.lignesDeColonne)
-            return std::pair{g.haut, g.bas - 1};
-        if (bornes.empty() || u < uDebut || u >= uFin)
-            return g.lignesDeColonne(u);
-        auto& b = bornes[std::size_t(u - uDebut)];
-        if (b == inconnues)
-            b = g.lignesDeColonne(u);
-        return b;
+    const auto couvert = [&](std::int64_t u, std::int64_t v) {
+        return qAlpha(empreinte.Pixel(u, v)) != 0;
     };
+    const bool convexe = g.lignesDeColonne && g.colonnesDeLigne;
+    Bornes bornesColonne(
+        std::max(g.gauche, xDebut - xMax), std::min(g.droite, xFin - xMin),
+        [&](std::int64_t u) {
+            auto [a, b] = g.lignesDeColonne ? g.lignesDeColonne(u) : Bornes::Paire{g.haut, g.bas};
+            return Bornes::Paire{std::max(a, g.haut), std::min(b, g.bas - 1)};
+        },
+        couvert);
+    Bornes bornesLigne(
+        std::max(g.haut, yDebut - yMax), std::min(g.bas, yFin - yMin),
+        [&](std::int64_t v) {
+            auto [a, b] =
+                g.colonnesDeLigne ? g.colonnesDeLigne(v) : Bornes::Paire{g.gauche, g.droite};
+            return Bornes::Paire{std::max(a, g.gauche), std::min(b, g.droite - 1)};
+        },
+        [&](std::int64_t v, std::int64_t u) { return couvert(u, v); });
+
+    // The last item covering the pixel at (ux, vy) from the grid's origin, by columns.
+    const auto parColonnes = [&](std::int64_t ux, std::int64_t vy, Plage cs) -> QRgb {
+        for (std::int64_t c = cs.dernier; c >= cs.premier; --c) {
+            const std::int64_t u = ux - g.pasX * c;
+            const auto [haut, bas] = convexe ? bornesColonne(u) : Bornes::Paire{g.haut, g.bas - 1};
+            const Plage rs = IndicesDans(g.pasY, vy - bas, vy - haut, lignes);
+            for (std::int64_t r = rs.dernier; r >= rs.premier; --r) {
+                const QRgb p = empreinte.Pixel(u, vy - g.pasY * r);
+                if (qAlpha(p) != 0)
+                    return p;
+            }
+        }
+        return 0;
+    };
+    // The same by rows: each row of items gives its last column covering the pixel.
+    const auto parLignes = [&](std::int64_t ux, std::int64_t vy, Plage cs, Plage rs) -> QRgb {
+        std::int64_t meilleurC = -1, meilleurR = -1;
+        for (std::int64_t r = rs.dernier; r >= rs.premier; --r) {
+            const auto [gauche, droite] = bornesLigne(vy - g.pasY * r);
+            const Plage c = IndicesDans(g.pasX, ux - droite, ux - gauche, colonnes);
+            if (!c.Vide() && c.dernier > meilleurC) {
+                meilleurC = c.dernier;
+                meilleurR = r;
+                if (meilleurC == cs.dernier)
+                    break;
+            }
+        }
+        if (meilleurC < 0)
+            return 0;
+        return empreinte.Pixel(ux - g.pasX * meilleurC, vy - g.pasY * meilleurR);
+    };
+
     canevas.TravaillerSurPixels(
         [&](QImage& raster) {
             for (std::int64_t y = yDebut; y < yFin; ++y) {
                 auto* ligne = reinterpret_cast<QRgb*>(raster.scanLine(int(y)));
                 const std::int64_t vy = y - g.origineY;
+                const Plage rs = IndicesDans(g.pasY, vy - g.bas + 1, vy - g.haut, lignes);
+                if (rs.Vide())
+                    continue;
                 for (std::int64_t x = xDebut; x < xFin; ++x) {
                     const std::int64_t ux = x - g.origineX;
                     const Plage cs =
                         IndicesDans(g.pasX, ux - g.droite + 1, ux - g.gauche, colonnes);
-                    bool trouve = false;
-                    for (std::int64_t c = cs.dernier; c >= cs.premier && !trouve; --c) {
-                        const std::int64_t u = ux - g.pasX * c;
-                        const auto [premiere, derniere] = lignesDeColonne(u);
-                        const std::int64_t haut = std::max(g.haut, premiere);
-                        const std::int64_t bas = std::min(g.bas - 1, derniere);
-                        const Plage rs = IndicesDans(g.pasY, vy - bas, vy - haut, lignes);
-                        for (std::int64_t r = rs.dernier; r >= rs.premier; --r) {
-                            const QRgb p = empreinte.Pixel(u, vy - g.pasY * r);
-                            if (qAlpha(p) != 0) {
-                                ligne[x] = p | 0xFF000000;
-                                trouve = true;
-                                break;
-                            }
-                        }
-                    }
+                    if (cs.Vide())
+                        continue;
+                    // By rows only when they are few: that search cannot stop early.
+                    const bool peuDeLignes = rs.Taille() < cs.Taille() && rs.Taille() <= 64;
+                    const QRgb p = convexe && peuDeLignes ? parLignes(ux, vy, cs, rs)
+                                                          : parColonnes(ux, vy, cs);
+                    if (qAlpha(p) != 0)
+                        ligne[x] = p | 0xFF000000;
                 }
             }
         },

@@ -25,6 +25,9 @@ struct GrilleMotifs {
     // Optional, for large items: rows [first, second] that the item may touch in the column
     // at offset u from its origin (first > second when none). Without it, [haut, bas).
     std::function<std::pair<std::int64_t, std::int64_t>(std::int64_t u)> lignesDeColonne;
+    // The same for the columns of row v. Given both, the item is taken as convex: each of its
+    // rows and columns covered on one stretch.
+    std::function<std::pair<std::int64_t, std::int64_t>(std::int64_t v)> colonnesDeLigne;
 };
 
 enum class MethodeGrille {

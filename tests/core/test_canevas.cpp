@@ -53,6 +53,18 @@ TEST(Canevas, RectangleExclutDroiteEtBas) {
     EXPECT_EQ(Px(image, 6, 5), 0);
 }
 
+TEST(Canevas, FondDUnGrandRaster) {
+    // Rows of an odd width start on every alignment; 64 MB and more go through the
+    // cache-bypassing fill.
+    QImage image = Raster(4097, 4097, 0x123456);
+    {
+        Canevas c(image);
+        c.CouleurPinceau(0xFF0000);
+        c.RemplirRectangle(0, 0, 4097, 4097);
+    }
+    EXPECT_EQ(Compter(image, 0xFF0000), 4097 * 4097);
+}
+
 TEST(Canevas, LigneSArreteAvantLePointDArrivee) {
     QImage image = Raster(10, 10, 0);
     {

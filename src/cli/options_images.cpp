@@ -1,0 +1,251 @@
+#include "options_images.h"
+
+#include <QStringEncoder>
+#include <QVariant>
+
+#include <algorithm>
+
+#include <functional>
+#include <vector>
+
+namespace {
+
+enum class Genre { Entier, Booleen, Couleur, Texte, Lettre, Style };
+
+struct Champ {
+    const char* nom;
+    Genre genre;
+    const char* aide;
+    std::function<void(OptionsImages&, const QVariant&)> ecrire;
+};
+
+template <typename T> auto Ecrire(T DescriptionDessin::*membre) {
+    return [membre](OptionsImages& o, const QVariant& v) {
+        o.description.*membre = v.value<T>();
+    };
+}
+
+const std::vector<Champ>& Champs() {
+    static const std::vector<Champ> champs = {
+        {"typeDessin", Genre::Entier,
+         "1 rayures verticales, 2 rayures horizontales, 3 carrés, 4 rectangles, 5 cercles, "
+         "6 ellipses, 7 losanges, 8 triangles, 20 motif d'un glyphe ; toute autre valeur : le "
+         "fond seul (défaut 0)",
+         Ecrire(&DescriptionDessin::typeDessin)},
+        {"tailleDessin", Genre::Entier,
+         "taille des figures et largeur des rayures, en pixels (défaut 15)",
+         Ecrire(&DescriptionDessin::tailleDessin)},
+        {"nombreDeTraces", Genre::Entier,
+         "nombre de rayures, ou de figures par ligne et par colonne ; 1 : une figure centrée "
+         "(défaut 9)",
+         Ecrire(&DescriptionDessin::nombreDeTraces)},
+        {"largeurDePlume", Genre::Entier,
+         "largeur du contour des figures en pixels ; 0 : un pixel de la couleur du fond "
+         "(défaut 2)",
+         Ecrire(&DescriptionDessin::largeurDePlume)},
+        {"plumeNoire", Genre::Booleen, "1 contour noir, 0 contour blanc (défaut 1)",
+         Ecrire(&DescriptionDessin::plumeNoire)},
+        {"nombreDeMotifs", Genre::Entier,
+         "nombre de glyphes par ligne et par colonne ; 1 : un glyphe centré (défaut 1)",
+         Ecrire(&DescriptionDessin::nombreDeMotifs)},
+        {"tailleFonte", Genre::Entier, "taille du glyphe en points (défaut 250)",
+         Ecrire(&DescriptionDessin::tailleFonte)},
+        {"NomFonte", Genre::Texte,
+         "nom de la police du glyphe ; une police absente est remplacée par la plus proche "
+         "(défaut Vistrelle1)",
+         Ecrire(&DescriptionDessin::NomFonte)},
+        {"styleFonte", Genre::Style,
+         "style du glyphe : somme de gras 1, italique 2, souligné 4, barré 8 (défaut 0)",
+         Ecrire(&DescriptionDessin::styleFonte)},
+        {"lettre", Genre::Lettre,
+         "le caractère du glyphe, de la page de code Windows-1252 (défaut a)",
+         Ecrire(&DescriptionDessin::lettre)},
+        {"decalageHorizontal", Genre::Entier,
+         "déplacement des glyphes vers la droite, en pixels (défaut 0)",
+         Ecrire(&DescriptionDessin::decalageHorizontal)},
+        {"decalageVertical", Genre::Entier,
+         "déplacement des glyphes vers le haut, en pixels (défaut 0)",
+         Ecrire(&DescriptionDessin::decalageVertical)},
+        {"couleur1", Genre::Couleur,
+         "couleur du fond 1, en hexadécimal BBVVRR comme dans le choix des couleurs : FF0000 "
+         "est bleu, 0000FF rouge (défaut 000000)",
+         Ecrire(&DescriptionDessin::couleur1)},
+        {"couleur2", Genre::Couleur, "couleur des figures et des glyphes (défaut 000000)",
+         Ecrire(&DescriptionDessin::couleur2)},
+        {"couleur3", Genre::Couleur,
+         "couleur de remplissage « Motif 3 » de l'intérieur des glyphes (défaut 000000)",
+         Ecrire(&DescriptionDessin::couleur3)},
+        {"choixFond", Genre::Entier,
+         "fond : 0 couleur1, 1 bleu pur, 2 vert pur, 3 rouge pur (défaut 0)",
+         Ecrire(&DescriptionDessin::choixFond)},
+        {"choixRemplissage", Genre::Entier,
+         "intérieur des glyphes : 0 couleur1, 1 couleur du fond, 2 couleur3 (défaut 1)",
+         Ecrire(&DescriptionDessin::choixRemplissage)},
+        {"LargeurEcran", Genre::Entier, "largeur de l'image en pixels (défaut 720)",
+         Ecrire(&DescriptionDessin::LargeurEcran)},
+        {"HauteurEcran", Genre::Entier, "hauteur de l'image en pixels (défaut 576)",
+         Ecrire(&DescriptionDessin::HauteurEcran)},
+        {"apercuImpression", Genre::Booleen,
+         "1 : aperçu avant impression, l'image a la taille de la page réduite et une croix "
+         "de centrage (défaut 0)",
+         Ecrire(&DescriptionDessin::apercuImpression)},
+        {"largeurPageApercu", Genre::Entier,
+         "largeur de la page réduite de l'aperçu, en pixels (défaut 0)",
+         Ecrire(&DescriptionDessin::largeurPageApercu)},
+        {"hauteurPageApercu", Genre::Entier,
+         "hauteur de la page réduite de l'aperçu, en pixels (défaut 0)",
+         Ecrire(&DescriptionDessin::hauteurPageApercu)},
+        {"largeurPage", Genre::Entier,
+         "largeur de la page imprimable en pixels de l'imprimante (défaut 0)",
+         Ecrire(&DescriptionDessin::largeurPage)},
+        {"hauteurPage", Genre::Entier,
+         "hauteur de la page imprimable en pixels de l'imprimante (défaut 0)",
+         Ecrire(&DescriptionDessin::hauteurPage)},
+        {"resolutionImprimante", Genre::Entier,
+         "résolution de l'imprimante en points par pouce (défaut 600)",
+         Ecrire(&DescriptionDessin::resolutionImprimante)},
+        {"resolutionEcran", Genre::Entier,
+         "résolution de l'écran en points par pouce, pour la taille des glyphes (défaut 96)",
+         Ecrire(&DescriptionDessin::resolutionEcran)},
+        {"qualiteJpeg", Genre::Entier, "qualité des fichiers JPEG, de 1 à 100 (défaut 100)",
+         [](OptionsImages& o, const QVariant& v) {
+             o.qualiteJpeg = v.toInt();
+         }},
+    };
+    return champs;
+}
+
+std::optional<int> Entier(const QString& texte) {
+    bool ok = false;
+    const int valeur = texte.toInt(&ok, 10);
+    if (!ok || texte.trimmed() != texte)
+        return std::nullopt;
+    return valeur;
+}
+
+// The value of a field as its member expects it, or an error naming the field.
+std::optional<QVariant> Convertir(const Champ& champ, const QString& texte, QString& erreur) {
+    const QString nom = QString::fromLatin1(champ.nom);
+    switch (champ.genre) {
+    case Genre::Entier:
+        if (const auto v = Entier(texte))
+            return QVariant(*v);
+        erreur = QStringLiteral("%1 : '%2' n'est pas une valeur entière correcte").arg(nom, texte);
+        return std::nullopt;
+    case Genre::Booleen:
+        if (texte == QLatin1String("0") || texte == QLatin1String("1"))
+            return QVariant(texte == QLatin1String("1"));
+        erreur = QStringLiteral("%1 : '%2' n'est ni 1 ni 0").arg(nom, texte);
+        return std::nullopt;
+    case Genre::Style:
+        if (const auto v = Entier(texte); v && *v >= 0 && *v <= 15)
+            return QVariant::fromValue(std::uint8_t(*v));
+        erreur = QStringLiteral("%1 : '%2' n'est pas un style de 0 à 15").arg(nom, texte);
+        return std::nullopt;
+    case Genre::Couleur: {
+        bool ok = false;
+        const uint valeur = texte.toUInt(&ok, 16);
+        const bool chiffres = !texte.isEmpty() && texte.size() <= 6 &&
+                              std::all_of(texte.begin(), texte.end(), [](QChar c) {
+                                  return c.isDigit() || QStringLiteral("abcdefABCDEF").contains(c);
+                              });
+        if (ok && chiffres)
+            return QVariant(Couleur(valeur));
+        erreur = QStringLiteral("%1 : '%2' n'est pas une couleur hexadécimale (000000 à FFFFFF)")
+                     .arg(nom, texte);
+        return std::nullopt;
+    }
+    case Genre::Lettre: {
+        QStringEncoder encodeur("windows-1252");
+        const QByteArray octets = encodeur.encode(texte);
+        if (texte.size() == 1 && !encodeur.hasError() && octets.size() == 1)
+            return QVariant::fromValue(char(octets[0]));
+        erreur = QStringLiteral("%1 : '%2' n'est pas un caractère de la page de code "
+                                "Windows-1252")
+                     .arg(nom, texte);
+        return std::nullopt;
+    }
+    case Genre::Texte:
+        return QVariant(texte);
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<OptionsImages> LireOptions(const QStringList& arguments, QString& erreur) {
+    OptionsImages options;
+    for (const QString& argument : arguments) {
+        if (argument == QLatin1String("--help") || argument == QLatin1String("-h")) {
+            options.aide = true;
+            return options;
+        }
+    }
+    for (const QString& argument : arguments) {
+        if (!argument.startsWith(QLatin1String("--"))) {
+            if (!options.sortie.isEmpty()) {
+                erreur = QStringLiteral("un seul fichier de sortie est attendu, '%1' est en trop")
+                             .arg(argument);
+                return std::nullopt;
+            }
+            options.sortie = argument;
+            continue;
+        }
+        const qsizetype egal = argument.indexOf(QLatin1Char('='));
+        const QString nom = argument.mid(2, egal < 0 ? -1 : egal - 2);
+        const auto champ = std::find_if(Champs().begin(), Champs().end(), [&](const Champ& c) {
+            return nom == QLatin1String(c.nom);
+        });
+        if (champ == Champs().end()) {
+            erreur = QStringLiteral("%1 : champ inconnu (voir --help)").arg(nom);
+            return std::nullopt;
+        }
+        if (egal < 0) {
+            erreur = QStringLiteral("%1 : valeur manquante, écrire --%1=valeur").arg(nom);
+            return std::nullopt;
+        }
+        const std::optional<QVariant> valeur = Convertir(*champ, argument.mid(egal + 1), erreur);
+        if (!valeur)
+            return std::nullopt;
+        champ->ecrire(options, *valeur);
+    }
+    if (options.sortie.isEmpty()) {
+        erreur = QStringLiteral("fichier de sortie manquant (SORTIE.bmp ou SORTIE.jpg)");
+        return std::nullopt;
+    }
+    const QString extension = options.sortie.section(QLatin1Char('.'), -1).toLower();
+    if (!options.sortie.contains(QLatin1Char('.')) ||
+        (extension != QLatin1String("bmp") && extension != QLatin1String("jpg") &&
+         extension != QLatin1String("jpeg"))) {
+        erreur = QStringLiteral("%1 : le fichier de sortie doit finir par .bmp ou .jpg")
+                     .arg(options.sortie);
+        return std::nullopt;
+    }
+    return options;
+}
+
+QString TexteAide() {
+    QString texte = QStringLiteral(
+        "Usage : vistrelle-images [--champ=valeur ...] SORTIE.bmp|SORTIE.jpg\n"
+        "\n"
+        "Dessine une image de Vistrelle et l'écrit dans SORTIE : un BMP 24 bits, ou un JPEG\n"
+        "(extension .jpg ou .jpeg). Chaque champ non donné garde sa valeur initiale.\n"
+        "Codes de sortie : 0 réussite, 2 argument incorrect (aucun fichier écrit),\n"
+        "1 fichier impossible à écrire ou image trop grande pour la mémoire.\n"
+        "\n"
+        "Champs :\n");
+    for (const Champ& champ : Champs()) {
+        texte += QStringLiteral("  --%1=valeur\n").arg(QString::fromLatin1(champ.nom));
+        // The description folded into lines of at most 80 characters.
+        QString ligne;
+        for (const QString& mot : QString::fromUtf8(champ.aide).split(QLatin1Char(' '))) {
+            if (!ligne.isEmpty() && ligne.size() + 1 + mot.size() > 74) {
+                texte += QStringLiteral("      ") + ligne + QLatin1Char('\n');
+                ligne.clear();
+            }
+            ligne += (ligne.isEmpty() ? QString() : QStringLiteral(" ")) + mot;
+        }
+        texte += QStringLiteral("      ") + ligne + QLatin1Char('\n');
+    }
+    return texte;
+}

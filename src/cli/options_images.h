@@ -1,0 +1,24 @@
+#pragma once
+
+#include "description_dessin.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// What one run of vistrelle-images is asked to do.
+struct OptionsImages {
+    DescriptionDessin description;
+    int qualiteJpeg = 100;
+    QString sortie;
+    bool aide = false;
+};
+
+// Reads the arguments (without the program name): "--champ=valeur" for the fields of the
+// drawing description and qualiteJpeg, "--help", and one output path ending in .bmp, .jpg or
+// .jpeg. On error, `erreur` holds one French line naming the field and the result is empty.
+std::optional<OptionsImages> LireOptions(const QStringList& arguments, QString& erreur);
+
+// The French help text, one paragraph per field.
+QString TexteAide();

@@ -1,0 +1,162 @@
+// The command-line tool, run as a separate program.
+#include "rendu_ecran.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Execution {
+    int code = -1;
+    QString sortie, erreurs;
+};
+
+Execution
+Lancer(const QStringList& arguments,
+       const QProcessEnvironment& environnement = QProcessEnvironment::systemEnvironment()) {
+    QProcess outil;
+    outil.setProcessEnvironment(environnement);
+    outil.start(QStringLiteral(VISTRELLE_IMAGES), arguments);
+    Execution e;
+    if (!outil.waitForFinished(60000))
+        return e;
+    e.code = outil.exitStatus() == QProcess::NormalExit ? outil.exitCode() : -1;
+    e.sortie = QString::fromLocal8Bit(outil.readAllStandardOutput());
+    e.erreurs = QString::fromLocal8Bit(outil.readAllStandardError());
+    return e;
+}
+
+} // namespace
+
+TEST(OutilImages, ArgumentsIncorrects) {
+    QTemporaryDir dossier;
+    const QString bmp = dossier.filePath(QStringLiteral("image.bmp"));
+    struct Cas {
+        QStringList arguments;
+        QString nomme; // what the message must name
+    };
+    const Cas cas[] = {
+        {{QStringLiteral("--taille=3"), bmp}, QStringLiteral("taille")},
+        {{QStringLiteral("--tailleDessin=12a"), bmp}, QStringLiteral("tailleDessin")},
+        {{QStringLiteral("--nombreDeTraces=99999999999"), bmp}, QStringLiteral("nombreDeTraces")},
+        {{QStringLiteral("--couleur2=12345G"), bmp}, QStringLiteral("couleur2")},
+        {{QStringLiteral("--couleur1=1000000"), bmp}, QStringLiteral("couleur1")},
+        {{QStringLiteral("--plumeNoire=2"), bmp}, QStringLiteral("plumeNoire")},
+        {{QStringLiteral("--styleFonte=16"), bmp}, QStringLiteral("styleFonte")},
+        {{QStringLiteral("--lettre=ab"), bmp}, QStringLiteral("lettre")},
+        {{QStringLiteral("--tailleDessin"), bmp}, QStringLiteral("tailleDessin")},
+        {{QStringLiteral("--typeDessin=3")}, QStringLiteral("sortie")},
+        {{dossier.filePath(QStringLiteral("image.png"))}, QStringLiteral("image.png")},
+    };
+    for (const Cas& c : cas) {
+        const Execution e = Lancer(c.arguments);
+        EXPECT_EQ(e.code, 2) << c.arguments.join(' ').toStdString();
+        EXPECT_TRUE(e.erreurs.contains(c.nomme)) << e.erreurs.toStdString();
+        EXPECT_EQ(e.erreurs.count(QLatin1Char('\n')), 1) << e.erreurs.toStdString();
+        EXPECT_TRUE(QDir(dossier.path()).isEmpty()) << "aucun fichier écrit";
+    }
+}
+
+TEST(OutilImages, EchecsDEcriture) {
+    QTemporaryDir dossier;
+    const Execution absent = Lancer({dossier.filePath(QStringLiteral("absent/image.jpg"))});
+    EXPECT_EQ(absent.code, 1);
+    EXPECT_TRUE(absent.erreurs.contains(QStringLiteral("absent/image.jpg")));
+
+    // A picture too large for the memory leaves the file that was there as it was.
+    const QString existant = dossier.filePath(QStringLiteral("image.bmp"));
+    QFile fichier(existant);
+    ASSERT_TRUE(fichier.open(QIODevice::WriteOnly));
+    fichier.write("avant");
+    fichier.close();
+    const Execution tropGrande = Lancer({QStringLiteral("--LargeurEcran=200000"),
+                                         QStringLiteral("--HauteurEcran=200000"), existant});
+    EXPECT_EQ(tropGrande.code, 1);
+    EXPECT_EQ(tropGrande.erreurs.count(QLatin1Char('\n')), 1) << tropGrande.erreurs.toStdString();
+    ASSERT_TRUE(fichier.open(QIODevice::ReadOnly));
+    EXPECT_EQ(fichier.readAll(), QByteArray("avant"));
+}
+
+TEST(OutilImages, ImageIdentiqueAuRenduSansAffichage) {
+    QTemporaryDir dossier;
+    const QString bmp = dossier.filePath(QStringLiteral("motif.bmp"));
+    QProcessEnvironment sansAffichage = QProcessEnvironment::systemEnvironment();
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        sansAffichage.remove(QString::fromLatin1(variable));
+    const Execution e =
+        Lancer({QStringLiteral("--typeDessin=20"), QStringLiteral("--lettre=o"),
+                QStringLiteral("--nombreDeMotifs=3"), QStringLiteral("--NomFonte=DejaVu Sans"),
+                QStringLiteral("--styleFonte=3"), QStringLiteral("--couleur1=FF0000"),
+                QStringLiteral("--couleur2=00FF00"), QStringLiteral("--couleur3=0000ff"),
+                QStringLiteral("--choixRemplissage=2"), QStringLiteral("--decalageHorizontal=-7"),
+                QStringLiteral("--LargeurEcran=400"), QStringLiteral("--HauteurEcran=300"), bmp},
+               sansAffichage);
+    ASSERT_EQ(e.code, 0) << e.erreurs.toStdString();
+    EXPECT_TRUE(e.erreurs.isEmpty()) << e.erreurs.toStdString();
+
+    DescriptionDessin d;
+    d.typeDessin = MotifGlyphe;
+    d.lettre = 'o';
+    d.nombreDeMotifs = 3;
+    d.NomFonte = QStringLiteral("DejaVu Sans");
+    d.styleFonte = StyleGras | StyleItalique;
+    d.couleur1 = 0xFF0000;
+    d.couleur2 = 0x00FF00;
+    d.couleur3 = 0x0000FF;
+    d.choixRemplissage = RemplirMotif3;
+    d.decalageHorizontal = -7;
+    d.LargeurEcran = 400;
+    d.HauteurEcran = 300;
+    EXPECT_EQ(QImage(bmp).convertToFormat(QImage::Format_RGB32), DessinerImage(d, d.typeDessin));
+}
+
+TEST(OutilImages, JpegEtAide) {
+    QTemporaryDir dossier;
+    const QString jpg = dossier.filePath(QStringLiteral("rayures.JPG"));
+    const Execution e =
+        Lancer({QStringLiteral("--typeDessin=1"), QStringLiteral("--qualiteJpeg=50"), jpg});
+    ASSERT_EQ(e.code, 0) << e.erreurs.toStdString();
+    QFile fichier(jpg);
+    ASSERT_TRUE(fichier.open(QIODevice::ReadOnly));
+    const QByteArray octets = fichier.readAll();
+    EXPECT_TRUE(octets.startsWith(QByteArray("\xFF\xD8", 2)));
+    const qsizetype dqt = octets.indexOf(QByteArray("\xFF\xDB", 2));
+    ASSERT_GE(dqt, 0);
+    EXPECT_EQ(octets.at(dqt + 5), 16) << "table de quantification de la qualité 50";
+
+    const Execution aide = Lancer({QStringLiteral("--help")});
+    EXPECT_EQ(aide.code, 0);
+    for (const char* champ : {"typeDessin",
+                              "tailleDessin",
+                              "nombreDeTraces",
+                              "largeurDePlume",
+                              "plumeNoire",
+                              "nombreDeMotifs",
+                              "tailleFonte",
+                              "NomFonte",
+                              "styleFonte",
+                              "lettre",
+                              "decalageHorizontal",
+                              "decalageVertical",
+                              "couleur1",
+                              "couleur2",
+                              "couleur3",
+                              "choixFond",
+                              "choixRemplissage",
+                              "LargeurEcran",
+                              "HauteurEcran",
+                              "apercuImpression",
+                              "largeurPageApercu",
+                              "hauteurPageApercu",
+                              "largeurPage",
+                              "hauteurPage",
+                              "resolutionImprimante",
+                              "resolutionEcran",
+                              "qualiteJpeg"})
+        EXPECT_TRUE(aide.sortie.contains(QStringLiteral("--%1=").arg(QLatin1String(champ))))
+            << champ;
+}
