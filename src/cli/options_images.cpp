@@ -1,6 +1,7 @@
 #include "options_images.h"
 
-#include <QStringEncoder>
+#include "lettre_dessin.h"
+
 #include <QVariant>
 
 #include <algorithm>
@@ -156,10 +157,8 @@ std::optional<QVariant> Convertir(const Champ& champ, const QString& texte, QStr
         return std::nullopt;
     }
     case Genre::Lettre: {
-        QStringEncoder encodeur("windows-1252");
-        const QByteArray octets = encodeur.encode(texte);
-        if (texte.size() == 1 && !encodeur.hasError() && octets.size() == 1)
-            return QVariant::fromValue(char(octets[0]));
+        if (const auto octet = OctetDeLettre(texte); octet && DernierCaractere(texte) == texte)
+            return QVariant::fromValue(*octet);
         erreur = QStringLiteral("%1 : '%2' n'est pas un caractère de la page de code "
                                 "Windows-1252")
                      .arg(nom, texte);

@@ -1,5 +1,6 @@
 #include "lettre_dessin.h"
 
+#include <QStringDecoder>
 #include <QStringEncoder>
 
 std::optional<char> OctetDeLettre(QStringView texte) {
@@ -11,6 +12,17 @@ std::optional<char> OctetDeLettre(QStringView texte) {
     if (encodeur.hasError() || octets.size() != 1)
         return std::nullopt;
     return octets.front();
+}
+
+QString TexteDeLettre(char lettre) {
+    const QByteArray octet(1, lettre);
+    QStringDecoder decodeur("windows-1252");
+    if (decodeur.isValid()) {
+        const QString texte = decodeur.decode(octet);
+        if (texte.size() == 1)
+            return texte;
+    }
+    return QString::fromLatin1(octet);
 }
 
 QString DernierCaractere(const QString& texte) {

@@ -10,6 +10,9 @@
 // character has no byte in the code page (a Greek letter, an emoji).
 [[nodiscard]] std::optional<char> OctetDeLettre(QStringView texte);
 
+// The one-character text of a glyph byte, read in Windows-1252.
+[[nodiscard]] QString TexteDeLettre(char lettre);
+
 // The last character of a text as the user sees it (a pair of surrogates stays whole); the
 // letter field keeps only the character typed last.
 [[nodiscard]] QString DernierCaractere(const QString& texte);

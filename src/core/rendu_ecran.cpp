@@ -1,10 +1,9 @@
 #include "rendu_ecran.h"
 
 #include "canevas.h"
+#include "lettre_dessin.h"
 #include "rendu_ecran_calcul.h"
 #include "rendu_ecran_figures.h"
-
-#include <QStringDecoder>
 
 #include <new>
 
@@ -48,17 +47,6 @@ int TailleFonteApercu(const DescriptionDessin& d, int taillePoints) {
     } catch (const DepassementCalcul&) {
         return taillePoints;
     }
-}
-
-QString TexteDeLettre(char lettre) {
-    const QByteArray octet(1, lettre);
-    QStringDecoder decodeur("windows-1252");
-    if (decodeur.isValid()) {
-        const QString texte = decodeur.decode(octet);
-        if (texte.size() == 1)
-            return texte;
-    }
-    return QString::fromLatin1(octet);
 }
 
 namespace {

@@ -29,6 +29,3 @@ inline constexpr qsizetype octetsRasterMax = qsizetype(1) << 31;
 // / (largeurPage × resolutionEcran), or taillePoints itself when that overflows 32 bits or
 // divides by zero.
 int TailleFonteApercu(const DescriptionDessin& description, int taillePoints);
-
-// The one-character text of `lettre`, a byte of the Windows-1252 code page.
-QString TexteDeLettre(char lettre);

@@ -1,4 +1,5 @@
 #include "canevas.h"
+#include "lettre_dessin.h"
 #include "rendu_ecran.h"
 
 #include <QFontDatabase>
