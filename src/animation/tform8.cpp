@@ -49,8 +49,10 @@ TForm8::TForm8(QWidget* parent)
     disposition->setContentsMargins(0, 0, 0, 0);
     texte_ = new QPlainTextEdit(this);
     texte_->setObjectName(QStringLiteral("Memo1"));
+    // Long lines wrap at the field's width: the field scrolls only vertically.
     texte_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    texte_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    texte_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    texte_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     texte_->setPlainText(lignesAide().join(QLatin1Char('\n')));
     disposition->addWidget(texte_);
 }

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 
@@ -20,6 +21,14 @@ TEST(TForm8, TexteDAideModifiableNonEnregistre) {
     EXPECT_EQ(lignes[6], QString(75, QLatin1Char('*')));
     EXPECT_EQ(lignes[12], QStringLiteral(" p : Retour à la fenêtre des paramètres"));
     EXPECT_EQ(lignes[25], QStringLiteral(" "));
+
+    // Every line can be read without scrolling sideways: long lines wrap at the field's width.
+    aide.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&aide));
+    EXPECT_EQ(texte->horizontalScrollBar()->maximum(), 0);
+    const QFontMetrics mesure(texte->font());
+    EXPECT_GT(mesure.horizontalAdvance(lignes[0]), texte->viewport()->width());
+    EXPECT_GT(texte->document()->lineCount(), 26); // the first line takes more than one row
 }
 
 TEST(TAboutBox2, MiseEnPageEtOK) {
