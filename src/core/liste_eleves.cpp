@@ -132,12 +132,24 @@ QString TexteReel(double valeur) {
     return mantisse + QLatin1Char('E') + signe + exposant;
 }
 
+namespace {
+// A text field as written: a TAB or a line break inside it would split the line into other
+// fields or other pupils, so each becomes a space.
+QString champTexte(const QString& texte) {
+    QString champ = texte;
+    for (QChar& c : champ)
+        if (c == tab || c == QLatin1Char('\r') || c == QLatin1Char('\n'))
+            c = QLatin1Char(' ');
+    return champ;
+}
+} // namespace
+
 QString LigneEleve(const TEleve& e) {
-    const QStringList champs = {e.nom,
-                                e.imageArrierePlan,
-                                e.imagePlanMoyen,
-                                e.imageAvantPlan,
-                                e.imageFond,
+    const QStringList champs = {champTexte(e.nom),
+                                champTexte(e.imageArrierePlan),
+                                champTexte(e.imagePlanMoyen),
+                                champTexte(e.imageAvantPlan),
+                                champTexte(e.imageFond),
                                 QString::number(e.controleLogiciel),
                                 QString::number(e.typeTravail),
                                 QString::number(e.modeDeplacement),

@@ -55,7 +55,8 @@ struct ResultatEleves {
 // Index of the last entry among 0..N whose name equals nom; -1 when none.
 [[nodiscard]] int ChercherEleve(const ListeEleves& liste, const QString& nom);
 
-// The file line of one entry: eleven TAB-separated fields, no line break.
+// The file line of one entry: eleven TAB-separated fields, no line break. A TAB, CR or LF
+// inside a text field is written as a space.
 [[nodiscard]] QString LigneEleve(const TEleve& eleve);
 
 // A real in general format: up to 15 significant digits, "." as separator, exponent only

@@ -194,6 +194,25 @@ TEST(ListeEleves, ContenuBinaireOuLigneTresLongueSeChargeSansIncident) {
     EXPECT_EQ(longue.tableEleves[1].nom.size(), 2'000'000);
 }
 
+TEST(ListeEleves, TabulationOuFinDeLigneDansUnNomNeCasseNiLaLigneNiLaListe) {
+    // Names typed or pasted with a TAB or a line break, a picture path holding one.
+    ListeEleves liste;
+    ASSERT_TRUE(AjouterEleve(liste, QStringLiteral("Pa\tul")).ok);
+    ASSERT_TRUE(AjouterEleve(liste, QStringLiteral("Zo\r\ne")).ok);
+    liste.tableEleves[1].imageFond = QStringLiteral("/images/ciel\n2.jpg");
+    liste.tableEleves[1].modeDeplacement = 1;
+    QTemporaryDir dossier;
+    const QString fichier = dossier.filePath(QStringLiteral("listeEleves.lel"));
+    ASSERT_TRUE(EnregistrerEleves(liste, fichier).ok);
+    EXPECT_EQ(lire(fichier), QByteArray("Pa ul\t\t\t\t/images/ciel 2.jpg\t0\t0\t1\t0\t0\t0\r\n"
+                                        "Zo  e\t\t\t\t\t0\t0\t2\t0\t0\t0\r\n"));
+    ListeEleves relue;
+    ASSERT_TRUE(ChargerEleves(relue, fichier).ok);
+    ASSERT_EQ(relue.nombre(), 2);
+    EXPECT_EQ(relue.tableEleves[1].modeDeplacement, 1);
+    EXPECT_EQ(relue.tableEleves[2].nom, QStringLiteral("Zo  e"));
+}
+
 TEST(ListeEleves, LesHomonymesGardentChacunLeursReglages) {
     ListeEleves liste = chargee("Anne\tun.bmp\t\t\t\t0\t0\t0\r\n"
                                 "Bruno\r\n"
