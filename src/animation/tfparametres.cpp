@@ -448,8 +448,9 @@ void TFParametres::showEvent(QShowEvent* event) {
 }
 
 void TFParametres::closeEvent(QCloseEvent* event) {
-    // Written once, and only when it was read: a list never loaded would overwrite the file.
-    if (listeChargee_ && !listeEnregistree_) {
+    // Written once, and only when it was read: a list never loaded would overwrite the file,
+    // and a file that could not be read (the user was told at loading) is left as it is.
+    if (listeChargee_ && !listeEnregistree_ && !eleves_.fichierIllisible) {
         const ResultatEleves r = EnregistrerEleves(eleves_, chemins_.fichierEleves);
         if (!r.ok) {
             dialogues_.Erreur(this, r.message);

@@ -258,11 +258,25 @@ ResultatEleves ChargerElevesDepuis(ListeEleves& liste, const QByteArray& contenu
     return decoderEtTrier(liste, contenu);
 }
 
+namespace {
+QString messageFichierIllisible(const QString& fichier) {
+    return QStringLiteral("Impossible de lire le fichier %1 : la liste des élèves ne sera pas "
+                          "enregistrée, pour ne pas remplacer ce fichier.")
+        .arg(fichier);
+}
+} // namespace
+
 ResultatEleves ChargerEleves(ListeEleves& liste, const QString& fichier) {
     QFile f(fichier);
-    if (f.open(QIODevice::ReadOnly))
+    if (f.open(QIODevice::ReadOnly)) {
+        liste.fichierIllisible = false;
         return ChargerElevesDepuis(liste, f.readAll());
-    // Missing or unreadable: the lines stay as they were.
+    }
+    if (f.exists()) {
+        liste.fichierIllisible = true;
+        return {false, messageFichierIllisible(fichier), -1};
+    }
+    // Missing: the lines stay as they were.
     QString texte;
     for (const QString& ligne : std::as_const(liste.lignesEleves))
         texte += ligne + QStringLiteral("\r\n");
@@ -284,6 +298,8 @@ bool ecrireFichier(const QString& fichier, const QByteArray& octets) {
 
 ResultatEleves EnregistrerEleves(ListeEleves& liste, const QString& fichier) {
     RemplirLignes(liste);
+    if (liste.fichierIllisible)
+        return {false, messageFichierIllisible(fichier), -1};
     QDir().mkpath(QFileInfo(fichier).absolutePath());
     if (liste.chargementInterrompu) {
         const QString copie = fichier + QStringLiteral(".bak");

@@ -34,6 +34,9 @@ struct ListeEleves {
     // before the list is next written.
     bool chargementInterrompu = false;
     QByteArray contenuInterrompu;
+    // Set when the file exists but could not be read: it is then never replaced, since what
+    // it holds is unknown.
+    bool fichierIllisible = false;
 
     // Number of pupils N (entry 0 excluded).
     [[nodiscard]] int nombre() const {
@@ -78,9 +81,11 @@ std::vector<int> TrierEleves(ListeEleves& liste);
 // Splits 8-bit file content into lines (CR, LF and CR LF all end a line).
 [[nodiscard]] QStringList LignesDuContenu(const QByteArray& contenu);
 
-// Loads the file: an unreadable or missing file keeps the current lines (empty at the first
-// load). On a bad line the load stops with the conversion message; the pupils before it are
-// kept, and the file's content is kept in contenuInterrompu so that nothing of it is lost.
+// Loads the file: a missing file keeps the current lines (empty at the first load). A file
+// that exists but cannot be read keeps them too, sets fichierIllisible and gives the message
+// "Impossible de lire le fichier <path> ...". On a bad line the load stops with the conversion
+// message; the pupils before it are kept, and the file's content is kept in contenuInterrompu so
+// that nothing of it is lost.
 ResultatEleves ChargerEleves(ListeEleves& liste, const QString& fichier);
 
 // Loads from bytes already read (the same steps as ChargerEleves after reading).
@@ -88,7 +93,8 @@ ResultatEleves ChargerElevesDepuis(ListeEleves& liste, const QByteArray& contenu
 
 // RemplirLignes, then replaces the file in one step (lines ended by CR LF). The folder is
 // created when missing. When a load was interrupted, it is first written to fichier + ".bak".
-// On failure: "Impossible de créer le fichier <path>" and the file is unchanged.
+// On failure: "Impossible de créer le fichier <path>" and the file is unchanged. A file that
+// could not be read is left as it is, with a message saying so.
 ResultatEleves EnregistrerEleves(ListeEleves& liste, const QString& fichier);
 
 // Adds a pupil with input mode 2, or refuses an existing name (entry 0 included) with

@@ -1,7 +1,9 @@
 #include "liste_eleves.h"
 #include "texte_8bits.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QTemporaryDir>
 
@@ -261,6 +263,26 @@ TEST(ListeEleves, EcritureImpossibleSignaleeEtFichierIntact) {
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.message, QStringLiteral("Impossible de créer le fichier ") + fichier);
     EXPECT_EQ(lire(bloque), QByteArray("x"));
+}
+
+TEST(ListeEleves, FichierPresentMaisIllisibleJamaisRemplace) {
+    QTemporaryDir dossier;
+    const QString fichier = dossier.filePath(QStringLiteral("listeEleves.lel"));
+    // Something that exists under the name but cannot be read as a file.
+    ASSERT_TRUE(QDir(dossier.path()).mkdir(QStringLiteral("listeEleves.lel")));
+    ASSERT_TRUE(QFile(fichier + QStringLiteral("/garde")).open(QIODevice::WriteOnly));
+
+    ListeEleves liste;
+    const ResultatEleves lu = ChargerEleves(liste, fichier);
+    EXPECT_FALSE(lu.ok);
+    EXPECT_TRUE(lu.message.startsWith(QStringLiteral("Impossible de lire le fichier ") + fichier));
+    EXPECT_TRUE(liste.fichierIllisible);
+
+    ASSERT_TRUE(AjouterEleve(liste, QStringLiteral("Ana")).ok);
+    const ResultatEleves ecrit = EnregistrerEleves(liste, fichier);
+    EXPECT_FALSE(ecrit.ok);
+    EXPECT_TRUE(QFileInfo(fichier).isDir());
+    EXPECT_TRUE(QFileInfo::exists(fichier + QStringLiteral("/garde")));
 }
 
 TEST(Texte8Bits, LectureEtEcriture) {
