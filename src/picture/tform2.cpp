@@ -1,6 +1,7 @@
 #include "tform2.h"
 
 #include "cadrage_apercu.h"
+#include "canevas.h"
 #include "controles_nommes.h"
 #include "couleur_contraste.h"
 #include "dialogues.h"
@@ -71,7 +72,7 @@ TUpDown* fleches(QLineEdit* champ, int min, int max, int pas, Qt::Orientation se
 }
 
 QColor versQColor(Couleur c) {
-    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+    return QColor(VersQRgb(c));
 }
 
 void compacter(QLayout* disposition) {
