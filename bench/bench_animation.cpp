@@ -1,6 +1,6 @@
 // Speed of the animation side: a redraw after a mouse move, a scaling, and the pupil file.
-#include "animation.h"
-#include "liste_eleves.h"
+#include "core/animation/animation.h"
+#include "core/fichiers/liste_eleves.h"
 
 #include <QTemporaryDir>
 

@@ -1,11 +1,11 @@
 // Speed of the drawing window's refresh, the path every keystroke in an integer field takes:
 // read the fields, render the picture at full size, show it reduced in the picture area and
 // paint the area. Run under the offscreen platform, from build/bench.
-#include "description_dessin.h"
-#include "dialogues.h"
-#include "radio_group.h"
-#include "reglages.h"
-#include "tform2.h"
+#include "controls/dialogues.h"
+#include "controls/radio_group.h"
+#include "core/dessin/description_dessin.h"
+#include "core/reglages/reglages.h"
+#include "picture/fenetre_dessin.h"
 
 #include <QApplication>
 

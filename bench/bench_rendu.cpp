@@ -2,8 +2,8 @@
 // 7 × 7, fill "Motif 3", so the flood fill runs) at three picture sizes, the BMP and JPEG
 // encoders on a 1920 × 1080 picture, and the whole command-line tool. The raster is handed
 // back to the renderer at every iteration, as the drawing window does.
-#include "ecriture_image.h"
-#include "rendu_ecran.h"
+#include "core/dessin/rendu_ecran.h"
+#include "core/fichiers/ecriture_image.h"
 
 #include <QGuiApplication>
 #include <QProcess>

@@ -1,8 +1,8 @@
-#include "application_vistrelle.h"
+#include "app/application_vistrelle.h"
 
-#include "cle_animation.h"
-#include "magasin_reglages.h"
-#include "reglages.h"
+#include "core/reglages/cle_animation.h"
+#include "core/reglages/magasin_reglages.h"
+#include "core/reglages/reglages.h"
 
 #include <QApplication>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "contexte.h"
-#include "fenetres.h"
-#include "format_nombres.h"
+#include "app/contexte.h"
+#include "app/fenetres.h"
+#include "core/commun/format_nombres.h"
 
 #include <memory>
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "chemins.h"
-#include "description_dessin.h"
-#include "liste_eleves.h"
-#include "reglages.h"
-#include "sprite.h"
+#include "core/animation/sprite.h"
+#include "core/commun/chemins.h"
+#include "core/dessin/description_dessin.h"
+#include "core/fichiers/liste_eleves.h"
+#include "core/reglages/reglages.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
-#include "fenetres.h"
+#include "app/fenetres.h"
 
-#include "contexte.h"
+#include "app/contexte.h"
 
 Fenetres::Fenetres(Contexte& contexte)
     : parametres(std::make_unique<TFParametres>(contexte.eleves, contexte.sprites, contexte.chemins,

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "taboutbox.h"
-#include "taboutbox2.h"
-#include "tfecran.h"
-#include "tform1.h"
-#include "tform2.h"
-#include "tform3.h"
-#include "tform5.h"
-#include "tform6.h"
-#include "tform8.h"
-#include "tfparametres.h"
+#include "animation/a_propos_animation.h"
+#include "animation/aide_animation.h"
+#include "animation/ecran_animation.h"
+#include "animation/fenetre_principale.h"
+#include "picture/a_propos_images.h"
+#include "picture/aide_images.h"
+#include "picture/choix_couleurs.h"
+#include "picture/fenetre_dessin.h"
+#include "picture/fenetre_reglages.h"
+#include "picture/fichier_motifs_vue.h"
 
 #include <memory>
 

@@ -1,5 +1,5 @@
-#include "application_vistrelle.h"
-#include "dialogues.h"
+#include "app/application_vistrelle.h"
+#include "controls/dialogues.h"
 #include "ressources_vistrelle.h"
 
 #include <QApplication>

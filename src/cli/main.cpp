@@ -1,8 +1,8 @@
 // vistrelle-images: renders a drawing description given on the command line to a BMP or JPEG
 // file, without any display.
-#include "ecriture_image.h"
-#include "options_images.h"
-#include "rendu_ecran.h"
+#include "cli/options_images.h"
+#include "core/dessin/rendu_ecran.h"
+#include "core/fichiers/ecriture_image.h"
 
 #include <QGuiApplication>
 

@@ -1,6 +1,6 @@
-#include "options_images.h"
+#include "cli/options_images.h"
 
-#include "lettre_dessin.h"
+#include "core/dessin/lettre_dessin.h"
 
 #include <QVariant>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "description_dessin.h"
+#include "core/dessin/description_dessin.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "dialogues.h"
+#include "controls/dialogues.h"
 
 #include <QApplication>
 #include <QColorDialog>

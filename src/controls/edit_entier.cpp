@@ -1,6 +1,6 @@
-#include "edit_entier.h"
+#include "controls/edit_entier.h"
 
-#include "entier_decimal.h"
+#include "core/commun/entier_decimal.h"
 
 #include <QFocusEvent>
 

@@ -1,6 +1,6 @@
-#include "updown.h"
+#include "controls/updown.h"
 
-#include "entier_decimal.h"
+#include "core/commun/entier_decimal.h"
 
 #include <QBoxLayout>
 #include <QKeyEvent>

@@ -1,39 +1,182 @@
 #pragma once
 
+#include "core/dessin/description_dessin.h"
+#include "picture/intentions_dessin.h"
+
+#include <QDialog>
+#include <QFont>
+#include <QImage>
+#include <QRect>
+
+#include <array>
+
+class Dialogues;
+class QAction;
+class QCheckBox;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
-class TCustomEditEntier;
-class TRadioGroup;
+class QPushButton;
+class TAboutBox;
+class TForm3;
+class TForm5;
+class TUpDown;
+class TZoneApercu;
+struct Reglages;
 
-// What the settings window needs of the drawing window: the controls it writes into and the
-// two readings and the fill-in it runs. The drawing window implements it; each accessor
-// returns the control of that name, which lives as long as the window.
+// The drawing window ("Création d'images"): the user composes a picture with the controls of
+// the right-hand panel and sees it re-rendered at full size and shown reduced by a whole factor
+// in the picture area on the left, after every change.
 //
-// The settings window writes these controls as a user would: integer fields through setText
-// (so their OnDoitAgir re-renders), radio groups through setItems/setItemIndex (so their click
-// handlers run when the selection changes).
-class FenetreDessin {
+// Every change of a control runs its handler, whether the user made it or the program wrote
+// it (an integer field's text, a radio group's selection); filling the window therefore
+// re-renders through the fields' own handlers.
+//
+// Renders wait while the window is hidden: the picture is drawn once when the window is shown,
+// and again whenever the picture area changes size. Hiding the window releases the full-size
+// raster; the reduced picture stays.
+//
+// The controls of saving, of the pattern-and-colour memory and files and of printing are in
+// place with their captions; their actions are added with those features.
+class TForm2 : public QDialog, public FenetreDessin {
+    Q_OBJECT
 public:
-    virtual ~FenetreDessin() = default;
+    TForm2(DescriptionDessin& description, Reglages& reglages, Dialogues& dialogues,
+           QWidget* parent = nullptr);
+    ~TForm2() override;
 
-    virtual QLineEdit& Edit1() = 0;          // JPEG quality (plain text field)
-    virtual TCustomEditEntier& Edit2() = 0;  // tailleFonte
-    virtual TCustomEditEntier& Edit4() = 0;  // tailleDessin
-    virtual TCustomEditEntier& Edit5() = 0;  // nombreDeMotifs
-    virtual TCustomEditEntier& Edit8() = 0;  // nombreDeTraces
-    virtual TCustomEditEntier& Edit9() = 0;  // largeurDePlume
-    virtual TCustomEditEntier& Edit56() = 0; // decalageHorizontal
-    virtual TCustomEditEntier& Edit57() = 0; // decalageVertical
-    virtual TRadioGroup& RadioGroup3() = 0;  // " Préfixe du nom du fichier "
-    virtual TRadioGroup& RadioGroup4() = 0;  // " Plume "
-    virtual QLabel& Label3() = 0;            // name of the current font
+    // The windows opened from the menu and read when this window closes; they are created
+    // after this one. Any of them may be nullptr (its menu entry then does nothing).
+    void AssocierFenetres(TForm3* parametres, TForm5* aideRapide, TAboutBox* aPropos);
 
-    // Reads the window's fields into the drawing description, then the chosen prefix. False
-    // when a field does not hold a whole number: the drawing window has already shown the
-    // conversion message, the fields before it are taken, the later ones are not, and the
-    // prefix is not read.
-    virtual bool LireParametresEtPrefixe() = 0;
+    // Entry into picture making from the main window: repaints the swatches in the current
+    // colours, fills the fields with the values loaded at start-up, puts the settings window
+    // back to them, applies the drawing type, then shows this window modally. Returns when it
+    // closes, with the dialog's result.
+    int PreparerEtMontrerModal();
 
-    // Puts the values loaded at start-up back into the window's fields (its fill-in).
-    virtual void InitialiserFenetreDessin() = 0;
+    // Reads the fields (LireParametresDessin, then LirePrefixe) and, when they all read,
+    // re-renders the preview.
+    void RafraichirApercu();
+    // Frames the area, renders the description at full size and shows it reduced.
+    void AfficherApercu();
+    // Measures and clears the picture area, computes the reduction and rectApercu, writes the
+    // info and advised-stripe texts. False when the area has no size (nothing can be drawn).
+    bool CadrerApercu();
+    // Shows a full-size raster reduced into rectApercu (the save draws its own render here).
+    void DessinerDansApercu(const QImage& raster);
+    // Shows the controls of the drawing type and sets typeDessin.
+    void AdapterTypeDessin();
+    // Reads the fields into the description, in a fixed order. A numeric text that is not a
+    // whole number stops the reading there with the French conversion message, and false: the
+    // fields before it are taken, the later ones are not. An empty letter field keeps the
+    // previous letter.
+    bool LireParametresDessin();
+    // The prefix in use: choixPrefixe and its text, from the prefix group.
+    void LirePrefixe();
+    // Paint the background group and the fill group in their colours, with a readable text.
+    void AfficherFond();
+    void AfficherRemplissage();
+    // Applies remembered pattern 1 and colour set 1: "2" then "1" in both position fields.
+    void RappelerChoix1();
+
+    QString PrefixeCourant() const { return prefixeCourant_; }
+    QRect RectApercu() const;
+    QAction& MenuParametres() const { return *menuParametres_; }
+
+    // FenetreDessin
+    QLineEdit& Edit1() override;
+    TCustomEditEntier& Edit2() override;
+    TCustomEditEntier& Edit4() override;
+    TCustomEditEntier& Edit5() override;
+    TCustomEditEntier& Edit8() override;
+    TCustomEditEntier& Edit9() override;
+    TCustomEditEntier& Edit56() override;
+    TCustomEditEntier& Edit57() override;
+    TRadioGroup& RadioGroup3() override;
+    TRadioGroup& RadioGroup4() override;
+    QLabel& Label3() override;
+    bool LireParametresEtPrefixe() override;
+    void InitialiserFenetreDessin() override;
+
+Q_SIGNALS:
+    // A render has been drawn in the picture area.
+    void ApercuDessine();
+    // "Choisir les couleurs": the colour chooser takes over; this window closes right after.
+    void ChoixCouleursDemande();
+    // "Permuter couleurs 1 et 2": the colour chooser swaps them; the preview is refreshed
+    // right after.
+    void PermutationCouleursDemandee();
+
+protected:
+    // Every way of closing comes through here: the fields are read, then the settings window;
+    // a field that does not read keeps the window open.
+    void done(int resultat) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void CreerControles();
+    QWidget* CreerPanneau();
+    void Connecter();
+    void MontrerControlesDuType(bool motifs);
+    void PlacerSurZone();
+    void ZoneChangee();
+
+    void ClicTypeDessin();
+    void ClicFond();
+    void ClicStyle();
+    void LettreModifiee(const QString& texte);
+    void ChoisirFonte();
+    void ChoisirCouleurs();
+    void PermuterCouleurs();
+    void OuvrirParametres();
+
+    DescriptionDessin& description_;
+    Reglages& reglages_;
+    Dialogues& dialogues_;
+    TForm3* parametres_ = nullptr;
+    TForm5* aideRapide_ = nullptr;
+    TAboutBox* aPropos_ = nullptr;
+
+    QImage bitmapDessin_; // the last full-size render, handed back to the renderer for reuse
+    bool apercuEnAttente_ = true;
+    QSize tailleZoneDessinee_;
+    QRect rectApercu_;
+    QString prefixeCourant_;
+    QFont derniereFonte_; // the font dialog opens on its own last choice
+    std::array<Couleur, 4> couleursFond_{0, couleurBleuPur, couleurVertPur, couleurRougePur};
+    std::array<Couleur, 4> couleursRemplissage_{0, couleurBleuPur, couleurVertPur, couleurRougePur};
+    Couleur couleurRemplissageAffichee_ = 0;
+
+    QAction* menuParametres_ = nullptr;
+    TZoneApercu* image1_ = nullptr;
+    QLabel* label9_ = nullptr;
+    QLabel* label1_ = nullptr;
+    QPushButton* button7_ = nullptr;
+    QPushButton* button11_ = nullptr;
+
+    TRadioGroup* radioGroup1_ = nullptr;
+    QWidget* blocTraces_ = nullptr;
+    TRadioGroup* radioGroup2_ = nullptr;
+    QGroupBox* groupeTraces_ = nullptr;
+    TRadioGroup* radioGroup4_ = nullptr;
+    TCustomEditEntier* edit9_ = nullptr;
+    TCustomEditEntier* edit4_ = nullptr;
+    TCustomEditEntier* edit8_ = nullptr;
+    QGroupBox* groupeMotif_ = nullptr;
+    QLineEdit* edit3_ = nullptr;
+    QPushButton* button3_ = nullptr;
+    QLabel* label3_ = nullptr;
+    QLabel* labelTailleMotif_ = nullptr;
+    TCustomEditEntier* edit2_ = nullptr;
+    TRadioGroup* radioGroup5_ = nullptr;
+    TCustomEditEntier* edit5_ = nullptr;
+    TCustomEditEntier* edit57_ = nullptr;
+    TCustomEditEntier* edit56_ = nullptr;
+    QLineEdit* edit6_ = nullptr;
+    QLineEdit* edit7_ = nullptr;
+    TRadioGroup* radioGroup7_ = nullptr;
+    TRadioGroup* radioGroup6_ = nullptr;
+    TRadioGroup* radioGroup3_ = nullptr;
+    QLineEdit* edit1_ = nullptr;
 };

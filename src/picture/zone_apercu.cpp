@@ -1,6 +1,6 @@
-#include "zone_apercu.h"
+#include "picture/zone_apercu.h"
 
-#include "reduction_apercu.h"
+#include "core/dessin/reduction_apercu.h"
 
 #include <QPainter>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 // Picture fixtures made by the tests themselves: BMP through Qt, JPEG through libjpeg-turbo.
-#include "ecriture_image.h"
+#include "core/fichiers/ecriture_image.h"
 
 #include <QBuffer>
 #include <QByteArray>

@@ -2,7 +2,7 @@
 
 // A program folder made for a test: Pictures with the default pictures and the placeholder,
 // Parameters with an optional pupil file.
-#include "chemins.h"
+#include "core/commun/chemins.h"
 #include "images_test.h"
 
 #include <QDir>

@@ -1,5 +1,5 @@
-#include "taboutbox2.h"
-#include "tform8.h"
+#include "animation/a_propos_animation.h"
+#include "animation/aide_animation.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>

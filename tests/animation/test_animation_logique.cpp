@@ -1,4 +1,4 @@
-#include "animation.h"
+#include "core/animation/animation.h"
 
 #include <QPainter>
 

@@ -1,4 +1,4 @@
-#include "application_vistrelle.h"
+#include "app/application_vistrelle.h"
 #include "dialogues_factices.h"
 
 #include <QApplication>

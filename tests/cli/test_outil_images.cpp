@@ -1,5 +1,5 @@
 // The command-line tool, run as a separate program.
-#include "rendu_ecran.h"
+#include "core/dessin/rendu_ecran.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "edit_entier.h"
+#include "controls/edit_entier.h"
 
 #include <QApplication>
 #include <QFocusEvent>

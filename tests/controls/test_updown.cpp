@@ -1,5 +1,5 @@
-#include "edit_entier.h"
-#include "updown.h"
+#include "controls/edit_entier.h"
+#include "controls/updown.h"
 
 #include <QLineEdit>
 #include <QTest>

@@ -1,5 +1,5 @@
-#include "cadrage_apercu.h"
-#include "reduction_apercu.h"
+#include "core/dessin/cadrage_apercu.h"
+#include "core/dessin/reduction_apercu.h"
 
 #include <QImage>
 

@@ -1,5 +1,5 @@
-#include "canevas.h"
-#include "remplissage.h"
+#include "core/dessin/canevas.h"
+#include "core/dessin/remplissage.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "chemins.h"
+#include "core/commun/chemins.h"
 
 #include <gtest/gtest.h>
 

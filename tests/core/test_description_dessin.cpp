@@ -1,4 +1,4 @@
-#include "description_dessin.h"
+#include "core/dessin/description_dessin.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "liste_eleves.h"
-#include "texte_8bits.h"
+#include "core/commun/texte_8bits.h"
+#include "core/fichiers/liste_eleves.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "entier_decimal.h"
+#include "core/commun/entier_decimal.h"
 
 #include <gtest/gtest.h>
 

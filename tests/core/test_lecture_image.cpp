@@ -1,5 +1,5 @@
-#include "ecriture_image.h"
-#include "lecture_image.h"
+#include "core/fichiers/ecriture_image.h"
+#include "core/fichiers/lecture_image.h"
 
 #include <QBuffer>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "description_dessin.h"
-#include "magasin_reglages.h"
-#include "reglages.h"
+#include "core/dessin/description_dessin.h"
+#include "core/reglages/magasin_reglages.h"
+#include "core/reglages/reglages.h"
 
 #include <QDir>
 #include <QFileInfo>

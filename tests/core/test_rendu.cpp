@@ -1,6 +1,6 @@
-#include "canevas.h"
-#include "lettre_dessin.h"
-#include "rendu_ecran.h"
+#include "core/dessin/canevas.h"
+#include "core/dessin/lettre_dessin.h"
+#include "core/dessin/rendu_ecran.h"
 
 #include <QFontDatabase>
 

@@ -1,5 +1,5 @@
-#include "ecriture_image.h"
-#include "rendu_ecran.h"
+#include "core/dessin/rendu_ecran.h"
+#include "core/fichiers/ecriture_image.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialogues.h"
+#include "controls/dialogues.h"
 
 #include <QStringList>
 

@@ -1,0 +1,136 @@
+#include "animation/ecran_animation.h"
+
+#include "core/commun/chemins.h"
+#include "core/fichiers/lecture_image.h"
+#include "ressources_vistrelle.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+
+namespace {
+QCursor creerCurseurInvisible() {
+    ChargerRessourcesVistrelle();
+    const QPixmap image(QStringLiteral(":/vistrelle/invisible.png"));
+    if (image.isNull())
+        return QCursor(Qt::BlankCursor);
+    return QCursor(image, 0, 0);
+}
+} // namespace
+
+TFEcran::TFEcran(TableSprites& sprites, const Chemins& chemins, ChargeurImages& chargeur,
+                 PointeurSysteme* pointeur, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowCloseButtonHint)
+    , sprites_(sprites)
+    , chemins_(chemins)
+    , chargeur_(chargeur)
+    , pointeurQt_(pointeur == nullptr ? std::make_unique<PointeurQt>() : nullptr)
+    , pointeur_(pointeur == nullptr ? *pointeurQt_ : *pointeur)
+    , animation_(sprites)
+    , curseurInvisible_(creerCurseurInvisible()) {
+    setObjectName(QStringLiteral("TFEcran"));
+    setWindowTitle(QStringLiteral("Animation"));
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    resize(animation_.largeurSurface(), animation_.hauteurSurface());
+}
+
+TFEcran::~TFEcran() = default;
+
+void TFEcran::PreparerAnimation() {
+    chargeur_.ChargerImage(chemins_.Resoudre(sprites_[0].fichier), false);
+    const QImage fond = chargeur_.bitmapTravail();
+    std::array<QImage, 3> mobiles;
+    for (int s = 1; s <= 3; ++s) {
+        chargeur_.ChargerImage(chemins_.Resoudre(sprites_[static_cast<size_t>(s)].fichier), true);
+        mobiles[static_cast<size_t>(s - 1)] = chargeur_.bitmapTravail();
+    }
+    animation_.PreparerAnimation(fond, mobiles);
+    afficherFrame();
+}
+
+void TFEcran::Demarrer(int modeDeplacement) {
+    animation_.modeDeplacement = modeDeplacement;
+    PreparerAnimation();
+    showMaximized();
+    raise();
+    activateWindow();
+}
+
+void TFEcran::afficherFrame() {
+    update(0, 0, animation_.largeurSurface(), animation_.hauteurSurface());
+}
+
+void TFEcran::appliquerCurseur(Animation::Curseur curseur) {
+    if (curseur == Animation::Curseur::Inchange)
+        return;
+    curseurInvisibleActif_ = curseur == Animation::Curseur::Invisible;
+    setCursor(curseurInvisibleActif_ ? curseurInvisible_ : QCursor(Qt::ArrowCursor));
+}
+
+void TFEcran::paintEvent(QPaintEvent*) {
+    QPainter peintre(this);
+    peintre.drawImage(0, 0, animation_.composition());
+}
+
+void TFEcran::mousePressEvent(QMouseEvent* event) {
+    const QPoint p = event->position().toPoint();
+    appliquerCurseur(animation_.AppuiSouris(p.x(), p.y()));
+    afficherFrame();
+}
+
+void TFEcran::mouseMoveEvent(QMouseEvent* event) {
+    if (animation_.modeDeplacement == 0)
+        return;
+    const QPoint p = event->position().toPoint();
+    animation_.DeplacementSouris(p.x(), p.y());
+    afficherFrame();
+}
+
+void TFEcran::keyPressEvent(QKeyEvent* event) {
+    const int touche = event->key();
+    const bool pave = event->modifiers().testFlag(Qt::KeypadModifier);
+    switch (touche) {
+    case Qt::Key_C:
+        animation_.modeDeplacement = 0;
+        break;
+    case Qt::Key_B:
+        animation_.modeDeplacement = 1;
+        break;
+    case Qt::Key_S:
+        animation_.modeDeplacement = 2;
+        break;
+    case Qt::Key_P:
+        Q_EMIT parametresDemandes();
+        break;
+    case Qt::Key_Plus:
+        if (pave)
+            animation_.Redimensionner(animation_.spriteSelectionne, Animation::facteurAgrandir);
+        break;
+    case Qt::Key_Minus:
+        if (pave)
+            animation_.Redimensionner(animation_.spriteSelectionne, Animation::facteurReduire);
+        break;
+    default:
+        break;
+    }
+    Q_EMIT modeDeplacementAffiche(animation_.modeDeplacement);
+    if (animation_.modeDeplacement == 0) {
+        // Keyboard only: the pointer moves by the arrow step, stays within the surface, and
+        // the selected picture's held point goes there.
+        const int dx = touche == Qt::Key_Left    ? -Animation::pasClavier
+                       : touche == Qt::Key_Right ? Animation::pasClavier
+                                                 : 0;
+        const int dy = touche == Qt::Key_Up     ? -Animation::pasClavier
+                       : touche == Qt::Key_Down ? Animation::pasClavier
+                                                : 0;
+        const QPoint p = animation_.PointeurLimite(pointeur_.Position(), dx, dy);
+        pointeur_.Placer(p);
+        animation_.PlacerPrise(p.x(), p.y());
+    }
+    afficherFrame();
+    event->accept();
+}

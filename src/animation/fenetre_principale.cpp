@@ -1,0 +1,464 @@
+#include "animation/fenetre_principale.h"
+
+#include "controls/controles_nommes.h"
+#include "controls/dialogues.h"
+#include "core/commun/chemins.h"
+#include "ressources_vistrelle.h"
+
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+const std::array<QString, 4> TFParametres::imagesParDefaut = {
+    QStringLiteral("Pictures/Fond2.jpg"), QStringLiteral("Pictures/Sprite1.bmp"),
+    QStringLiteral("Pictures/Sprite2.bmp"), QStringLiteral("Pictures/Sprite3.bmp")};
+
+namespace {
+// The preview sizes: the background 200 x 150, the moving pictures 100 x 100.
+QSize tailleApercu(int s) {
+    return s == 0 ? QSize(200, 150) : QSize(100, 100);
+}
+
+const char* const nomsApercus[4] = {"ImageFond", "ImageArrierePlan", "ImagePlanMoyen",
+                                    "ImageAvantPlan"};
+
+int borneChoix(qint32 valeur) {
+    return std::clamp<qint32>(valeur, -1, 2);
+}
+} // namespace
+
+TFParametres::TFParametres(ListeEleves& eleves, TableSprites& sprites, const Chemins& chemins,
+                           Dialogues& dialogues, QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    , eleves_(eleves)
+    , sprites_(sprites)
+    , chemins_(chemins)
+    , dialogues_(dialogues)
+    , chargeur_(chemins.fichierSpriteGris) {
+    ChargerRessourcesVistrelle();
+    setObjectName(QStringLiteral("TFParametres"));
+    setWindowTitle(QStringLiteral("Vistrelle"));
+    setWindowIcon(QIcon(QStringLiteral(":/vistrelle/icone.png")));
+    // The small font of the original layout keeps every control within 815 x 578.
+    QFont petite = font();
+    petite.setPointSize(8);
+    setFont(petite);
+    resize(815, 578);
+
+    auto* centre = new QWidget(this);
+    auto* vertical = new QVBoxLayout(centre);
+    vertical->setContentsMargins(6, 4, 6, 4);
+    vertical->setSpacing(4);
+    auto* haut = new QHBoxLayout;
+    haut->addWidget(creerColonneGenerale(), 0);
+    haut->addWidget(creerColonneEleve(), 1);
+    vertical->addLayout(haut, 1);
+    vertical->addWidget(creerBandeBas());
+    setCentralWidget(centre);
+    creerMenu();
+}
+
+QWidget* TFParametres::creerColonneGenerale() {
+    auto* groupe = new QGroupBox(QStringLiteral(" Paramètres généraux  "));
+    groupe->setObjectName(QStringLiteral("GroupBoxGeneral"));
+    auto* colonne = new QVBoxLayout(groupe);
+
+    salut_ = new QLabel(QStringLiteral("Bienvenue"), groupe);
+    salut_->setObjectName(QStringLiteral("LabelBonjour"));
+    QFont grand = salut_->font();
+    grand.setPointSize(14);
+    grand.setBold(true);
+    salut_->setFont(grand);
+    colonne->addWidget(salut_);
+
+    // Filled in table order, which is kept alphabetical: position p is entry p + 1.
+    boiteEleves_ = new QComboBox(groupe);
+    boiteEleves_->setObjectName(QStringLiteral("ComboBoxEleves"));
+    boiteEleves_->setPlaceholderText(QStringLiteral("Liste des élèves"));
+    boiteEleves_->setMinimumWidth(220);
+    connect(boiteEleves_, &QComboBox::activated, this, [this] { AfficherEleve(); });
+    colonne->addWidget(boiteEleves_);
+
+    auto* retirer =
+        bouton(QStringLiteral("Retirer cet élève de la liste"), "BoutonRetirer", groupe);
+    connect(retirer, &QPushButton::clicked, this, &TFParametres::Retirer);
+    colonne->addWidget(retirer);
+    colonne->addStretch(1);
+
+    auto* ajouts =
+        new QGroupBox(QStringLiteral(" Ajouts, remplacements dans la liste des élèves "), groupe);
+    ajouts->setObjectName(QStringLiteral("GroupBoxAjouts"));
+    auto* pile = new QVBoxLayout(ajouts);
+    auto* ajouter = bouton(QStringLiteral("Ajouter à la liste, l'élève dont le nom suit :"),
+                           "BoutonAjouter", ajouts);
+    auto* remplacer = bouton(QStringLiteral("Remplacer le nom précédent par le suivant :"),
+                             "BoutonRemplacer", ajouts);
+    nom_ = new QLineEdit(QStringLiteral("Nom élève"), ajouts);
+    nom_->setObjectName(QStringLiteral("EditNom"));
+    connect(ajouter, &QPushButton::clicked, this, &TFParametres::Ajouter);
+    connect(remplacer, &QPushButton::clicked, this, &TFParametres::Renommer);
+    pile->addWidget(ajouter);
+    pile->addWidget(remplacer);
+    pile->addWidget(nom_);
+    colonne->addWidget(ajouts);
+    return groupe;
+}
+
+QWidget* TFParametres::creerColonneEleve() {
+    auto* groupe = new QGroupBox(QStringLiteral(" Paramètres de l'élève "));
+    groupe->setObjectName(QStringLiteral("GroupBoxEleve"));
+    auto* colonne = new QVBoxLayout(groupe);
+    colonne->setContentsMargins(6, 4, 6, 4);
+
+    auto* images = new QGroupBox(QStringLiteral("  Images  "), groupe);
+    images->setObjectName(QStringLiteral("GroupBoxImages"));
+    auto* grille = new QGridLayout(images);
+    grille->setContentsMargins(6, 4, 6, 4);
+    grille->setVerticalSpacing(4);
+    for (int s = 0; s < 4; ++s) {
+        auto* apercu = new QLabel(images);
+        apercu->setObjectName(QLatin1String(nomsApercus[s]));
+        apercu->setFixedSize(tailleApercu(s));
+        apercu->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        apercu->setContentsMargins(0, 0, 0, 0);
+        apercus_[static_cast<size_t>(s)] = apercu;
+    }
+    const struct {
+        const char* texte;
+        const char* nom;
+        int slot;
+    } choix[] = {{"Fond", "BoutonFond", 0},
+                 {"Arrière-plan", "BoutonArrierePlan", 1},
+                 {"Plan moyen", "BoutonPlanMoyen", 2},
+                 {"Avant-plan", "BoutonAvantPlan", 3}};
+    std::array<QPushButton*, 4> boutons{};
+    for (const auto& c : choix) {
+        auto* b = bouton(QString::fromUtf8(c.texte), c.nom, images);
+        const int s = c.slot;
+        connect(b, &QPushButton::clicked, this, [this, s] { ChoisirImage(s); });
+        boutons[static_cast<size_t>(s)] = b;
+    }
+    const struct {
+        const char* texte;
+        const char* nom;
+        int a;
+        int b;
+    } fleches[] = {{"<------------------------>", "BoutonEchanger12", 1, 2},
+                   {"<------>", "BoutonEchanger13", 1, 3},
+                   {"<------>", "BoutonEchanger23", 2, 3}};
+    std::array<QPushButton*, 3> echanges{};
+    for (size_t i = 0; i < 3; ++i) {
+        const auto& f = fleches[i];
+        auto* b = bouton(QLatin1String(f.texte), f.nom, images);
+        const int a = f.a;
+        const int c = f.b;
+        connect(b, &QPushButton::clicked, this, [this, a, c] {
+            // The previews are exchanged as they stand; the hints stay where they were.
+            QLabel* premier = apercus_[static_cast<size_t>(a)];
+            QLabel* second = apercus_[static_cast<size_t>(c)];
+            const QPixmap bitmapEchange = premier->pixmap();
+            premier->setPixmap(second->pixmap());
+            second->setPixmap(bitmapEchange);
+            EchangerImages(a, c);
+        });
+        echanges[i] = b;
+    }
+    auto* charger = new QLabel(QStringLiteral("Charger les images de :"), images);
+    auto* echanger = new QLabel(QStringLiteral("Echanger"), images);
+    auto* imageDe = new QLabel(QStringLiteral("Image de"), images);
+    echanger->setAlignment(Qt::AlignCenter);
+
+    // Back plane upper left, middle plane upper right, front plane lower in the middle, the
+    // background lower left; each arrow lies between the two previews it swaps.
+    auto* ligneFond = new QHBoxLayout;
+    ligneFond->addWidget(imageDe);
+    ligneFond->addWidget(boutons[0]);
+    ligneFond->addStretch(1);
+    grille->addWidget(charger, 0, 0, 1, 5);
+    grille->addWidget(boutons[1], 1, 0, Qt::AlignCenter);
+    grille->addWidget(echanger, 1, 1, 1, 3);
+    grille->addWidget(boutons[2], 1, 4, Qt::AlignCenter);
+    grille->addWidget(apercus_[1], 2, 0, Qt::AlignCenter);
+    grille->addWidget(echanges[0], 2, 1, 1, 3, Qt::AlignCenter);
+    grille->addWidget(apercus_[2], 2, 4, Qt::AlignCenter);
+    grille->addLayout(ligneFond, 3, 0, 1, 2);
+    grille->addWidget(echanges[1], 3, 1, 1, 2, Qt::AlignRight);
+    grille->addWidget(echanges[2], 3, 3, 1, 2, Qt::AlignLeft);
+    grille->addWidget(apercus_[0], 4, 0, 2, 2, Qt::AlignLeft | Qt::AlignTop);
+    grille->addWidget(apercus_[3], 4, 2, 1, 2, Qt::AlignCenter);
+    grille->addWidget(boutons[3], 5, 2, 1, 2, Qt::AlignHCenter | Qt::AlignTop);
+    grille->setColumnStretch(5, 1);
+    grille->setRowStretch(6, 1);
+    colonne->addWidget(images, 1);
+
+    auto* deplacement = new QGroupBox(
+        QStringLiteral(" Déplacement des images par le clavier ou la souris "), groupe);
+    deplacement->setObjectName(QStringLiteral("RadioGroupDeplacement"));
+    auto* pile = new QVBoxLayout(deplacement);
+    pile->setContentsMargins(6, 2, 6, 2);
+    pile->setSpacing(0);
+    modes_ = new QButtonGroup(this);
+    const char* const textesModes[3] = {"C : Clavier uniquement",
+                                        "B : Clavier et Souris sans boutons",
+                                        "S : Clavier et Souris avec boutons"};
+    for (int i = 0; i < 3; ++i) {
+        auto* r = new QRadioButton(QString::fromUtf8(textesModes[i]), deplacement);
+        r->setObjectName(QStringLiteral("RadioDeplacement%1").arg(i));
+        modes_->addButton(r, i);
+        pile->addWidget(r);
+    }
+    choisirMode(2);
+    colonne->addWidget(deplacement);
+    return groupe;
+}
+
+QWidget* TFParametres::creerBandeBas() {
+    auto* bande = new QWidget;
+    auto* ligne = new QHBoxLayout(bande);
+    ligne->setContentsMargins(0, 0, 0, 0);
+    auto* realiser = bouton(QStringLiteral("Réaliser des images"), "BoutonRealiser", bande);
+    auto* animer = bouton(QStringLiteral("Mettre des images en mouvement"), "BoutonAnimer", bande);
+    auto* fermer = bouton(QStringLiteral("X  Fermer la session"), "BoutonFermer", bande);
+    QFont gras = fermer->font();
+    gras.setBold(true);
+    fermer->setFont(gras);
+    connect(realiser, &QPushButton::clicked, this, &TFParametres::realiserImages);
+    connect(animer, &QPushButton::clicked, this, &TFParametres::Animer);
+    connect(fermer, &QPushButton::clicked, this, &QWidget::close);
+    ligne->addWidget(realiser);
+    ligne->addStretch(1);
+    ligne->addWidget(animer);
+    ligne->addStretch(1);
+    ligne->addWidget(fermer);
+    return bande;
+}
+
+void TFParametres::creerMenu() {
+    QMenu* aide = menuBar()->addMenu(QStringLiteral("Aide"));
+    aide->setObjectName(QStringLiteral("MenuAide"));
+    connect(aide->addAction(QStringLiteral("A propos...")), &QAction::triggered, this,
+            &TFParametres::aProposDemande);
+    connect(aide->addAction(QStringLiteral("Liste des raccourcis clavier ...")),
+            &QAction::triggered, this, &TFParametres::aideDemandee);
+    connect(aide->addAction(QStringLiteral("Aide rapide ...")), &QAction::triggered, this,
+            &TFParametres::aideDemandee);
+}
+
+int TFParametres::positionBoite() const {
+    return boiteEleves_->currentIndex();
+}
+
+int TFParametres::choixMode() const {
+    return modes_->checkedId();
+}
+
+void TFParametres::choisirMode(int mode) {
+    if (mode >= 0 && mode <= 2) {
+        modes_->button(mode)->setChecked(true);
+        return;
+    }
+    // -1: nothing chosen.
+    modes_->setExclusive(false);
+    for (QAbstractButton* b : modes_->buttons())
+        b->setChecked(false);
+    modes_->setExclusive(true);
+}
+
+void TFParametres::AfficherModeDeplacement(int mode) {
+    choisirMode(borneChoix(mode));
+}
+
+void TFParametres::RemplirListeEleves() {
+    const QSignalBlocker bloque(boiteEleves_);
+    boiteEleves_->clear();
+    for (size_t i = 1; i < eleves_.tableEleves.size(); ++i)
+        boiteEleves_->addItem(eleves_.tableEleves[i].nom);
+    boiteEleves_->setCurrentIndex(-1);
+}
+
+void TFParametres::LireEleve() {
+    const TEleve& e = eleves_.tableEleves.at(static_cast<size_t>(eleveCourant_));
+    sprites_[0].fichier = e.imageFond;
+    sprites_[1].fichier = e.imageArrierePlan;
+    sprites_[2].fichier = e.imagePlanMoyen;
+    sprites_[3].fichier = e.imageAvantPlan;
+    controleLogiciel_ = borneChoix(e.controleLogiciel);
+    typeTravail_ = borneChoix(e.typeTravail);
+    choisirMode(borneChoix(e.modeDeplacement));
+}
+
+void TFParametres::EcrireEleve() {
+    TEleve& e = eleves_.tableEleves.at(static_cast<size_t>(eleveCourant_));
+    e.controleLogiciel = controleLogiciel_;
+    e.typeTravail = typeTravail_;
+    e.modeDeplacement = choixMode();
+    e.imageFond = sprites_[0].fichier;
+    e.imageArrierePlan = sprites_[1].fichier;
+    e.imagePlanMoyen = sprites_[2].fichier;
+    e.imageAvantPlan = sprites_[3].fichier;
+}
+
+void TFParametres::AfficherApercu(int s) {
+    chargeur_.ChargerImage(chemins_.Resoudre(sprites_[static_cast<size_t>(s)].fichier), false);
+    QLabel* apercu = apercus_[static_cast<size_t>(s)];
+    const QImage& image = chargeur_.bitmapTravail();
+    if (image.isNull()) {
+        apercu->setPixmap(QPixmap());
+        return;
+    }
+    // Stretched to fill the preview exactly, proportions not kept.
+    apercu->setPixmap(QPixmap::fromImage(
+        image.scaled(tailleApercu(s), Qt::IgnoreAspectRatio, Qt::FastTransformation)));
+}
+
+void TFParametres::AfficherApercus() {
+    for (int s = 0; s < 4; ++s)
+        AfficherApercu(s);
+}
+
+void TFParametres::AfficherNomsFichiers() {
+    for (int s = 0; s < 4; ++s)
+        apercus_[static_cast<size_t>(s)]->setToolTip(
+            QFileInfo(QString(sprites_[static_cast<size_t>(s)].fichier)
+                          .replace(QLatin1Char('\\'), QLatin1Char('/')))
+                .fileName());
+}
+
+void TFParametres::Saluer() {
+    salut_->setText(QStringLiteral("Bonjour ") +
+                    eleves_.tableEleves.at(static_cast<size_t>(eleveCourant_)).nom);
+}
+
+void TFParametres::AfficherEleve() {
+    eleveCourant_ = positionBoite() + 1;
+    LireEleve();
+    AfficherApercus();
+    AfficherNomsFichiers();
+    Saluer();
+    nom_->setText(positionBoite() >= 0 ? boiteEleves_->itemText(positionBoite()) : QString());
+}
+
+void TFParametres::AfficherImagesParDefaut() {
+    for (int s = 0; s < 4; ++s) {
+        sprites_[static_cast<size_t>(s)].fichier = imagesParDefaut[static_cast<size_t>(s)];
+        sprites_[static_cast<size_t>(s)].echelle = 1.0;
+        AfficherApercu(s);
+    }
+}
+
+QString TFParametres::ChoisirFichierImage(int s) {
+    OptionsFichier options;
+    options.dossierInitial = chemins_.dossierImages;
+    options.doitExister = true;
+    if (s == 0) {
+        options.titre = QStringLiteral("Chargement de l'image de fond");
+        options.filtre = QStringLiteral("Image de fond : bitmap ou Jpeg (*.bmp *.jpg)");
+    } else {
+        options.titre = QStringLiteral("Chargement de l'image mobile");
+        options.filtre = QStringLiteral("Image mobile : bitmap (*.bmp)");
+    }
+    return dialogues_.OuvrirFichier(this, options);
+}
+
+void TFParametres::ChoisirImage(int s) {
+    const QString chemin = ChoisirFichierImage(s);
+    if (!chemin.isEmpty()) {
+        sprites_[static_cast<size_t>(s)].fichier = chemin;
+        sprites_[static_cast<size_t>(s)].echelle = 1.0;
+    }
+    AfficherApercu(s);
+}
+
+void TFParametres::EchangerImages(int a, int b) {
+    TSprite& x = sprites_[static_cast<size_t>(a)];
+    TSprite& y = sprites_[static_cast<size_t>(b)];
+    std::swap(x.fichier, y.fichier);
+    std::swap(x.echelle, y.echelle);
+}
+
+void TFParametres::Ajouter() {
+    const ResultatEleves r = AjouterEleve(eleves_, nom_->text());
+    if (!r.ok) {
+        dialogues_.Information(this, r.message);
+    } else {
+        RemplirListeEleves();
+        const QSignalBlocker bloque(boiteEleves_);
+        boiteEleves_->setCurrentIndex(r.index - 1);
+    }
+    AfficherEleve();
+}
+
+void TFParametres::Renommer() {
+    eleveCourant_ = positionBoite() + 1;
+    const ResultatEleves r = RenommerEleve(eleves_, eleveCourant_, nom_->text());
+    if (!r.ok) {
+        if (!r.message.isEmpty())
+            dialogues_.Information(this, r.message);
+        return;
+    }
+    RemplirListeEleves();
+    eleveCourant_ = r.index;
+    const QSignalBlocker bloque(boiteEleves_);
+    boiteEleves_->setCurrentIndex(eleveCourant_ - 1);
+}
+
+void TFParametres::Retirer() {
+    eleveCourant_ = positionBoite() + 1;
+    if (eleveCourant_ == 0)
+        return;
+    nom_->setText(eleves_.tableEleves.at(static_cast<size_t>(eleveCourant_)).nom);
+    // Only the selected entry goes, even when another pupil bears the same name.
+    if (RetirerEleve(eleves_, eleveCourant_).ok) {
+        RemplirListeEleves();
+        const QSignalBlocker bloque(boiteEleves_);
+        boiteEleves_->setCurrentIndex(eleves_.nombre() > 0 ? 0 : -1);
+    }
+    AfficherEleve();
+}
+
+void TFParametres::Animer() {
+    eleveCourant_ = positionBoite() + 1;
+    EcrireEleve();
+    Q_EMIT animationDemandee(choixMode());
+}
+
+void TFParametres::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    // The list is read at the first showing only: later showings (after a hand-over or a
+    // restore) keep the pupils added, renamed or removed during the run.
+    if (listeChargee_)
+        return;
+    listeChargee_ = true;
+    const ResultatEleves r = ChargerEleves(eleves_, chemins_.fichierEleves);
+    RemplirListeEleves();
+    eleveCourant_ = 0;
+    AfficherImagesParDefaut();
+    if (!r.ok)
+        dialogues_.Erreur(this, r.message);
+}
+
+void TFParametres::closeEvent(QCloseEvent* event) {
+    // Written once, and only when it was read: a list never loaded would overwrite the file,
+    // and a file that could not be read (the user was told at loading) is left as it is.
+    if (listeChargee_ && !listeEnregistree_ && !eleves_.fichierIllisible) {
+        const ResultatEleves r = EnregistrerEleves(eleves_, chemins_.fichierEleves);
+        if (!r.ok) {
+            dialogues_.Erreur(this, r.message);
+            event->ignore();
+            return;
+        }
+        listeEnregistree_ = true;
+    }
+    event->accept();
+    Q_EMIT sessionFermee();
+}

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "core/animation/sprite.h"
+#include "core/fichiers/lecture_image.h"
+#include "core/fichiers/liste_eleves.h"
+
+#include <QMainWindow>
+
+#include <array>
+
+struct Chemins;
+class Dialogues;
+class QButtonGroup;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+
+// The main window: the pupil list, the pictures and input mode chosen for the current pupil,
+// and the way to the animation screen and to picture making. It owns the picture loading
+// (with its placeholder fallback) that the animation screen uses too.
+class TFParametres : public QMainWindow {
+    Q_OBJECT
+public:
+    TFParametres(ListeEleves& eleves, TableSprites& sprites, const Chemins& chemins,
+                 Dialogues& dialogues, QWidget* parent = nullptr);
+
+    [[nodiscard]] ChargeurImages& chargeurImages() { return chargeur_; }
+    [[nodiscard]] int eleveCourant() const { return eleveCourant_; }
+
+    // The default pictures of slots 0-3, relative to the program's folder.
+    static const std::array<QString, 4> imagesParDefaut;
+
+public Q_SLOTS:
+    // Shows the input mode in force (set by the keys of the animation screen).
+    void AfficherModeDeplacement(int mode);
+
+Q_SIGNALS:
+    // The window has closed, the pupil list written: the program ends.
+    void sessionFermee();
+    // "Mettre des images en mouvement": the current pupil's choices are stored; the animation
+    // screen is to be prepared with this input mode and shown.
+    void animationDemandee(int modeDeplacement);
+    // "Réaliser des images".
+    void realiserImages();
+    // Menu "Aide".
+    void aProposDemande();
+    void aideDemandee();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QWidget* creerColonneGenerale();
+    QWidget* creerColonneEleve();
+    QWidget* creerBandeBas();
+    void creerMenu();
+
+    void RemplirListeEleves();
+    void LireEleve();
+    void EcrireEleve();
+    void AfficherApercu(int s);
+    void AfficherApercus();
+    void AfficherNomsFichiers();
+    void Saluer();
+    void AfficherEleve();
+    void AfficherImagesParDefaut();
+    QString ChoisirFichierImage(int s);
+    void ChoisirImage(int s);
+    void EchangerImages(int a, int b);
+    void Ajouter();
+    void Renommer();
+    void Retirer();
+    void Animer();
+    [[nodiscard]] int positionBoite() const;
+    [[nodiscard]] int choixMode() const;
+    void choisirMode(int mode);
+
+    ListeEleves& eleves_;
+    TableSprites& sprites_;
+    const Chemins& chemins_;
+    Dialogues& dialogues_;
+    ChargeurImages chargeur_;
+
+    int eleveCourant_ = 0;
+    int controleLogiciel_ = 0; // hidden choices: -1 or 0..2
+    int typeTravail_ = 0;
+    bool listeChargee_ = false;
+    bool listeEnregistree_ = false;
+
+    QLabel* salut_ = nullptr;
+    QComboBox* boiteEleves_ = nullptr;
+    QLineEdit* nom_ = nullptr;
+    std::array<QLabel*, 4> apercus_{};
+    QButtonGroup* modes_ = nullptr;
+};

@@ -1,0 +1,179 @@
+#include "core/animation/animation.h"
+
+#include "core/fichiers/lecture_image.h"
+
+#include <algorithm>
+#include <cstring>
+
+Animation::Animation(TableSprites& sprites, int largeurSurface, int hauteurSurface)
+    : table_(sprites)
+    , largeurSurface_(largeurSurface)
+    , hauteurSurface_(hauteurSurface)
+    , fond_(largeurSurface, hauteurSurface, QImage::Format_RGB32) {
+    fond_.fill(Qt::white);
+    composition_ = fond_.copy();
+    for (TSprite& t : table_)
+        t = TSprite{};
+}
+
+void Animation::PreparerAnimation(const QImage& fond, const std::array<QImage, 3>& mobiles) {
+    if (fond.isNull())
+        fond_.fill(Qt::white);
+    else
+        fond_ = fond.scaled(largeurSurface_, hauteurSurface_, Qt::IgnoreAspectRatio,
+                            Qt::FastTransformation)
+                    .convertToFormat(QImage::Format_RGB32);
+    composition_ = fond_.copy();
+    for (size_t i = 0; i < 3; ++i) {
+        originaux_[i] = mobiles[i];
+        unBit_[i] = mobiles[i].format() == QImage::Format_Mono ||
+                    mobiles[i].format() == QImage::Format_MonoLSB;
+        sprites_[i] = originaux_[i].convertToFormat(QImage::Format_RGB32);
+    }
+    for (int s = 1; s <= 6; ++s) {
+        MesurerSprite(s);
+        TSprite& t = slot(s);
+        t.rectCible = RectangleEn(t.origineX, t.origineY, t.largeur, t.hauteur);
+        t.rectAffiche = t.rectCible;
+    }
+    for (int s = 1; s <= 3; ++s)
+        rendreTransparent(s);
+    for (int s = 1; s <= 3; ++s)
+        dessinerSprite(s);
+}
+
+void Animation::MesurerSprite(int s) {
+    if (s < 1 || s > 6)
+        return;
+    const QImage& image =
+        s <= 3 ? sprites_[static_cast<size_t>(s - 1)] : originaux_[static_cast<size_t>(s - 4)];
+    TSprite& t = slot(s);
+    t.largeur = image.width();
+    t.hauteur = image.height();
+    t.origineX = t.rectCible.left;
+    t.origineY = t.rectCible.top;
+}
+
+void Animation::rendreTransparent(int s) {
+    const auto i = static_cast<size_t>(s - 1);
+    const QImage& image = sprites_[i];
+    if (unBit_[i])
+        transparente_[i] = qRgb(255, 255, 255);
+    else if (!image.isNull())
+        transparente_[i] = image.pixel(0, image.height() - 1);
+    else
+        transparente_[i] = 0;
+}
+
+void Animation::effacer(const Rectangle32& r) {
+    const int x0 = std::max<qint32>(r.left, 0);
+    const int x1 = std::min<qint32>(r.right, largeurSurface_);
+    const int y0 = std::max<qint32>(r.top, 0);
+    const int y1 = std::min<qint32>(r.bottom, hauteurSurface_);
+    if (x0 >= x1 || y0 >= y1)
+        return;
+    const size_t octets = static_cast<size_t>(x1 - x0) * sizeof(QRgb);
+    for (int y = y0; y < y1; ++y)
+        std::memcpy(reinterpret_cast<QRgb*>(composition_.scanLine(y)) + x0,
+                    reinterpret_cast<const QRgb*>(fond_.constScanLine(y)) + x0, octets);
+}
+
+void Animation::dessinerSprite(int s) {
+    const auto i = static_cast<size_t>(s - 1);
+    const QImage& image = sprites_[i];
+    if (image.isNull())
+        return;
+    const Rectangle32& r = slot(s).rectAffiche;
+    const qint64 gauche = r.left;
+    const qint64 haut = r.top;
+    const int x0 = static_cast<int>(std::max<qint64>(gauche, 0));
+    const int x1 = static_cast<int>(std::min<qint64>(gauche + image.width(), largeurSurface_));
+    const int y0 = static_cast<int>(std::max<qint64>(haut, 0));
+    const int y1 = static_cast<int>(std::min<qint64>(haut + image.height(), hauteurSurface_));
+    const QRgb cle = transparente_[i];
+    for (int y = y0; y < y1; ++y) {
+        const auto* source = reinterpret_cast<const QRgb*>(image.constScanLine(y - r.top));
+        auto* cible = reinterpret_cast<QRgb*>(composition_.scanLine(y));
+        for (int x = x0; x < x1; ++x) {
+            const QRgb p = source[x - r.left];
+            if (p != cle)
+                cible[x] = p;
+        }
+    }
+}
+
+void Animation::Redessiner(int s) {
+    if (s < 1 || s > 3)
+        return;
+    for (int k = 1; k <= 3; ++k)
+        effacer(slot(k).rectAffiche);
+    slot(s).rectAffiche = slot(s).rectCible;
+    for (int k = 1; k <= 3; ++k)
+        dessinerSprite(k);
+}
+
+void Animation::Redimensionner(int s, double facteur) {
+    if (s < 1 || s > 3)
+        return;
+    TSprite& t = slot(s);
+    const double echelle = std::clamp(t.echelle * facteur, echelleMin, echelleMax);
+    const TSprite& propre = slot(s + 3);
+    const auto w = static_cast<qint64>(propre.largeur * echelle);
+    const auto h = static_cast<qint64>(propre.hauteur * echelle);
+    if (w * h > pixelsMaxImage)
+        return; // a picture this large is not resampled; nothing changes
+    t.echelle = echelle;
+    effacer(t.rectAffiche);
+    const auto i = static_cast<size_t>(s - 1);
+    if (w > 0 && h > 0 && !originaux_[i].isNull())
+        sprites_[i] = originaux_[i]
+                          .scaled(static_cast<int>(w), static_cast<int>(h), Qt::IgnoreAspectRatio,
+                                  Qt::FastTransformation)
+                          .convertToFormat(QImage::Format_RGB32);
+    else
+        sprites_[i] = QImage();
+    MesurerSprite(s);
+    t.rectCible = RectangleEn(t.origineX, t.origineY, w, h);
+    t.rectAffiche = t.rectCible;
+    rendreTransparent(s);
+    Redessiner(spriteSelectionne);
+}
+
+Animation::Curseur Animation::AppuiSouris(int x, int y) {
+    if (modeDeplacement != 2)
+        return Curseur::Inchange;
+    int n = 0;
+    for (int k = 1; k <= 3; ++k)
+        if (slot(k).rectCible.Contient(x, y))
+            n = k;
+    Curseur curseur = Curseur::Invisible;
+    if (n == spriteSelectionne) {
+        spriteSelectionne = 0;
+        curseur = Curseur::Fleche;
+    } else {
+        spriteSelectionne = n;
+    }
+    TSprite& t = slot(spriteSelectionne);
+    t.priseX = Borne32(qint64{x} - t.rectCible.left);
+    t.priseY = Borne32(qint64{y} - t.rectCible.top);
+    t.rectCible = RectangleEn(t.rectCible.left, t.rectCible.top, t.largeur, t.hauteur);
+    Redessiner(spriteSelectionne);
+    return curseur;
+}
+
+void Animation::DeplacementSouris(int x, int y) {
+    if (modeDeplacement == 0)
+        return;
+    PlacerPrise(x, y);
+}
+
+void Animation::PlacerPrise(int x, int y) {
+    TSprite& t = slot(spriteSelectionne);
+    t.rectCible = RectangleEn(qint64{x} - t.priseX, qint64{y} - t.priseY, t.largeur, t.hauteur);
+    Redessiner(spriteSelectionne);
+}
+
+QPoint Animation::PointeurLimite(QPoint position, int dx, int dy) const {
+    return {static_cast<int>(std::clamp<qint64>(qint64{position.x()} + dx, 0, largeurSurface_)),
+            static_cast<int>(std::clamp<qint64>(qint64{position.y()} + dy, 0, hauteurSurface_))};
+}

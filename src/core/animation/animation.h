@@ -1,0 +1,84 @@
+#pragma once
+
+#include "core/animation/sprite.h"
+
+#include <QImage>
+#include <QPoint>
+
+#include <array>
+
+// The animation screen without its window: the background, the three moving pictures and the
+// frame composed from them. All pictures exist from PreparerAnimation on; a move only copies
+// rectangles and pixels into the frame, it never allocates.
+class Animation {
+public:
+    static constexpr int pasClavier = 5;
+    static constexpr double facteurAgrandir = 1.25;
+    static constexpr double facteurReduire = 0.8;
+    static constexpr double echelleMax = 2.5;
+    static constexpr double echelleMin = 1.0 / echelleMax;
+
+    enum class Curseur { Inchange, Fleche, Invisible };
+
+    // The surface is measured once; the sprite table is the program's.
+    Animation(TableSprites& sprites, int largeurSurface = 330, int hauteurSurface = 212);
+
+    // fond: the background (stretched over the surface); mobiles: the pictures of slots 1-3.
+    // Each picture keeps its top-left corner from the previous showing and starts at its own
+    // size; the echelle values are left as they are.
+    void PreparerAnimation(const QImage& fond, const std::array<QImage, 3>& mobiles);
+
+    // Slots 1-3: size of the picture at its current scale; 4-6: unscaled size of slot s - 3.
+    // The origin becomes rectCible's top-left corner.
+    void MesurerSprite(int s);
+
+    // Erases the three pictures, moves slot s to its rectCible, draws 1, 2, 3 in this order
+    // (3 in front) with their transparent colour. s = 0 does nothing.
+    void Redessiner(int s);
+
+    // Multiplies the scale of slot s by facteur (kept within 0.4..2.5), resamples the picture
+    // from its own size, keeps its top-left corner, then redraws the selected slot.
+    void Redimensionner(int s, double facteur);
+
+    // A button pressed at (x, y), in mode 2 only: selects the front-most picture whose
+    // rectangle holds the point, or deselects when it is the one already selected.
+    Curseur AppuiSouris(int x, int y);
+
+    // The mouse moved to (x, y), in modes 1 and 2: the held point of the selected picture
+    // follows it.
+    void DeplacementSouris(int x, int y);
+
+    // Mode 0: the held point of the selected picture goes to (x, y), then the frame is redrawn.
+    void PlacerPrise(int x, int y);
+
+    // The pointer moved by (dx, dy) and kept within 0..largeur x 0..hauteur of the surface,
+    // both ends included.
+    [[nodiscard]] QPoint PointeurLimite(QPoint position, int dx, int dy) const;
+
+    [[nodiscard]] const QImage& composition() const { return composition_; }
+    [[nodiscard]] const QImage& sprite(int s) const { return sprites_[static_cast<size_t>(s - 1)]; }
+    [[nodiscard]] QRgb couleurTransparente(int s) const {
+        return transparente_[static_cast<size_t>(s - 1)];
+    }
+    [[nodiscard]] int largeurSurface() const { return largeurSurface_; }
+    [[nodiscard]] int hauteurSurface() const { return hauteurSurface_; }
+
+    int spriteSelectionne = 0;
+    int modeDeplacement = 0; // 0 keyboard only, 1 mouse without buttons, 2 mouse with buttons
+
+private:
+    TSprite& slot(int s) { return table_[static_cast<size_t>(s)]; }
+    void effacer(const Rectangle32& r);
+    void dessinerSprite(int s);
+    void rendreTransparent(int s);
+
+    TableSprites& table_;
+    int largeurSurface_;
+    int hauteurSurface_;
+    QImage fond_;
+    QImage composition_;
+    std::array<QImage, 3> originaux_;
+    std::array<QImage, 3> sprites_;
+    std::array<bool, 3> unBit_{};
+    std::array<QRgb, 3> transparente_{};
+};

@@ -1,0 +1,129 @@
+#pragma once
+
+#include "core/dessin/description_dessin.h"
+#include "core/dessin/remplissage.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+#include <QPen>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <span>
+
+class QPaintDevice;
+
+// Exact 24-bit colour of a Couleur (its low 24 bits), as stored in an RGB32 raster.
+QRgb VersQRgb(Couleur couleur);
+// The Couleur of a raster pixel (its alpha byte ignored).
+Couleur DepuisQRgb(QRgb pixel);
+
+// Pen, brush and font of a canvas, copied as one value so that a second canvas can draw the
+// same items (the renderers draw a repeated item once on a small raster and copy it).
+struct EtatCanevas {
+    Couleur pinceau = 0xFFFFFF;
+    Couleur plume = 0;
+    int largeurPlume = 1;
+    // Pens are drawn at most this wide: twice the device's width and height, so that a wider
+    // pen could only differ on pixels farther from the outline than the device is large.
+    int largeurPlumeMax = 1 << 17;
+    QString nomFonte = QStringLiteral("DejaVu Sans");
+    int taillePixelsFonte = 16;
+    Couleur couleurFonte = 0;
+    std::uint8_t styleFonte = 0;
+};
+
+// The drawing surface of the renderers: a small set of operations over QPainter, with
+// exact colours and no smoothing. It draws on a raster (flood fill available) or on any other
+// paint device, such as a printer page (flood fill does nothing there). Coordinates are device
+// pixels with (0, 0) at the top-left corner; every operation accepts any 32-bit value and
+// draws only what lands on the device.
+class Canevas {
+public:
+    explicit Canevas(QImage& raster);
+    explicit Canevas(QPaintDevice& page);
+    ~Canevas();
+    Canevas(const Canevas&) = delete;
+    Canevas& operator=(const Canevas&) = delete;
+
+    int Largeur() const { return m_largeur; }
+    int Hauteur() const { return m_hauteur; }
+    // The raster under the canvas, or null on a page.
+    QImage* Raster() const { return m_raster; }
+
+    // Brush: the colour of every fill (rectangles, polygon and ellipse insides, text cells,
+    // flood fill). Always solid.
+    void CouleurPinceau(Couleur couleur);
+    Couleur CouleurPinceau() const { return m_etat.pinceau; }
+
+    // Pen: outlines of polygons and ellipses, and lines. A width of 0 or 1 draws one pixel.
+    void CouleurPlume(Couleur couleur);
+    void LargeurPlume(int largeur);
+    int LargeurPlume() const { return m_etat.largeurPlume; }
+
+    // Fills the pixels from (gauche, haut) up to, not including, (droite, bas) with the
+    // brush, without outline.
+    void RemplirRectangle(int gauche, int haut, int droite, int bas);
+    // Fills the polygon with the brush and outlines it with the pen.
+    void Polygone(std::span<const QPoint> points);
+    // Fills the ellipse inscribed in the rectangle with the brush and outlines it with the pen.
+    void Ellipse(int gauche, int haut, int droite, int bas);
+    // Line with the pen from the current position up to, not including, (x, y).
+    void DeplacerVers(int x, int y);
+    void LigneVers(int x, int y);
+
+    // Font. A size in points becomes points × pixelsParPouce / 72 pixels (at least 1, at most
+    // taillePixelsFonteMax: no screen or page shows more of one glyph).
+    static constexpr int taillePixelsFonteMax = 16000;
+    void NomFonte(const QString& nom);
+    void TailleFonte(int points, int pixelsParPouce);
+    void CouleurFonte(Couleur couleur);
+    void StyleFonte(std::uint8_t style);
+    // Paints the text's cell (advance width × line height) with its top-left corner at (x, y)
+    // in the brush colour, then the text over it in the font colour.
+    void EcrireTexte(int x, int y, const QString& texte);
+    // Pixels that EcrireTexte(0, 0, texte) may touch: the cell and the glyphs' ink.
+    QRect EtendueTexte(const QString& texte);
+
+    // Paints with the brush every pixel connected by an edge to (x, y) through pixels whose
+    // colour is not `bordure`; nothing when (x, y) is outside or has that colour itself.
+    void RemplirJusquA(int x, int y, Couleur bordure);
+
+    // How far the pen may reach beyond the outline of a shape, in pixels.
+    int PorteePlume() const;
+
+    // Runs `travail` on the raster's pixels with no painting under way (nothing on a page);
+    // it changes no pixel outside `zone`.
+    void TravaillerSurPixels(const std::function<void(QImage&)>& travail,
+                             const QRect& zone = QRect(0, 0, INT32_MAX, INT32_MAX));
+
+    const EtatCanevas& Etat() const { return m_etat; }
+    void AppliquerEtat(const EtatCanevas& etat);
+
+private:
+    void InitialiserPeintre();
+    void MettreAJourPlume();
+    void MettreAJourFonte();
+    bool TouchePeutEtre(std::int64_t gauche, std::int64_t haut, std::int64_t droite,
+                        std::int64_t bas) const;
+    void EllipseParLignes(std::int64_t gauche, std::int64_t haut, std::int64_t droite,
+                          std::int64_t bas);
+    void Toucher(std::int64_t gauche, std::int64_t haut, std::int64_t droite, std::int64_t bas);
+
+    QImage* m_raster = nullptr;
+    QPainter m_peintre;
+    int m_largeur = 0;
+    int m_hauteur = 0;
+    EtatCanevas m_etat;
+    QFont m_fonte;
+    std::optional<QFontMetrics> m_metriques;
+    TuilesTouchees m_tuiles; // what the flood fill must read
+    std::int64_t m_x = 0;
+    std::int64_t m_y = 0;
+};

@@ -1,0 +1,360 @@
+#include "core/fichiers/liste_eleves.h"
+
+#include "core/commun/texte_8bits.h"
+
+#include <QCollator>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <numeric>
+
+namespace {
+const QChar tab = QLatin1Char('\t');
+
+void assurerEntreeZero(ListeEleves& liste) {
+    if (liste.tableEleves.empty())
+        liste.tableEleves.resize(1);
+}
+
+QString messageEntier(const QString& texte) {
+    return QStringLiteral("'%1' n'est pas une valeur entière correcte").arg(texte);
+}
+
+QString messageReel(const QString& texte) {
+    return QStringLiteral("'%1' n'est pas une valeur en virgule flottante correcte").arg(texte);
+}
+
+bool lireEntier(const QString& texte, qint32& valeur) {
+    bool ok = false;
+    const int v = texte.toInt(&ok, 10);
+    if (ok)
+        valeur = v;
+    return ok;
+}
+
+bool lireReel(const QString& texte, double& valeur) {
+    // "." only: a comma is never taken for a group separator.
+    QLocale c = QLocale::c();
+    c.setNumberOptions(QLocale::RejectGroupSeparator);
+    bool ok = false;
+    const double v = c.toDouble(texte.trimmed(), &ok);
+    if (ok)
+        valeur = v;
+    return ok;
+}
+
+// Stores field k (1..11) of a line; false with the message when a number does not convert.
+bool stockerChamp(TEleve& e, int k, const QString& texte, QString& message) {
+    switch (k) {
+    case 1:
+        e.nom = texte;
+        return true;
+    case 2:
+        e.imageArrierePlan = texte;
+        return true;
+    case 3:
+        e.imagePlanMoyen = texte;
+        return true;
+    case 4:
+        e.imageAvantPlan = texte;
+        return true;
+    case 5:
+        e.imageFond = texte;
+        return true;
+    case 6:
+    case 7:
+    case 8: {
+        qint32& cible = k == 6 ? e.controleLogiciel : (k == 7 ? e.typeTravail : e.modeDeplacement);
+        if (lireEntier(texte, cible))
+            return true;
+        message = messageEntier(texte);
+        return false;
+    }
+    default: {
+        double& cible = k == 9 ? e.reel1 : (k == 10 ? e.reel2 : e.reel3);
+        if (lireReel(texte, cible))
+            return true;
+        message = messageReel(texte);
+        return false;
+    }
+    }
+}
+
+QCollator collateurNoms() {
+    QCollator collateur{QLocale(QLocale::French, QLocale::France)};
+    collateur.setCaseSensitivity(Qt::CaseInsensitive);
+    return collateur;
+}
+} // namespace
+
+bool NomsEgaux(const QString& a, const QString& b) {
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        char16_t x = a.at(i).unicode();
+        char16_t y = b.at(i).unicode();
+        if (x >= u'A' && x <= u'Z')
+            x = static_cast<char16_t>(x + 32);
+        if (y >= u'A' && y <= u'Z')
+            y = static_cast<char16_t>(y + 32);
+        if (x != y)
+            return false;
+    }
+    return true;
+}
+
+int ChercherEleve(const ListeEleves& liste, const QString& nom) {
+    for (int i = static_cast<int>(liste.tableEleves.size()) - 1; i >= 0; --i)
+        if (NomsEgaux(liste.tableEleves[static_cast<size_t>(i)].nom, nom))
+            return i;
+    return -1;
+}
+
+QString TexteReel(double valeur) {
+    QString texte = QString::number(valeur, 'g', 15);
+    const qsizetype e = texte.indexOf(QLatin1Char('e'));
+    if (e < 0)
+        return texte;
+    // "1e+20" -> "1E20", "1.5e-07" -> "1.5E-7"
+    QString mantisse = texte.left(e);
+    QString exposant = texte.mid(e + 1);
+    QString signe;
+    if (exposant.startsWith(QLatin1Char('-')))
+        signe = QStringLiteral("-");
+    exposant.remove(
+        0, exposant.startsWith(QLatin1Char('-')) || exposant.startsWith(QLatin1Char('+')) ? 1 : 0);
+    while (exposant.size() > 1 && exposant.startsWith(QLatin1Char('0')))
+        exposant.remove(0, 1);
+    return mantisse + QLatin1Char('E') + signe + exposant;
+}
+
+namespace {
+// A text field as written: a TAB or a line break inside it would split the line into other
+// fields or other pupils, so each becomes a space.
+QString champTexte(const QString& texte) {
+    QString champ = texte;
+    for (QChar& c : champ)
+        if (c == tab || c == QLatin1Char('\r') || c == QLatin1Char('\n'))
+            c = QLatin1Char(' ');
+    return champ;
+}
+} // namespace
+
+QString LigneEleve(const TEleve& e) {
+    const QStringList champs = {champTexte(e.nom),
+                                champTexte(e.imageArrierePlan),
+                                champTexte(e.imagePlanMoyen),
+                                champTexte(e.imageAvantPlan),
+                                champTexte(e.imageFond),
+                                QString::number(e.controleLogiciel),
+                                QString::number(e.typeTravail),
+                                QString::number(e.modeDeplacement),
+                                TexteReel(e.reel1),
+                                TexteReel(e.reel2),
+                                TexteReel(e.reel3)};
+    return champs.join(tab);
+}
+
+void RemplirLignes(ListeEleves& liste) {
+    liste.lignesEleves.clear();
+    liste.lignesEleves.reserve(liste.nombre());
+    for (size_t i = 1; i < liste.tableEleves.size(); ++i)
+        liste.lignesEleves.append(LigneEleve(liste.tableEleves[i]));
+}
+
+ResultatEleves DecoderLignes(ListeEleves& liste, int n) {
+    for (int j = 1; j <= n; ++j) {
+        QString ligne = liste.lignesEleves.at(j - 1);
+        // Trailing spaces, TABs and control characters are dropped, so trailing empty fields
+        // are not reached and keep their value.
+        qsizetype fin = ligne.size();
+        while (fin > 0 && ligne.at(fin - 1).unicode() <= 32)
+            --fin;
+        ligne.truncate(fin);
+        TEleve& eleve = liste.tableEleves[static_cast<size_t>(j)];
+        qsizetype debut = 0;
+        for (int k = 1; k <= 11; ++k) {
+            qsizetype suivant = ligne.indexOf(tab, debut);
+            const bool dernier = suivant < 0;
+            if (dernier)
+                suivant = ligne.size();
+            QString message;
+            if (!stockerChamp(eleve, k, ligne.mid(debut, suivant - debut), message))
+                return {false, message, j};
+            if (dernier)
+                break;
+            debut = suivant + 1;
+        }
+    }
+    return {};
+}
+
+std::vector<int> TrierEleves(ListeEleves& liste) {
+    assurerEntreeZero(liste);
+    const int n = liste.nombre();
+    std::vector<int> ordre(static_cast<size_t>(n));
+    std::iota(ordre.begin(), ordre.end(), 1);
+    const QCollator collateur = collateurNoms();
+    std::vector<QCollatorSortKey> cles;
+    cles.reserve(static_cast<size_t>(n) + 1);
+    for (const TEleve& e : liste.tableEleves)
+        cles.push_back(collateur.sortKey(e.nom));
+    std::stable_sort(ordre.begin(), ordre.end(), [&](int a, int b) {
+        return cles[static_cast<size_t>(a)].compare(cles[static_cast<size_t>(b)]) < 0;
+    });
+    std::vector<TEleve> triee;
+    triee.reserve(liste.tableEleves.size());
+    triee.push_back(std::move(liste.tableEleves[0]));
+    for (int i : ordre)
+        triee.push_back(std::move(liste.tableEleves[static_cast<size_t>(i)]));
+    liste.tableEleves = std::move(triee);
+    RemplirLignes(liste);
+    return ordre;
+}
+
+QStringList LignesDuContenu(const QByteArray& contenu) {
+    const QString texte = DecoderTexte8Bits(contenu);
+    QStringList lignes;
+    qsizetype debut = 0;
+    const qsizetype taille = texte.size();
+    for (qsizetype i = 0; i < taille; ++i) {
+        const QChar c = texte.at(i);
+        if (c != QLatin1Char('\r') && c != QLatin1Char('\n'))
+            continue;
+        lignes.append(texte.mid(debut, i - debut));
+        if (c == QLatin1Char('\r') && i + 1 < taille && texte.at(i + 1) == QLatin1Char('\n'))
+            ++i;
+        debut = i + 1;
+    }
+    if (debut < taille)
+        lignes.append(texte.mid(debut));
+    return lignes;
+}
+
+namespace {
+// Steps 2 onwards of a load, once lignesEleves holds the lines; contenu is what they came from.
+ResultatEleves decoderEtTrier(ListeEleves& liste, const QByteArray& contenu) {
+    assurerEntreeZero(liste);
+    const int n = static_cast<int>(liste.lignesEleves.size());
+    liste.tableEleves.resize(static_cast<size_t>(n) + 1);
+    ResultatEleves resultat = DecoderLignes(liste, n);
+    if (!resultat.ok) {
+        // The pupils before the bad line stay; the whole file is kept for the next write.
+        liste.tableEleves.resize(static_cast<size_t>(resultat.index));
+        liste.chargementInterrompu = true;
+        liste.contenuInterrompu = contenu;
+    }
+    TrierEleves(liste);
+    return resultat;
+}
+} // namespace
+
+ResultatEleves ChargerElevesDepuis(ListeEleves& liste, const QByteArray& contenu) {
+    liste.lignesEleves = LignesDuContenu(contenu);
+    return decoderEtTrier(liste, contenu);
+}
+
+namespace {
+QString messageFichierIllisible(const QString& fichier) {
+    return QStringLiteral("Impossible de lire le fichier %1 : la liste des élèves ne sera pas "
+                          "enregistrée, pour ne pas remplacer ce fichier.")
+        .arg(fichier);
+}
+} // namespace
+
+ResultatEleves ChargerEleves(ListeEleves& liste, const QString& fichier) {
+    QFile f(fichier);
+    if (f.open(QIODevice::ReadOnly)) {
+        liste.fichierIllisible = false;
+        return ChargerElevesDepuis(liste, f.readAll());
+    }
+    if (f.exists()) {
+        liste.fichierIllisible = true;
+        return {false, messageFichierIllisible(fichier), -1};
+    }
+    // Missing: the lines stay as they were.
+    QString texte;
+    for (const QString& ligne : std::as_const(liste.lignesEleves))
+        texte += ligne + QStringLiteral("\r\n");
+    return decoderEtTrier(liste, EncoderTexte8Bits(texte));
+}
+
+namespace {
+bool ecrireFichier(const QString& fichier, const QByteArray& octets) {
+    QSaveFile f(fichier);
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    if (f.write(octets) != octets.size()) {
+        f.cancelWriting();
+        return false;
+    }
+    return f.commit();
+}
+} // namespace
+
+ResultatEleves EnregistrerEleves(ListeEleves& liste, const QString& fichier) {
+    RemplirLignes(liste);
+    if (liste.fichierIllisible)
+        return {false, messageFichierIllisible(fichier), -1};
+    QDir().mkpath(QFileInfo(fichier).absolutePath());
+    if (liste.chargementInterrompu) {
+        const QString copie = fichier + QStringLiteral(".bak");
+        if (!ecrireFichier(copie, liste.contenuInterrompu))
+            return {false, QStringLiteral("Impossible de créer le fichier %1").arg(copie), -1};
+        liste.chargementInterrompu = false;
+        liste.contenuInterrompu.clear();
+    }
+    QString texte;
+    for (const QString& ligne : std::as_const(liste.lignesEleves)) {
+        texte += ligne;
+        texte += QStringLiteral("\r\n");
+    }
+    if (!ecrireFichier(fichier, EncoderTexte8Bits(texte)))
+        return {false, QStringLiteral("Impossible de créer le fichier %1").arg(fichier), -1};
+    return {};
+}
+
+ResultatEleves AjouterEleve(ListeEleves& liste, const QString& nom) {
+    assurerEntreeZero(liste);
+    if (ChercherEleve(liste, nom) >= 0)
+        return {false, QStringLiteral("Ce nom existe déjà, il n'est pas ajouté"), -1};
+    TEleve nouveau;
+    nouveau.nom = nom;
+    nouveau.modeDeplacement = 2;
+    liste.tableEleves.push_back(std::move(nouveau));
+    const int ancien = liste.nombre();
+    const std::vector<int> ordre = TrierEleves(liste);
+    const auto position = std::find(ordre.begin(), ordre.end(), ancien) - ordre.begin();
+    return {true, QString(), static_cast<int>(position) + 1};
+}
+
+ResultatEleves RenommerEleve(ListeEleves& liste, int index, const QString& nom) {
+    assurerEntreeZero(liste);
+    if (index < 0 || index > liste.nombre())
+        return {false, QString(), -1};
+    if (index == 0) {
+        liste.tableEleves[0].nom = nom;
+        RemplirLignes(liste);
+        return {true, QString(), 0};
+    }
+    for (int i = 1; i <= liste.nombre(); ++i)
+        if (i != index && NomsEgaux(liste.tableEleves[static_cast<size_t>(i)].nom, nom))
+            return {false, QStringLiteral("Ce nom existe déjà, le nom n'est pas remplacé"), index};
+    liste.tableEleves[static_cast<size_t>(index)].nom = nom;
+    const std::vector<int> ordre = TrierEleves(liste);
+    const auto position = std::find(ordre.begin(), ordre.end(), index) - ordre.begin();
+    return {true, QString(), static_cast<int>(position) + 1};
+}
+
+ResultatEleves RetirerEleve(ListeEleves& liste, int index) {
+    if (index < 1 || index > liste.nombre())
+        return {false,
+                QStringLiteral("Impossible de supprimer ce nom, il n'est pas dans le tableau"), -1};
+    liste.tableEleves.erase(liste.tableEleves.begin() + index);
+    RemplirLignes(liste);
+    return {true, QString(), index};
+}

@@ -1,0 +1,93 @@
+#include "core/reglages/magasin_reglages.h"
+
+#include "core/commun/entier_decimal.h"
+
+#include <QSettings>
+
+#include <limits>
+
+namespace {
+std::optional<int> entierDe(const QVariant& v) {
+    switch (v.typeId()) {
+    case QMetaType::Int:
+        return v.toInt();
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong: {
+        bool ok = false;
+        const qlonglong n = v.toLongLong(&ok);
+        if (ok && n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max())
+            return static_cast<int>(n);
+        return std::nullopt;
+    }
+    case QMetaType::QString:
+        // The text formats keep no types: an integer comes back as its decimal text.
+        return EntierDecimal(v.toString());
+    default:
+        return std::nullopt;
+    }
+}
+} // namespace
+
+MagasinReglagesQt::MagasinReglagesQt()
+#ifdef Q_OS_WIN
+    : settings_(std::make_unique<QSettings>(
+          QStringLiteral("HKEY_CURRENT_USER\\Software\\Vistrelle2"), QSettings::NativeFormat))
+#else
+    : settings_(std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
+                                            QStringLiteral("Vistrelle2")))
+#endif
+{
+    settings_->setFallbacksEnabled(false);
+}
+
+MagasinReglagesQt::~MagasinReglagesQt() = default;
+
+std::optional<QString> MagasinReglagesQt::LireTexte(const QString& nom) const {
+    const QVariant v = settings_->value(nom);
+    if (v.typeId() != QMetaType::QString)
+        return std::nullopt;
+    return v.toString();
+}
+
+std::optional<int> MagasinReglagesQt::LireEntier(const QString& nom) const {
+    return entierDe(settings_->value(nom));
+}
+
+bool MagasinReglagesQt::OuvrirEnEcriture() {
+    return settings_->isWritable();
+}
+
+void MagasinReglagesQt::EcrireTexte(const QString& nom, const QString& valeur) {
+    settings_->setValue(nom, valeur);
+}
+
+void MagasinReglagesQt::EcrireEntier(const QString& nom, int valeur) {
+    settings_->setValue(nom, valeur);
+}
+
+void MagasinReglagesQt::Fermer() {
+    settings_->sync();
+}
+
+std::optional<QString> MagasinReglagesMemoire::LireTexte(const QString& nom) const {
+    const auto it = valeurs.find(nom);
+    if (it == valeurs.end() || it->second.typeId() != QMetaType::QString)
+        return std::nullopt;
+    return it->second.toString();
+}
+
+std::optional<int> MagasinReglagesMemoire::LireEntier(const QString& nom) const {
+    const auto it = valeurs.find(nom);
+    if (it == valeurs.end() || it->second.typeId() != QMetaType::Int)
+        return std::nullopt;
+    return it->second.toInt();
+}
+
+void MagasinReglagesMemoire::EcrireTexte(const QString& nom, const QString& valeur) {
+    valeurs[nom] = valeur;
+}
+
+void MagasinReglagesMemoire::EcrireEntier(const QString& nom, int valeur) {
+    valeurs[nom] = valeur;
+}

@@ -1,0 +1,129 @@
+#include "core/reglages/reglages.h"
+
+#include "core/dessin/description_dessin.h"
+#include "core/reglages/magasin_reglages.h"
+
+#include <QDir>
+
+#include <algorithm>
+
+namespace {
+// An integer value with its accepted range and the value that replaces an absent or
+// out-of-range one.
+int entierBorne(const MagasinReglages& magasin, const QString& nom, int minimum, int maximum,
+                int remplacement) {
+    const std::optional<int> v = magasin.LireEntier(nom);
+    if (!v || *v < minimum || *v > maximum)
+        return remplacement;
+    return *v;
+}
+
+QString texteOuDefaut(const MagasinReglages& magasin, const QString& nom, const QString& defaut) {
+    return magasin.LireTexte(nom).value_or(defaut);
+}
+} // namespace
+
+Reglages::Reglages()
+    : CheminDesFichiers(DossierImagesParDefaut()) {}
+
+QString DossierImagesParDefaut() {
+#ifdef Q_OS_WIN
+    return QStringLiteral("C:\\ImagesVistrelle\\");
+#else
+    return QDir::homePath() + QStringLiteral("/ImagesVistrelle/");
+#endif
+}
+
+void ChargerReglages(const MagasinReglages& magasin, Reglages& reglages,
+                     DescriptionDessin& description) {
+    SessionReglages& s = reglages.SessionPrecedente;
+    s.LargeurEcran = entierBorne(magasin, QStringLiteral("LargeurEcran"), 5, 8000, 720);
+    s.HauteurEcran = entierBorne(magasin, QStringLiteral("HauteurEcran"), 5, 6000, 576);
+    s.nombreDeMotifs = entierBorne(magasin, QStringLiteral("nombreDeMotifs"), 1, 100, 1);
+    s.nombreDeTraces = entierBorne(magasin, QStringLiteral("nombreDeTraces"), 1, 100, 9);
+    s.largeurDePlume = entierBorne(magasin, QStringLiteral("largeurDePlume"), 1, 30, 2);
+    s.tailleDessin = entierBorne(magasin, QStringLiteral("tailleDessin"), 1, 300, 15);
+    s.tailleFonte = entierBorne(magasin, QStringLiteral("tailleFonte"), 12, 400, 250);
+    description.LargeurEcran = s.LargeurEcran;
+    description.HauteurEcran = s.HauteurEcran;
+    description.nombreDeMotifs = s.nombreDeMotifs;
+    description.nombreDeTraces = s.nombreDeTraces;
+    description.largeurDePlume = s.largeurDePlume;
+    description.tailleDessin = s.tailleDessin;
+    description.tailleFonte = s.tailleFonte;
+
+    s.ImageBitmap = magasin.LireEntier(QStringLiteral("ImageBitmap")).value_or(0) != 0;
+    s.CheminDesFichiers =
+        texteOuDefaut(magasin, QStringLiteral("CheminDesFichiers"), DossierImagesParDefaut());
+    s.NomNoirEtBlanc =
+        texteOuDefaut(magasin, QStringLiteral("NomNoirEtBlanc"), QStringLiteral("NetB"));
+    s.NomVif = texteOuDefaut(magasin, QStringLiteral("NomVif"), QStringLiteral("Vif"));
+    s.NomPastel = texteOuDefaut(magasin, QStringLiteral("NomPastel"), QStringLiteral("Pastel"));
+
+    s.NomFonte = magasin.LireTexte(QStringLiteral("NomFonte")).value_or(QString());
+    if (!s.NomFonte.isEmpty())
+        description.NomFonte = s.NomFonte;
+
+    if (const auto n = magasin.LireEntier(QStringLiteral("numeroNetB")))
+        reglages.numeroNetB = *n;
+    if (const auto n = magasin.LireEntier(QStringLiteral("numeroVif")))
+        reglages.numeroVif = *n;
+    if (const auto n = magasin.LireEntier(QStringLiteral("numeroPastel")))
+        reglages.numeroPastel = *n;
+
+    s.qualiteJpeg = entierBorne(magasin, QStringLiteral("Qualité Jpeg"), 12, 100, 100);
+
+    // A run that never opens picture making writes back what it loaded.
+    reglages.ImageBitmap = s.ImageBitmap;
+    reglages.CheminDesFichiers = s.CheminDesFichiers;
+    reglages.NomNoirEtBlanc = s.NomNoirEtBlanc;
+    reglages.NomVif = s.NomVif;
+    reglages.NomPastel = s.NomPastel;
+    reglages.qualiteJpeg = s.qualiteJpeg;
+}
+
+void EnregistrerReglages(MagasinReglages& magasin, const Reglages& reglages,
+                         const DescriptionDessin& description) {
+    if (!magasin.OuvrirEnEcriture())
+        return;
+    magasin.EcrireTexte(QStringLiteral("CheminDesFichiers"), reglages.CheminDesFichiers);
+    magasin.EcrireTexte(QStringLiteral("NomNoirEtBlanc"), reglages.NomNoirEtBlanc);
+    magasin.EcrireTexte(QStringLiteral("NomVif"), reglages.NomVif);
+    magasin.EcrireTexte(QStringLiteral("NomPastel"), reglages.NomPastel);
+    magasin.EcrireTexte(QStringLiteral("NomFonte"), description.NomFonte);
+    magasin.EcrireEntier(QStringLiteral("LargeurEcran"), description.LargeurEcran);
+    magasin.EcrireEntier(QStringLiteral("HauteurEcran"), description.HauteurEcran);
+    magasin.EcrireEntier(QStringLiteral("numeroNetB"), reglages.numeroNetB);
+    magasin.EcrireEntier(QStringLiteral("numeroVif"), reglages.numeroVif);
+    magasin.EcrireEntier(QStringLiteral("numeroPastel"), reglages.numeroPastel);
+    magasin.EcrireEntier(QStringLiteral("nombreDeMotifs"), description.nombreDeMotifs);
+    magasin.EcrireEntier(QStringLiteral("nombreDeTraces"), description.nombreDeTraces);
+    magasin.EcrireEntier(QStringLiteral("largeurDePlume"), description.largeurDePlume);
+    magasin.EcrireEntier(QStringLiteral("tailleDessin"), description.tailleDessin);
+    magasin.EcrireEntier(QStringLiteral("tailleFonte"), description.tailleFonte);
+    magasin.EcrireEntier(QStringLiteral("Qualité Jpeg"), reglages.qualiteJpeg);
+    magasin.EcrireEntier(QStringLiteral("ImageBitmap"), reglages.ImageBitmap ? 1 : 0);
+    magasin.Fermer();
+}
+
+QString CheminPourEtiquette(const QString& chemin) {
+    QString resultat;
+    resultat.reserve(chemin.size() + chemin.size() / 45);
+    for (qsizetype i = 0; i < chemin.size(); ++i) {
+        resultat += chemin[i] == QLatin1Char(' ') ? QLatin1Char('_') : chemin[i];
+        if ((i + 1) % 45 == 0)
+            resultat += QLatin1Char(' ');
+    }
+    return resultat;
+}
+
+QString DossierDuFichier(const QString& fichier) {
+#ifdef Q_OS_WIN
+    const qsizetype fin =
+        std::max({fichier.lastIndexOf(QLatin1Char('\\')), fichier.lastIndexOf(QLatin1Char('/')),
+                  fichier.lastIndexOf(QLatin1Char(':'))});
+#else
+    const qsizetype fin = fichier.lastIndexOf(QLatin1Char('/'));
+#endif
+    return fichier.left(fin + 1);
+}

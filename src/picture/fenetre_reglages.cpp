@@ -1,0 +1,237 @@
+#include "picture/fenetre_reglages.h"
+
+#include "controls/controles_nommes.h"
+#include "controls/dialogues.h"
+#include "controls/edit_entier.h"
+#include "controls/radio_group.h"
+#include "core/commun/entier_decimal.h"
+#include "core/dessin/description_dessin.h"
+#include "core/reglages/reglages.h"
+#include "picture/intentions_dessin.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+// The largest picture the program keeps from one run to the next; larger sizes are refused
+// here rather than failing later while the picture is drawn.
+constexpr int largeurMaximale = 8000;
+constexpr int hauteurMaximale = 6000;
+
+} // namespace
+
+TForm3::TForm3(Reglages& reglages, DescriptionDessin& description, Dialogues& dialogues,
+               FenetreDessin* dessin, QWidget* parent)
+    : QDialog(parent)
+    , reglages_(reglages)
+    , description_(description)
+    , dialogues_(dialogues)
+    , dessin_(dessin) {
+    setObjectName(QStringLiteral("TForm3"));
+    setWindowTitle(QStringLiteral("Paramètres"));
+
+    auto* groupBox1 = nomme(new QGroupBox(QStringLiteral("Fichiers images"), this), "GroupBox1");
+    edit1_ = champ(QStringLiteral("NetB"), "Edit1", groupBox1);
+    edit2_ = champ(QStringLiteral("Vif"), "Edit2", groupBox1);
+    edit3_ = champ(QStringLiteral("Pastel"), "Edit3", groupBox1);
+    auto* button1 =
+        bouton(QStringLiteral("&Choisir le dossier de rangement"), "Button1", groupBox1);
+    label6_ = etiquette(QStringLiteral("Chemin : "), "Label6", groupBox1);
+    label6_->setWordWrap(true);
+    label6_->setFixedSize(330, 48);
+    label6_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    radioGroup1_ =
+        nomme(new TRadioGroup(QStringLiteral("Type d'image"),
+                              {QStringLiteral("Bitmap"), QStringLiteral("Jpeg")}, 2, groupBox1),
+              "RadioGroup1");
+    radioGroup1_->setItemIndex(1);
+
+    auto* grille1 = new QGridLayout(groupBox1);
+    grille1->addWidget(
+        etiquette(QStringLiteral("Nom des fichiers de type 1 :"), "Label1", groupBox1), 0, 0);
+    grille1->addWidget(edit1_, 0, 1);
+    grille1->addWidget(
+        etiquette(QStringLiteral("Nom des fichiers de type 2 :"), "Label2", groupBox1), 1, 0);
+    grille1->addWidget(edit2_, 1, 1);
+    grille1->addWidget(
+        etiquette(QStringLiteral("Nom des fichiers de type 3 :"), "Label3", groupBox1), 2, 0);
+    grille1->addWidget(edit3_, 2, 1);
+    grille1->addWidget(button1, 3, 0, 1, 2);
+    grille1->addWidget(label6_, 4, 0, 1, 2);
+    grille1->addWidget(radioGroup1_, 5, 0, 1, 2);
+
+    auto* groupBox2 = nomme(new QGroupBox(QStringLiteral("Taille de l'image"), this), "GroupBox2");
+    edit4_ = champ(QStringLiteral("720"), "Edit4", groupBox2);
+    edit5_ = champ(QStringLiteral("576"), "Edit5", groupBox2);
+    auto* grille2 = new QGridLayout(groupBox2);
+    grille2->addWidget(etiquette(QStringLiteral("Largeur"), "Label4", groupBox2), 0, 0);
+    grille2->addWidget(edit4_, 0, 1);
+    grille2->addWidget(etiquette(QStringLiteral("Hauteur"), "Label5", groupBox2), 1, 0);
+    grille2->addWidget(edit5_, 1, 1);
+    grille2->addWidget(
+        etiquette(QStringLiteral("Rappel : DVD : 720 x 576 pixels"), "Label7", groupBox2), 2, 0, 1,
+        2);
+    const struct {
+        const char* nom;
+        const char* texte;
+    } preselections[] = {
+        {"Button4", "Revenir aux valeurs par défaut, format DVD"},
+        {"Button5", "Revenir aux valeurs par défaut, format HD Ready"},
+        {"Button6", "Revenir aux valeurs par défaut, format Full HD"},
+    };
+    for (int k = 1; k <= 3; ++k) {
+        const auto& p = preselections[k - 1];
+        auto* b = bouton(QString::fromUtf8(p.texte), p.nom, groupBox2);
+        grille2->addWidget(b, 2 + k, 0, 1, 2);
+        connect(b, &QPushButton::clicked, this, [this, k] { AppliquerFormat(k); });
+    }
+
+    auto* button3 =
+        bouton(QStringLiteral("Revenir aux valeurs de la session précédente"), "Button3", this);
+    auto* button2 = bouton(QStringLiteral("&Revenir au Dessin"), "Button2", this);
+    QFont gras = button2->font();
+    gras.setBold(true);
+    button2->setFont(gras);
+    QPalette rouge = button2->palette();
+    rouge.setColor(QPalette::ButtonText, Qt::red);
+    button2->setPalette(rouge);
+
+    auto* disposition = new QVBoxLayout(this);
+    disposition->addWidget(groupBox1);
+    disposition->addWidget(groupBox2);
+    disposition->addWidget(button3);
+    disposition->addWidget(button2);
+
+    connect(button1, &QPushButton::clicked, this, &TForm3::ChoisirDossier);
+    connect(button3, &QPushButton::clicked, this, &TForm3::RevenirSessionPrecedente);
+    connect(button2, &QPushButton::clicked, this, &TForm3::RevenirAuDessin);
+}
+
+void TForm3::AppliquerSessionPrecedente() {
+    const SessionReglages& s = reglages_.SessionPrecedente;
+    description_.LargeurEcran = s.LargeurEcran;
+    edit4_->setText(QString::number(s.LargeurEcran));
+    description_.HauteurEcran = s.HauteurEcran;
+    edit5_->setText(QString::number(s.HauteurEcran));
+    reglages_.ImageBitmap = s.ImageBitmap;
+    radioGroup1_->setItemIndex(s.ImageBitmap ? 0 : 1);
+    reglages_.NomNoirEtBlanc = s.NomNoirEtBlanc;
+    reglages_.NomVif = s.NomVif;
+    reglages_.NomPastel = s.NomPastel;
+    edit1_->setText(s.NomNoirEtBlanc);
+    edit2_->setText(s.NomVif);
+    edit3_->setText(s.NomPastel);
+    reglages_.CheminDesFichiers = s.CheminDesFichiers;
+    label6_->setText(s.CheminDesFichiers);
+}
+
+bool TForm3::LireFenetreReglages() {
+    reglages_.ImageBitmap = radioGroup1_->ItemIndex() == 0;
+
+    const struct {
+        QLineEdit* champ;
+        int* valeur;
+        int maximum;
+        const char* refus;
+    } tailles[] = {
+        {edit4_, &description_.LargeurEcran, largeurMaximale,
+         "La largeur de l'image doit être un nombre entier de 1 à %1 pixels."},
+        {edit5_, &description_.HauteurEcran, hauteurMaximale,
+         "La hauteur de l'image doit être un nombre entier de 1 à %1 pixels."},
+    };
+    for (const auto& t : tailles) {
+        const std::optional<int> v = EntierDecimal(t.champ->text());
+        if (!v) {
+            dialogues_.Erreur(this, MessageEntierIncorrect(t.champ->text()));
+            return false;
+        }
+        if (*v < 1 || *v > t.maximum) {
+            dialogues_.Avertissement(this, QString::fromUtf8(t.refus).arg(t.maximum));
+            return false;
+        }
+        *t.valeur = *v;
+    }
+
+    reglages_.NomNoirEtBlanc = edit1_->text();
+    reglages_.NomVif = edit2_->text();
+    reglages_.NomPastel = edit3_->text();
+    return true;
+}
+
+void TForm3::AfficherPrefixes() {
+    if (!dessin_)
+        return;
+    // Emptied first, so that selecting the prefix in use always runs the group's handler.
+    TRadioGroup& prefixes = dessin_->RadioGroup3();
+    prefixes.setItems({});
+    prefixes.setItems({reglages_.NomNoirEtBlanc, reglages_.NomVif, reglages_.NomPastel});
+    prefixes.setItemIndex(reglages_.choixPrefixe - 1);
+    dessin_->Label3().setText(description_.NomFonte);
+}
+
+void TForm3::AppliquerFormat(int k) {
+    if (k < 1 || k > static_cast<int>(formatsImage.size()))
+        return;
+    const FormatImage& format = formatsImage[static_cast<std::size_t>(k - 1)];
+    edit4_->setText(QString::number(format.largeur));
+    edit5_->setText(QString::number(format.hauteur));
+    edit1_->setText(QStringLiteral("NetB"));
+    edit2_->setText(QStringLiteral("Vif"));
+    edit3_->setText(QStringLiteral("Pastel"));
+    radioGroup1_->setItemIndex(1);
+
+    reglages_.qualiteJpeg = 100;
+    if (!dessin_)
+        return;
+    dessin_->Edit1().setText(QStringLiteral("100"));
+    // Each field that changes notifies the drawing window as typing would.
+    dessin_->Edit5().setText(QStringLiteral("1"));
+    dessin_->Edit8().setText(QStringLiteral("9"));
+    dessin_->Edit9().setText(QStringLiteral("2"));
+    dessin_->RadioGroup4().setItemIndex(0);
+    dessin_->Edit56().setText(QStringLiteral("0"));
+    dessin_->Edit57().setText(QStringLiteral("0"));
+    dessin_->Edit2().setText(QStringLiteral("250"));
+    dessin_->Edit4().setText(QStringLiteral("15"));
+}
+
+void TForm3::ChoisirDossier() {
+    OptionsFichier options;
+    options.titre =
+        QStringLiteral("Recherche du dossier de rangement, cliquez sur n'importe quel fichier");
+    options.dossierInitial = reglages_.CheminDesFichiers;
+    options.nomFichier = QStringLiteral("_");
+    options.doitExister = false;
+    const QString fichier = dialogues_.OuvrirFichier(this, options);
+    if (fichier.isEmpty())
+        return;
+    reglages_.CheminDesFichiers = DossierDuFichier(fichier);
+    label6_->setText(CheminPourEtiquette(reglages_.CheminDesFichiers));
+    dialogues_.Information(this, QStringLiteral("Dossier : ") + reglages_.CheminDesFichiers);
+}
+
+void TForm3::RevenirSessionPrecedente() {
+    AppliquerSessionPrecedente();
+    if (dessin_)
+        dessin_->InitialiserFenetreDessin();
+}
+
+void TForm3::RevenirAuDessin() {
+    if (dessin_ && !dessin_->LireParametresEtPrefixe())
+        return;
+    if (!LireFenetreReglages())
+        return;
+    accept();
+}
+
+// Every way of closing (the button, the close box, Escape) comes through here.
+void TForm3::done(int resultat) {
+    if (!LireFenetreReglages())
+        return;
+    AfficherPrefixes();
+    QDialog::done(resultat);
+}

@@ -1,7 +1,0 @@
-#include "tform1.h"
-
-TForm1::TForm1(QWidget* parent)
-    : QWidget(parent) {
-    setObjectName(QStringLiteral("TForm1"));
-    setWindowTitle(QStringLiteral("Choix des couleurs"));
-}

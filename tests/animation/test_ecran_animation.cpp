@@ -1,0 +1,163 @@
+#include "animation/ecran_animation.h"
+#include "core/fichiers/lecture_image.h"
+#include "programme_test.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+// The system pointer as the test sets it.
+class PointeurFactice final : public PointeurSysteme {
+public:
+    QPoint position;
+    QPoint Position() const override { return position; }
+    void Placer(QPoint p) override { position = p; }
+};
+
+struct Ecran {
+    DossierProgramme programme;
+    TableSprites sprites;
+    ChargeurImages chargeur{programme.chemins.fichierSpriteGris};
+    PointeurFactice pointeur;
+    TFEcran ecran{sprites, programme.chemins, chargeur, &pointeur};
+
+    // The default pictures: 40 x 30 blocks at (0, 0), the background of Fond2.jpg.
+    explicit Ecran(int mode = 2) {
+        sprites[0].fichier = QStringLiteral("Pictures/Fond2.jpg");
+        for (int s = 1; s <= 3; ++s)
+            sprites[static_cast<size_t>(s)].fichier =
+                QStringLiteral("Pictures/Sprite%1.bmp").arg(s);
+        ecran.Demarrer(mode);
+    }
+    Animation& animation() { return ecran.animation(); }
+    void appui(int x, int y) { QTest::mouseClick(&ecran, Qt::LeftButton, {}, QPoint(x, y)); }
+    void touche(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+        QTest::keyClick(&ecran, k, m);
+    }
+};
+} // namespace
+
+TEST(TFEcran, PreparationDepuisLesFichiers) {
+    Ecran e;
+    const QImage& frame = e.animation().composition();
+    EXPECT_EQ(frame.size(), QSize(330, 212));
+    EXPECT_TRUE(proche(frame.pixel(300, 200), couleurFond));
+    EXPECT_EQ(frame.pixel(20, 15), couleursSprites[2]);  // slot 3 in front
+    EXPECT_TRUE(proche(frame.pixel(1, 1), couleurFond)); // white ground is transparent
+    EXPECT_EQ(e.sprites[1].rectCible, (Rectangle32{0, 0, 40, 30}));
+    EXPECT_EQ(e.sprites[4].largeur, 40);
+}
+
+TEST(TFEcran, ImageMobileManquanteEnPetitCarreGris) {
+    Ecran e;
+    e.sprites[2].fichier = QStringLiteral("Pictures/absent.bmp");
+    e.sprites[3].fichier.clear();
+    e.sprites[1].rectCible = {200, 100, 200, 100};
+    e.ecran.PreparerAnimation();
+    EXPECT_EQ(e.animation().sprite(2).size(), QSize(5, 5));
+    EXPECT_EQ(e.animation().sprite(3).size(), QSize(5, 5));
+    // The grey square can be selected and moved.
+    e.appui(2, 2);
+    EXPECT_EQ(e.animation().spriteSelectionne, 3);
+    QTest::mouseMove(&e.ecran, QPoint(102, 52));
+    EXPECT_EQ(e.sprites[3].rectCible, (Rectangle32{100, 50, 105, 55}));
+    EXPECT_EQ(e.animation().composition().pixel(102, 52), grisRemplacant);
+}
+
+TEST(TFEcran, TouchesDeModeEtDuPave) {
+    Ecran e;
+    QSignalSpy modes(&e.ecran, &TFEcran::modeDeplacementAffiche);
+    QSignalSpy parametres(&e.ecran, &TFEcran::parametresDemandes);
+    const struct {
+        Qt::Key touche;
+        Qt::KeyboardModifiers modificateurs;
+        int mode;
+    } cas[] = {
+        {Qt::Key_B, Qt::NoModifier, 1}, {Qt::Key_C, Qt::ShiftModifier, 0},
+        {Qt::Key_S, Qt::NoModifier, 2}, {Qt::Key_X, Qt::NoModifier, 2},
+        {Qt::Key_P, Qt::NoModifier, 2},
+    };
+    for (const auto& c : cas) {
+        e.touche(c.touche, c.modificateurs);
+        EXPECT_EQ(e.animation().modeDeplacement, c.mode);
+        EXPECT_EQ(modes.takeLast().at(0).toInt(), c.mode);
+    }
+    EXPECT_EQ(parametres.count(), 1);
+
+    e.appui(10, 10); // selects slot 3
+    ASSERT_EQ(e.animation().spriteSelectionne, 3);
+    e.touche(Qt::Key_Plus); // not the keypad: nothing
+    EXPECT_DOUBLE_EQ(e.sprites[3].echelle, 1.0);
+    e.touche(Qt::Key_Plus, Qt::KeypadModifier);
+    e.touche(Qt::Key_Plus, Qt::KeypadModifier);
+    EXPECT_DOUBLE_EQ(e.sprites[3].echelle, 1.5625);
+    EXPECT_EQ(e.animation().sprite(3).size(), QSize(62, 46));
+    e.touche(Qt::Key_Minus, Qt::KeypadModifier);
+    EXPECT_DOUBLE_EQ(e.sprites[3].echelle, 1.25);
+}
+
+TEST(TFEcran, CurseurSelonLaSelection) {
+    Ecran e;
+    e.appui(10, 10);
+    EXPECT_TRUE(e.ecran.curseurInvisible());
+    EXPECT_EQ(e.ecran.cursor().shape(), Qt::BitmapCursor);
+    e.appui(12, 12); // the selected one again
+    EXPECT_EQ(e.animation().spriteSelectionne, 0);
+    EXPECT_FALSE(e.ecran.curseurInvisible());
+    EXPECT_EQ(e.ecran.cursor().shape(), Qt::ArrowCursor);
+
+    // Mode 1: a press does nothing.
+    e.touche(Qt::Key_B);
+    e.appui(10, 10);
+    EXPECT_EQ(e.animation().spriteSelectionne, 0);
+    EXPECT_FALSE(e.ecran.curseurInvisible());
+}
+
+TEST(TFEcran, FlechesDuModeClavier) {
+    Ecran e;
+    e.appui(10, 5); // slot 3 held at (10, 5)
+    e.pointeur.position = QPoint(100, 100);
+    e.touche(Qt::Key_C); // mode 0: the held point goes to the pointer
+    EXPECT_EQ(e.sprites[3].rectCible, (Rectangle32{90, 95, 130, 125}));
+    const struct {
+        Qt::Key touche;
+        QPoint pointeur;
+    } cas[] = {
+        {Qt::Key_Right, {105, 100}},
+        {Qt::Key_Down, {105, 105}},
+        {Qt::Key_Left, {100, 105}},
+        {Qt::Key_Up, {100, 100}},
+    };
+    for (const auto& c : cas) {
+        e.touche(c.touche);
+        EXPECT_EQ(e.pointeur.position, c.pointeur);
+        EXPECT_EQ(e.sprites[3].rectCible.left, c.pointeur.x() - 10);
+        EXPECT_EQ(e.sprites[3].rectCible.top, c.pointeur.y() - 5);
+    }
+    // The mouse does nothing in mode 0.
+    QTest::mouseMove(&e.ecran, QPoint(200, 150));
+    EXPECT_EQ(e.sprites[3].rectCible.left, 90);
+
+    // The pointer stays within 0..330 x 0..212 after any key.
+    e.pointeur.position = QPoint(1200, 900);
+    e.touche(Qt::Key_A);
+    EXPECT_EQ(e.pointeur.position, QPoint(330, 212));
+    e.pointeur.position = QPoint(2, -30);
+    e.touche(Qt::Key_Left);
+    EXPECT_EQ(e.pointeur.position, QPoint(0, 0));
+}
+
+TEST(TFEcran, UnNouveauDepartReprendLesPositions) {
+    Ecran e;
+    e.appui(10, 10);
+    QTest::mouseMove(&e.ecran, QPoint(110, 60)); // slot 3 at (100, 50)
+    e.touche(Qt::Key_Plus, Qt::KeypadModifier);
+    e.touche(Qt::Key_P);
+    e.ecran.Demarrer(2);
+    EXPECT_EQ(e.sprites[3].rectCible, (Rectangle32{100, 50, 140, 80}));
+    EXPECT_DOUBLE_EQ(e.sprites[3].echelle, 1.25);
+    EXPECT_EQ(e.animation().spriteSelectionne, 3);
+    EXPECT_TRUE(e.ecran.curseurInvisible());
+}

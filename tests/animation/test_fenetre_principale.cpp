@@ -1,0 +1,314 @@
+#include "animation/fenetre_principale.h"
+#include "dialogues_factices.h"
+#include "programme_test.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+struct Fenetre {
+    DossierProgramme programme;
+    ListeEleves eleves;
+    TableSprites sprites;
+    DialoguesFactices dialogues;
+    TFParametres fenetre;
+
+    explicit Fenetre(const QByteArray& fichierEleves = QByteArray())
+        : programme(fichierEleves)
+        , fenetre(eleves, sprites, programme.chemins, dialogues) {
+        fenetre.show();
+    }
+
+    template <class T> T* controle(const char* nom) {
+        T* c = fenetre.findChild<T*>(QLatin1String(nom));
+        EXPECT_NE(c, nullptr) << nom;
+        return c;
+    }
+    QComboBox* boite() { return controle<QComboBox>("ComboBoxEleves"); }
+    QLineEdit* nom() { return controle<QLineEdit>("EditNom"); }
+    QString salut() { return controle<QLabel>("LabelBonjour")->text(); }
+    void cliquer(const char* bouton) {
+        QTest::mouseClick(controle<QPushButton>(bouton), Qt::LeftButton);
+    }
+    void saisirNom(const QString& texte) {
+        nom()->selectAll();
+        QTest::keyClicks(nom(), texte);
+        if (texte.isEmpty())
+            QTest::keyClick(nom(), Qt::Key_Delete);
+    }
+    // The user picks item i of the pupil box.
+    void choisir(int i) {
+        boite()->setFocus();
+        boite()->setCurrentIndex(i);
+        Q_EMIT boite()->activated(i);
+    }
+    QStringList noms() {
+        QStringList n;
+        for (int i = 0; i < boite()->count(); ++i)
+            n << boite()->itemText(i);
+        return n;
+    }
+    QRgb pixelApercu(const char* apercu) {
+        return controle<QLabel>(apercu)->pixmap().toImage().pixel(2, 2);
+    }
+    int modeCoche() {
+        for (int i = 0; i < 3; ++i)
+            if (controle<QRadioButton>(qPrintable(QStringLiteral("RadioDeplacement%1").arg(i)))
+                    ->isChecked())
+                return i;
+        return -1;
+    }
+};
+} // namespace
+
+TEST(TFParametres, PremierAffichage) {
+    Fenetre f("Zo\xe9\r\nanne\r\nBruno\r\n");
+    EXPECT_EQ(f.noms(), (QStringList{QStringLiteral("anne"), QStringLiteral("Bruno"),
+                                     QStringLiteral("Zoé")}));
+    EXPECT_EQ(f.boite()->currentIndex(), -1);
+    EXPECT_EQ(f.salut(), QStringLiteral("Bienvenue"));
+    EXPECT_EQ(f.modeCoche(), 2);
+    EXPECT_EQ(f.fenetre.size(), QSize(815, 578));
+    EXPECT_FALSE(f.fenetre.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    // The default pictures are in the slots and their previews, stretched.
+    EXPECT_EQ(f.sprites[0].fichier, QStringLiteral("Pictures/Fond2.jpg"));
+    EXPECT_EQ(f.sprites[3].fichier, QStringLiteral("Pictures/Sprite3.bmp"));
+    EXPECT_TRUE(proche(f.pixelApercu("ImageFond"), couleurFond));
+    EXPECT_EQ(f.controle<QLabel>("ImageFond")->pixmap().size(), QSize(200, 150));
+    EXPECT_EQ(f.controle<QLabel>("ImagePlanMoyen")->pixmap().size(), QSize(100, 100));
+}
+
+TEST(TFParametres, MenuAideEtRealiserDesImages) {
+    Fenetre f;
+    QSignalSpy apropos(&f.fenetre, &TFParametres::aProposDemande);
+    QSignalSpy aide(&f.fenetre, &TFParametres::aideDemandee);
+    QSignalSpy realiser(&f.fenetre, &TFParametres::realiserImages);
+    auto* menu = f.controle<QMenu>("MenuAide");
+    ASSERT_EQ(menu->title(), QStringLiteral("Aide"));
+    const QList<QAction*> actions = menu->actions();
+    ASSERT_EQ(actions.size(), 3);
+    EXPECT_EQ(actions[0]->text(), QStringLiteral("A propos..."));
+    EXPECT_EQ(actions[1]->text(), QStringLiteral("Liste des raccourcis clavier ..."));
+    EXPECT_EQ(actions[2]->text(), QStringLiteral("Aide rapide ..."));
+    for (QAction* a : actions)
+        a->trigger();
+    EXPECT_EQ(apropos.count(), 1);
+    EXPECT_EQ(aide.count(), 2);
+    f.cliquer("BoutonRealiser");
+    EXPECT_EQ(realiser.count(), 1);
+}
+
+TEST(TFParametres, AjouterRenommerRetirerParLesControles) {
+    Fenetre f("Zo\xe9\r\nanne\r\nBruno\r\n");
+    f.saisirNom(QStringLiteral("Paul"));
+    f.cliquer("BoutonAjouter");
+    EXPECT_EQ(f.noms(), (QStringList{QStringLiteral("anne"), QStringLiteral("Bruno"),
+                                     QStringLiteral("Paul"), QStringLiteral("Zoé")}));
+    EXPECT_EQ(f.boite()->currentIndex(), 2);
+    EXPECT_EQ(f.salut(), QStringLiteral("Bonjour Paul"));
+    EXPECT_EQ(f.fenetre.eleveCourant(), 3);
+    EXPECT_EQ(f.eleves.tableEleves[3].modeDeplacement, 2);
+
+    f.saisirNom(QStringLiteral("PAUL"));
+    f.cliquer("BoutonAjouter");
+    EXPECT_EQ(f.dialogues.textes(),
+              QStringList{QStringLiteral("Ce nom existe déjà, il n'est pas ajouté")});
+    EXPECT_EQ(f.boite()->count(), 4);
+
+    // Rename Bruno: the box re-sorts and keeps him selected.
+    f.choisir(1);
+    EXPECT_EQ(f.nom()->text(), QStringLiteral("Bruno"));
+    f.saisirNom(QStringLiteral("Yves"));
+    f.cliquer("BoutonRemplacer");
+    EXPECT_EQ(f.noms(), (QStringList{QStringLiteral("anne"), QStringLiteral("Paul"),
+                                     QStringLiteral("Yves"), QStringLiteral("Zoé")}));
+    EXPECT_EQ(f.boite()->currentText(), QStringLiteral("Yves"));
+
+    // Renaming onto another pupil's name is refused.
+    f.saisirNom(QStringLiteral("ANNE"));
+    f.cliquer("BoutonRemplacer");
+    EXPECT_EQ(f.dialogues.textes().last(),
+              QStringLiteral("Ce nom existe déjà, le nom n'est pas remplacé"));
+    EXPECT_EQ(f.noms().at(2), QStringLiteral("Yves"));
+
+    // Remove the selected pupil: the first one is selected and shown.
+    f.cliquer("BoutonRetirer");
+    EXPECT_EQ(f.noms(),
+              (QStringList{QStringLiteral("anne"), QStringLiteral("Paul"), QStringLiteral("Zoé")}));
+    EXPECT_EQ(f.boite()->currentIndex(), 0);
+    EXPECT_EQ(f.salut(), QStringLiteral("Bonjour anne"));
+    EXPECT_EQ(f.nom()->text(), QStringLiteral("anne"));
+}
+
+TEST(TFParametres, RetirerLeSeulEleveEtRenommerAvecUnNomVide) {
+    Fenetre f("Solo\r\n");
+    f.choisir(0);
+    f.saisirNom(QString());
+    f.cliquer("BoutonRemplacer");
+    ASSERT_EQ(f.noms(), QStringList{QString()});
+    EXPECT_EQ(f.boite()->currentIndex(), 0);
+
+    f.cliquer("BoutonRetirer");
+    EXPECT_EQ(f.boite()->count(), 0);
+    EXPECT_EQ(f.salut(), QStringLiteral("Bonjour "));
+    EXPECT_EQ(f.nom()->text(), QString());
+    EXPECT_TRUE(f.dialogues.messages.empty());
+}
+
+TEST(TFParametres, LesHomonymesNeSontPasConfondus) {
+    Fenetre f("Anne\tun.bmp\t\t\t\t0\t0\t0\r\nanne\tdeux.bmp\t\t\t\t0\t0\t1\r\n");
+    f.choisir(1);
+    EXPECT_EQ(f.sprites[1].fichier, QStringLiteral("deux.bmp"));
+    EXPECT_EQ(f.modeCoche(), 1);
+    f.cliquer("BoutonRetirer");
+    ASSERT_EQ(f.eleves.nombre(), 1);
+    EXPECT_EQ(f.eleves.tableEleves[1].imageArrierePlan, QStringLiteral("un.bmp"));
+}
+
+TEST(TFParametres, ModeHorsBornesAfficheEtStockeCommeLaBorne) {
+    Fenetre f("Eva\t\t\t\t\t9\t-4\t7\r\n");
+    QSignalSpy demandes(&f.fenetre, &TFParametres::animationDemandee);
+    f.choisir(0);
+    EXPECT_EQ(f.modeCoche(), 2);
+    f.cliquer("BoutonAnimer");
+    const TEleve& eva = f.eleves.tableEleves[1];
+    EXPECT_EQ(eva.modeDeplacement, 2);
+    EXPECT_EQ(eva.controleLogiciel, 2);
+    EXPECT_EQ(eva.typeTravail, -1);
+    EXPECT_EQ(eva.imageFond, QString()); // the stored paths, empty for Eva
+    ASSERT_EQ(demandes.count(), 1);
+    EXPECT_EQ(demandes.at(0).at(0).toInt(), 2);
+}
+
+TEST(TFParametres, LesChoixVontDansLaFicheAuDepart) {
+    Fenetre f("Eva\r\n");
+    f.choisir(0);
+    const QString fond = f.programme.image(QStringLiteral("Fond2.jpg"));
+    f.dialogues.reponsesFichier.push_back(fond);
+    f.cliquer("BoutonFond");
+    QTest::mouseClick(f.controle<QRadioButton>("RadioDeplacement0"), Qt::LeftButton);
+    f.cliquer("BoutonAnimer");
+    EXPECT_EQ(f.eleves.tableEleves[1].imageFond, fond);
+    EXPECT_EQ(f.eleves.tableEleves[1].modeDeplacement, 0);
+    EXPECT_EQ(f.eleves.tableEleves[1].imageArrierePlan, QString());
+}
+
+TEST(TFParametres, ChoixDImageEtExtension) {
+    Fenetre f;
+    const QByteArray jpeg = enJpeg(uni(30, 20, qRgb(0, 0, 255)));
+    const QString minuscules = f.programme.image(QStringLiteral("bleu.jpg"));
+    const QString majuscules = f.programme.image(QStringLiteral("bleu.JPG"));
+    ecrireFichier(minuscules, jpeg);
+    ecrireFichier(majuscules, jpeg);
+
+    f.dialogues.reponsesFichier.push_back(minuscules);
+    f.cliquer("BoutonFond");
+    ASSERT_EQ(f.dialogues.fichiersDemandes.size(), 1u);
+    EXPECT_EQ(f.dialogues.fichiersDemandes[0].titre,
+              QStringLiteral("Chargement de l'image de fond"));
+    EXPECT_EQ(f.dialogues.fichiersDemandes[0].dossierInitial, f.programme.chemins.dossierImages);
+    EXPECT_TRUE(f.dialogues.fichiersDemandes[0].filtre.contains(QStringLiteral("*.jpg")));
+    EXPECT_TRUE(proche(f.pixelApercu("ImageFond"), qRgb(0, 0, 255)));
+
+    f.dialogues.reponsesFichier.push_back(majuscules);
+    f.cliquer("BoutonFond");
+    EXPECT_EQ(f.sprites[0].fichier, majuscules);
+    EXPECT_EQ(f.pixelApercu("ImageFond"), grisRemplacant);
+
+    // Cancelled: the slot keeps its file.
+    f.cliquer("BoutonFond");
+    EXPECT_EQ(f.sprites[0].fichier, majuscules);
+
+    f.dialogues.reponsesFichier.push_back(f.programme.image(QStringLiteral("Sprite2.bmp")));
+    f.cliquer("BoutonArrierePlan");
+    EXPECT_EQ(f.dialogues.fichiersDemandes.back().titre,
+              QStringLiteral("Chargement de l'image mobile"));
+    EXPECT_FALSE(f.dialogues.fichiersDemandes.back().filtre.contains(QStringLiteral("*.jpg")));
+    EXPECT_EQ(f.pixelApercu("ImageArrierePlan"), qRgb(255, 255, 255));
+    EXPECT_EQ(f.controle<QLabel>("ImageArrierePlan")->pixmap().toImage().pixel(50, 50),
+              couleursSprites[1]);
+}
+
+TEST(TFParametres, EchangesAvecLesEchelles) {
+    Fenetre f;
+    f.sprites[1].echelle = 2.0;
+    f.sprites[3].echelle = 0.5;
+    f.dialogues.reponsesFichier.push_back(f.programme.image(QStringLiteral("Sprite3.bmp")));
+    f.cliquer("BoutonPlanMoyen"); // a new choice resets the scale
+    f.sprites[2].echelle = 1.5;
+    f.dialogues.reponsesFichier.push_back(f.programme.image(QStringLiteral("Sprite2.bmp")));
+    f.cliquer("BoutonPlanMoyen");
+    EXPECT_DOUBLE_EQ(f.sprites[2].echelle, 1.0);
+
+    const QString infoAvant = f.controle<QLabel>("ImageArrierePlan")->toolTip();
+    f.cliquer("BoutonEchanger13");
+    EXPECT_EQ(f.sprites[1].fichier, QStringLiteral("Pictures/Sprite3.bmp"));
+    EXPECT_EQ(f.sprites[3].fichier, QStringLiteral("Pictures/Sprite1.bmp"));
+    EXPECT_DOUBLE_EQ(f.sprites[1].echelle, 0.5);
+    EXPECT_DOUBLE_EQ(f.sprites[3].echelle, 2.0);
+    auto centre = [&](const char* apercu) {
+        return f.controle<QLabel>(apercu)->pixmap().toImage().pixel(50, 50);
+    };
+    EXPECT_EQ(centre("ImageArrierePlan"), couleursSprites[2]);
+    EXPECT_EQ(centre("ImageAvantPlan"), couleursSprites[0]);
+    EXPECT_EQ(f.controle<QLabel>("ImageArrierePlan")->toolTip(), infoAvant); // hints stay
+
+    f.cliquer("BoutonEchanger12");
+    EXPECT_EQ(f.sprites[1].fichier, f.programme.image(QStringLiteral("Sprite2.bmp")));
+    EXPECT_EQ(centre("ImagePlanMoyen"), couleursSprites[2]);
+    f.cliquer("BoutonEchanger23");
+    EXPECT_EQ(f.sprites[3].fichier, QStringLiteral("Pictures/Sprite3.bmp"));
+}
+
+TEST(TFParametres, FermerEnregistreUneSeuleFois) {
+    Fenetre f("Ana\r\n");
+    QSignalSpy fermee(&f.fenetre, &TFParametres::sessionFermee);
+    f.cliquer("BoutonFermer");
+    EXPECT_FALSE(f.fenetre.isVisible());
+    EXPECT_EQ(fermee.count(), 1);
+    const QString fichier = f.programme.chemins.fichierEleves;
+    EXPECT_EQ(lireFichier(fichier), QByteArray("Ana\t\t\t\t\t0\t0\t0\t0\t0\t0\r\n"));
+    ecrireFichier(fichier, "changed elsewhere\r\n");
+    f.fenetre.close();
+    EXPECT_EQ(lireFichier(fichier), QByteArray("changed elsewhere\r\n"));
+}
+
+TEST(TFParametres, EcritureImpossibleLaFenetreResteOuverte) {
+    Fenetre f("Ana\r\n");
+    // A folder stands where the file should be written.
+    QFile::remove(f.programme.chemins.fichierEleves);
+    QDir().mkpath(f.programme.chemins.fichierEleves + QStringLiteral("/bloque"));
+    f.cliquer("BoutonFermer");
+    EXPECT_TRUE(f.fenetre.isVisible());
+    ASSERT_EQ(f.dialogues.messages.size(), 1u);
+    EXPECT_EQ(f.dialogues.messages[0].texte, QStringLiteral("Impossible de créer le fichier ") +
+                                                 f.programme.chemins.fichierEleves);
+}
+
+TEST(TFParametres, FichierIncorrectSignaleEtConserve) {
+    const QByteArray contenu = "Ana\r\nBob\t\t\t\t\t\t0\t2\r\nZed\r\n";
+    Fenetre f(contenu);
+    EXPECT_EQ(f.dialogues.textes(),
+              QStringList{QStringLiteral("'' n'est pas une valeur entière correcte")});
+    EXPECT_EQ(f.noms(), QStringList{QStringLiteral("Ana")});
+    f.cliquer("BoutonFermer");
+    EXPECT_EQ(lireFichier(f.programme.chemins.fichierEleves + QStringLiteral(".bak")), contenu);
+}
+
+TEST(TFParametres, ReafficherNeRechargePasLaListe) {
+    Fenetre f;
+    f.saisirNom(QStringLiteral("Paul"));
+    f.cliquer("BoutonAjouter");
+    f.fenetre.hide();
+    f.fenetre.show();
+    EXPECT_EQ(f.noms(), QStringList{QStringLiteral("Paul")});
+}

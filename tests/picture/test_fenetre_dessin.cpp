@@ -1,0 +1,551 @@
+#include "controls/edit_entier.h"
+#include "controls/radio_group.h"
+#include "core/dessin/couleur_contraste.h"
+#include "core/dessin/description_dessin.h"
+#include "core/dessin/rendu_ecran.h"
+#include "core/reglages/reglages.h"
+#include "dialogues_factices.h"
+#include "picture/a_propos_images.h"
+#include "picture/aide_images.h"
+#include "picture/fenetre_dessin.h"
+#include "picture/fenetre_reglages.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+void PrintTo(const QRect& r, std::ostream* os) {
+    *os << "(" << r.x() << ", " << r.y() << ", " << r.width() << " x " << r.height() << ")";
+}
+
+namespace {
+// The drawing window with its settings window, answered by the test's dialogs, counting the
+// renders it draws.
+struct Banc {
+    Reglages reglages;
+    DescriptionDessin description;
+    DialoguesFactices dialogues;
+    TForm2 fenetre{description, reglages, dialogues};
+    TForm3 parametres{reglages, description, dialogues, &fenetre};
+    int rendus = 0;
+
+    // Shown with its picture area at the design size, 534 x 623, unless told otherwise.
+    explicit Banc(bool montrer = true) {
+        reglages.SessionPrecedente.NomNoirEtBlanc = QStringLiteral("NetB");
+        reglages.SessionPrecedente.NomVif = QStringLiteral("Vif");
+        reglages.SessionPrecedente.NomPastel = QStringLiteral("Pastel");
+        fenetre.AssocierFenetres(&parametres, nullptr, nullptr);
+        QObject::connect(&fenetre, &TForm2::ApercuDessine, [this] { ++rendus; });
+        if (!montrer)
+            return;
+        fenetre.show();
+        QWidget* zone = controle<QWidget>("Image1");
+        for (int essai = 0; essai < 10 && zone->size() != QSize(534, 623); ++essai) {
+            fenetre.resize(fenetre.size() + QSize(534, 623) - zone->size());
+            QCoreApplication::processEvents();
+        }
+        EXPECT_EQ(zone->size(), QSize(534, 623));
+        rendus = 0;
+    }
+
+    template <typename T> T* controle(const char* nom) {
+        T* c = fenetre.findChild<T*>(QString::fromLatin1(nom));
+        EXPECT_NE(c, nullptr) << nom;
+        return c;
+    }
+    QLineEdit* edit(const char* nom) { return controle<QLineEdit>(nom); }
+    TRadioGroup* groupe(const char* nom) { return controle<TRadioGroup>(nom); }
+    QLabel* etiquette(const char* nom) { return controle<QLabel>(nom); }
+    // A click on an item's round mark, as the user makes it.
+    void choisir(const char* nom, int item) {
+        QRadioButton* b = groupe(nom)->Bouton(item);
+        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
+    }
+    // Text typed at the end of a field.
+    void taper(const char* nom, const QString& texte) {
+        QLineEdit* champ = edit(nom);
+        champ->setFocus();
+        champ->end(false);
+        QTest::keyClicks(champ, texte);
+    }
+    void effacerEtTaper(const char* nom, const QString& texte) {
+        edit(nom)->selectAll();
+        QTest::keyClick(edit(nom), Qt::Key_Delete);
+        taper(nom, texte);
+    }
+};
+
+QRgb rgb(Couleur c) {
+    return qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+}
+} // namespace
+
+TEST(TForm2, ControlesEtLegendes) {
+    Banc banc(false);
+    EXPECT_EQ(banc.fenetre.size(), QSize(848, 671));
+    banc.fenetre.show();
+    EXPECT_EQ(banc.controle<QWidget>("Image1")->width(), 534);
+    EXPECT_EQ(banc.controle<QScrollArea>("ScrollBox1")->width(), 304);
+    EXPECT_TRUE(banc.fenetre.windowTitle().startsWith(
+        QStringLiteral("  Création d'images bitmap, Jpeg ou papier.")));
+
+    struct Legende {
+        const char* nom;
+        const char* texte;
+    };
+    const Legende boutons[] = {
+        {"Button1", "Valider et &Tester"},
+        {"Button2", "&Enregistrer image + mémoriser motif et couleurs"},
+        {"Button3", "Choisir la Fonte :"},
+        {"Button4", "Aperçu Impression"},
+        {"Button5", "&Mettre à 0 n° fichiers"},
+        {"Button6", "Choisir les couleurs"},
+        {"Button7", "Imprimer"},
+        {"Button8", "Sauver motifs et couleurs"},
+        {"Button9", "Charger motifs et couleurs"},
+        {"Button10", "Permuter couleurs 1 et 2"},
+        {"Button11", "Annuler l'impression"},
+    };
+    for (const Legende& l : boutons)
+        EXPECT_EQ(banc.controle<QPushButton>(l.nom)->text(), QString::fromUtf8(l.texte)) << l.nom;
+    const Legende etiquettes[] = {
+        {"Label1", "Taille rayure conseillée :"},
+        {"Label3", "Vistrelle1"},
+        {"Label6", "Nom du fichier :"},
+        {"Label7", "Chemin :"},
+        {"Label8", "Qualité du Jpeg"},
+        {"Label13", "Revenir aux derniers motifs enregistrés"},
+        {"Label15", "Revenir aux dernières couleurs enregistrées"},
+        {"Label18", "Voir les fontes Vistrelle1 et Vistrelle 2"},
+    };
+    for (const Legende& l : etiquettes)
+        EXPECT_TRUE(banc.etiquette(l.nom)->text().startsWith(QString::fromUtf8(l.texte))) << l.nom;
+    const Legende champs[] = {{"Edit1", "100"}, {"Edit2", "300"}, {"Edit3", "a"}, {"Edit4", "55"},
+                              {"Edit5", "7"},   {"Edit6", "1"},   {"Edit7", "1"}, {"Edit8", "5"},
+                              {"Edit9", "2"},   {"Edit56", "0"},  {"Edit57", "0"}};
+    for (const Legende& l : champs)
+        EXPECT_EQ(banc.edit(l.nom)->text(), QString::fromUtf8(l.texte)) << l.nom;
+
+    struct Groupe {
+        const char* nom;
+        const char* titre;
+        QStringList items;
+        int choix;
+    };
+    const Groupe groupes[] = {
+        {"RadioGroup1",
+         " Type de dessin ",
+         {"Tracés", "Motifs (et accès aux couleurs enregistrées)"},
+         1},
+        {"RadioGroup2",
+         " Type, largeur, nombre tracés. Largeur couleur plume ",
+         {"Rayures verticales", "Rayures horizontales", "Carrés", "Rectangles", "Cercles",
+          "Ellipses", "Losanges", "Triangles"},
+         0},
+        {"RadioGroup3", " Préfixe du nom du fichier ", {"NetB", "Vif", "Pastel"}, 0},
+        {"RadioGroup4", " Plume ", {"Noir", "Blanc"}, 0},
+        {"RadioGroup5",
+         " Style du motif ",
+         {"Normal", "Italique", "Gras", "Gras et Italique", "Souligné", "Barré"},
+         0},
+        {"RadioGroup6", " Couleur de fond ", {"Fond 1", "Bleu", "Vert", "Rouge"}, 0},
+        {"RadioGroup7",
+         " Remplissage du motif , sauf imprimante ",
+         {"Fond 1", "Fond 1", "Motif 3"},
+         1},
+    };
+    for (const Groupe& g : groupes) {
+        SCOPED_TRACE(g.nom);
+        TRadioGroup* rg = banc.groupe(g.nom);
+        EXPECT_EQ(rg->title(), QString::fromUtf8(g.titre));
+        EXPECT_EQ(rg->Items(), g.items);
+        EXPECT_EQ(rg->ItemIndex(), g.choix);
+    }
+    EXPECT_EQ(banc.controle<QGroupBox>("GroupBox2")->title(),
+              QStringLiteral(" Enregistrer les images et mémoriser motifs et couleurs"));
+
+    // Kept but out of play, and the print buttons outside print preview.
+    for (const char* nom : {"Button1", "Button7", "Button11"})
+        EXPECT_TRUE(banc.controle<QWidget>(nom)->isHidden()) << nom;
+    EXPECT_TRUE(banc.controle<QCheckBox>("CheckBox1")->isHidden());
+    // The picture area's labels lie over it.
+    EXPECT_EQ(banc.etiquette("Label9")->parentWidget(), banc.controle<QWidget>("Image1"));
+    EXPECT_EQ(banc.etiquette("Label1")->parentWidget(), banc.controle<QWidget>("Image1"));
+
+    QStringList menu;
+    for (QAction* a : banc.fenetre.findChild<QMenuBar*>()->actions())
+        menu << a->text();
+    EXPECT_EQ(menu, (QStringList{"Fichier", "Paramètres", "Aide"}));
+    QStringList aide;
+    for (QAction* a : banc.fenetre.findChild<QMenuBar*>()->actions().at(2)->menu()->actions())
+        aide << a->text();
+    EXPECT_EQ(aide, (QStringList{"Aide rapide", "A propos"}));
+}
+
+// At the design size the 720 x 576 picture is halved and centred, the labels say so, the area
+// around it keeps the button-face colour, and what is shown is the full-size render reduced:
+// every pixel comes from the block of the full picture it stands for, unblended.
+TEST(TForm2, ApercuEstLeRenduPleineTailleReduit) {
+    Banc banc;
+    banc.choisir("RadioGroup1", 0);
+    banc.edit("Edit8")->setText(QStringLiteral("7"));
+    banc.choisir("RadioGroup6", 2);
+    ASSERT_EQ(banc.rendus, 3);
+
+    EXPECT_EQ(banc.fenetre.RectApercu(), QRect(87, 167, 360, 288));
+    QLabel* info = banc.etiquette("Label9");
+    EXPECT_EQ(info->text(), QStringLiteral("Aperçu de l'image pour DVD ou diaporama de 720 x 576 "
+                                           "pixels, à l'échelle 1 / 2"));
+    EXPECT_EQ(info->width(), 519);
+    EXPECT_EQ(banc.description.largeurZoneApercu, 534);
+    EXPECT_EQ(banc.description.hauteurZoneApercu, 623);
+
+    DescriptionDessin copie = banc.description;
+    const QImage complete = DessinerImage(copie, copie.typeDessin);
+    ASSERT_EQ(complete.size(), QSize(720, 576));
+    QWidget* zone = banc.controle<QWidget>("Image1");
+    info->hide(); // the labels lie over the picture
+    banc.etiquette("Label1")->hide();
+    const QImage ecran = zone->grab().toImage();
+    ASSERT_EQ(ecran.size(), QSize(534, 623));
+
+    const QRgb bouton = zone->palette().color(QPalette::Button).rgb();
+    EXPECT_EQ(ecran.pixel(86, 300), bouton);
+    EXPECT_EQ(ecran.pixel(447, 300), bouton);
+    EXPECT_EQ(ecran.pixel(200, 166), bouton);
+    EXPECT_EQ(ecran.pixel(200, 455), bouton);
+    int fautes = 0;
+    for (int y = 0; y < 288; ++y) {
+        for (int x = 0; x < 360; ++x) {
+            const QRgb vu = ecran.pixel(87 + x, 167 + y) & 0xFFFFFF;
+            bool trouve = false;
+            for (int dy = 0; dy < 2 && !trouve; ++dy)
+                for (int dx = 0; dx < 2 && !trouve; ++dx)
+                    trouve = (complete.pixel(2 * x + dx, 2 * y + dy) & 0xFFFFFF) == vu;
+            if (!trouve && ++fautes <= 5)
+                ADD_FAILURE() << "preview pixel (" << x << ", " << y << ") is not in its block";
+        }
+    }
+}
+
+// " Type de dessin " and the figure kind decide typeDessin; the advised stripe width shows for
+// stripes in "Tracés" mode only.
+TEST(TForm2, TypeDeDessinEtRayureConseillee) {
+    Banc banc;
+    banc.fenetre.InitialiserFenetreDessin(); // 9 stripes
+    QLabel* rayure = banc.etiquette("Label1");
+    struct Etape {
+        const char* groupe;
+        int item;
+        int typeDessin;
+        bool rayureVisible;
+    };
+    const Etape etapes[] = {
+        {"RadioGroup1", 0, 1, true},  {"RadioGroup2", 1, 2, true},   {"RadioGroup2", 2, 3, false},
+        {"RadioGroup2", 0, 1, true},  {"RadioGroup1", 1, 20, false}, {"RadioGroup2", 7, 20, false},
+        {"RadioGroup1", 0, 8, false},
+    };
+    for (const Etape& e : etapes) {
+        SCOPED_TRACE(testing::Message() << e.groupe << " " << e.item);
+        banc.groupe(e.groupe)->setItemIndex(e.item);
+        EXPECT_EQ(banc.description.typeDessin, e.typeDessin);
+        EXPECT_EQ(rayure->isVisible(), e.rayureVisible);
+        const bool motifs = e.typeDessin == MotifGlyphe;
+        EXPECT_EQ(banc.controle<QWidget>("GroupBox1")->isVisible(), motifs);
+        EXPECT_EQ(banc.edit("Edit2")->isVisible(), motifs);
+        EXPECT_EQ(banc.edit("Edit4")->isVisible(), !motifs);
+        EXPECT_EQ(banc.groupe("RadioGroup2")->isVisible(), !motifs);
+        EXPECT_EQ(banc.groupe("RadioGroup2")->height(), motifs ? 89 : 200);
+    }
+    EXPECT_EQ(rayure->text(), QStringLiteral("Taille rayure conseillée : 40"));
+    // The figure fields keep their values across the kinds.
+    EXPECT_EQ(banc.edit("Edit8")->text(), QStringLiteral("9"));
+}
+
+// "a" with the caret after it, then "b": the field keeps "b" alone, selected, and the picture
+// is drawn once, with "b". An empty field draws nothing and keeps the letter.
+TEST(TForm2, ChampLettre) {
+    Banc banc;
+    QLineEdit* lettre = banc.edit("Edit3");
+    banc.taper("Edit3", QStringLiteral("b"));
+    EXPECT_EQ(lettre->text(), QStringLiteral("b"));
+    EXPECT_EQ(lettre->selectedText(), QStringLiteral("b"));
+    EXPECT_EQ(banc.rendus, 1);
+    EXPECT_EQ(banc.description.lettre, 'b');
+
+    QTest::keyClick(lettre, Qt::Key_C); // replaces the selection
+    EXPECT_EQ(lettre->text(), QStringLiteral("c"));
+    EXPECT_EQ(banc.rendus, 2);
+
+    lettre->clear();
+    EXPECT_EQ(banc.rendus, 2);
+    banc.edit("Edit56")->setText(QStringLiteral("4"));
+    EXPECT_EQ(banc.rendus, 3);
+    EXPECT_EQ(banc.description.lettre, 'c');
+    EXPECT_EQ(banc.description.decalageHorizontal, 4);
+
+    lettre->setText(QStringLiteral("é"));
+    EXPECT_EQ(banc.description.lettre, '\xE9'); // one byte of Windows-1252
+}
+
+// Text colour on a swatch: the complement near black and near white, else white or black.
+TEST(TForm2, CouleurContraste) {
+    struct Cas {
+        Couleur couleur, texte;
+    };
+    const Cas cas[] = {
+        {0xFF0000, 0x00FFFF}, {0x0000FF, 0xFFFF00}, {0x7F7F7F, 0xFFFFFF}, {0x808080, 0x000000},
+        {0xA5A5A4, 0x000000}, {0xA5A5A5, 0x5A5A5A}, {0x5A5A5B, 0xFFFFFF}, {0x5A5A5A, 0xA5A5A5},
+        {0x000000, 0xFFFFFF}, {0xFFFFFF, 0x000000}, {0x00FF00, 0xFF00FF},
+    };
+    for (const Cas& c : cas)
+        EXPECT_EQ(CouleurContraste(c.couleur), c.texte) << std::hex << c.couleur;
+}
+
+// "Vert" as background: the fill group's middle item reads "Vert", and with it selected the
+// fill group turns green with magenta text; the background group too.
+TEST(TForm2, NuanciersDuFondEtDuRemplissage) {
+    Banc banc;
+    banc.description.couleur1 = 0x102030;
+    banc.description.couleur3 = 0xFF0000;
+    banc.choisir("RadioGroup6", 2);
+    TRadioGroup* remplissage = banc.groupe("RadioGroup7");
+    EXPECT_EQ(remplissage->Items().at(1), QStringLiteral("Vert"));
+    EXPECT_EQ(banc.description.choixFond, 2);
+    EXPECT_EQ(banc.rendus, 1);
+
+    struct Cas {
+        const char* groupe;
+        int item;
+        Couleur fond;
+        Couleur texte;
+    };
+    const Cas cas[] = {
+        {"RadioGroup7", 1, 0x00FF00, 0xFF00FF},
+        {"RadioGroup7", 2, 0xFF0000, 0x00FFFF},
+        {"RadioGroup7", 0, 0x102030, 0xEFDFCF},
+        {"RadioGroup6", 2, 0x00FF00, 0xFF00FF},
+    };
+    remplissage->setItemIndex(2);
+    remplissage->setItemIndex(1);
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(testing::Message() << c.groupe << " " << c.item);
+        TRadioGroup* g = banc.groupe(c.groupe);
+        g->setItemIndex(c.item);
+        EXPECT_EQ(g->palette().color(QPalette::Window).rgb(), rgb(c.fond));
+        EXPECT_EQ(g->palette().color(QPalette::WindowText).rgb(), rgb(c.texte));
+    }
+    EXPECT_EQ(banc.description.choixRemplissage, 0);
+}
+
+// The font dialog: a bold and underlined font is taken whole, the style group stays as it was
+// and nothing is drawn until the next change; a cancelled dialog changes nothing; an italic
+// font selects "Italique", which draws.
+TEST(TForm2, ChoixDeLaFonte) {
+    Banc banc;
+    QFont fonte(QStringLiteral("DejaVu Sans"));
+    fonte.setBold(true);
+    fonte.setUnderline(true);
+    banc.dialogues.reponsesFonte.push_back(fonte);
+    QTest::mouseClick(banc.controle<QPushButton>("Button3"), Qt::LeftButton);
+    EXPECT_EQ(banc.etiquette("Label3")->text(), QStringLiteral("DejaVu Sans"));
+    EXPECT_EQ(banc.description.NomFonte, QStringLiteral("DejaVu Sans"));
+    EXPECT_EQ(banc.description.styleFonte, StyleGras | StyleSouligne);
+    EXPECT_EQ(banc.groupe("RadioGroup5")->ItemIndex(), 0);
+    EXPECT_EQ(banc.rendus, 0);
+
+    QTest::mouseClick(banc.controle<QPushButton>("Button3"), Qt::LeftButton); // cancelled
+    EXPECT_EQ(banc.description.styleFonte, StyleGras | StyleSouligne);
+    EXPECT_EQ(banc.etiquette("Label3")->text(), QStringLiteral("DejaVu Sans"));
+
+    QFont italique(QStringLiteral("DejaVu Serif"));
+    italique.setItalic(true);
+    banc.dialogues.reponsesFonte.push_back(italique);
+    QTest::mouseClick(banc.controle<QPushButton>("Button3"), Qt::LeftButton);
+    EXPECT_EQ(banc.groupe("RadioGroup5")->ItemIndex(), 1);
+    EXPECT_EQ(banc.description.styleFonte, StyleItalique);
+    EXPECT_EQ(banc.description.NomFonte, QStringLiteral("DejaVu Serif"));
+    EXPECT_EQ(banc.rendus, 1);
+
+    banc.choisir("RadioGroup5", 3);
+    EXPECT_EQ(banc.description.styleFonte, StyleGras | StyleItalique);
+    EXPECT_EQ(banc.rendus, 2);
+}
+
+// A field that is not a whole number stops the reading there: the fields before it are taken,
+// the later ones keep their values, the message names the text and nothing is drawn.
+TEST(TForm2, ErreurDeConversion) {
+    Banc banc;
+    DescriptionDessin& d = banc.description;
+    banc.edit("Edit57")->setText(QStringLiteral("-6"));
+    banc.edit("Edit1")->setText(QStringLiteral("abc"));
+    banc.dialogues.messages.clear();
+    banc.rendus = 0;
+    d.largeurDePlume = d.decalageHorizontal = d.decalageVertical = -99;
+    d.tailleDessin = d.nombreDeTraces = d.tailleFonte = d.nombreDeMotifs = -99;
+    banc.reglages.qualiteJpeg = -99;
+
+    banc.choisir("RadioGroup4", 1);
+    ASSERT_EQ(banc.dialogues.messages.size(), 1u);
+    EXPECT_EQ(banc.dialogues.messages[0].genre, QStringLiteral("erreur"));
+    EXPECT_EQ(banc.dialogues.messages[0].texte,
+              QStringLiteral("'abc' n'est pas une valeur entière correcte"));
+    EXPECT_EQ(banc.rendus, 0);
+    EXPECT_EQ(d.largeurDePlume, 2);
+    EXPECT_FALSE(d.plumeNoire);
+    EXPECT_EQ(d.decalageHorizontal, 0);
+    EXPECT_EQ(d.decalageVertical, -6);
+    EXPECT_EQ(banc.reglages.qualiteJpeg, -99);
+    EXPECT_EQ(d.tailleDessin, -99);
+    EXPECT_EQ(d.nombreDeTraces, -99);
+    EXPECT_EQ(d.tailleFonte, -99);
+    EXPECT_EQ(d.nombreDeMotifs, -99);
+
+    // An emptied integer field stops it the same way.
+    banc.edit("Edit1")->setText(QStringLiteral("75"));
+    banc.effacerEtTaper("Edit4", QString());
+    banc.choisir("RadioGroup4", 0);
+    ASSERT_EQ(banc.dialogues.messages.size(), 2u);
+    EXPECT_EQ(banc.dialogues.messages[1].texte,
+              QStringLiteral("'' n'est pas une valeur entière correcte"));
+    EXPECT_EQ(banc.reglages.qualiteJpeg, 75);
+    EXPECT_EQ(d.tailleDessin, -99);
+    EXPECT_EQ(banc.rendus, 0);
+}
+
+// The fill-in puts the values loaded at start-up back into the fields; each field that changes
+// draws through its own handler.
+TEST(TForm2, InitialiserFenetreDessin) {
+    Banc banc;
+    SessionReglages& s = banc.reglages.SessionPrecedente;
+    s.NomNoirEtBlanc = QStringLiteral("Noir");
+    s.NomVif = QStringLiteral("Vives");
+    s.NomPastel = QStringLiteral("Douces");
+    s.qualiteJpeg = 55;
+    s.nombreDeMotifs = 3;
+    s.nombreDeTraces = 4;
+    s.largeurDePlume = 2; // the field already shows 2: no render for it
+    s.tailleFonte = 66;
+    s.tailleDessin = 77;
+    banc.description.NomFonte = QStringLiteral("DejaVu Sans");
+    banc.groupe("RadioGroup4")->setItemIndex(1);
+    banc.reglages.choixPrefixe = 2;
+    banc.rendus = 0;
+
+    banc.fenetre.InitialiserFenetreDessin();
+    EXPECT_EQ(
+        banc.groupe("RadioGroup3")->Items(),
+        (QStringList{QStringLiteral("Noir"), QStringLiteral("Vives"), QStringLiteral("Douces")}));
+    EXPECT_EQ(banc.groupe("RadioGroup3")->ItemIndex(), 1);
+    EXPECT_EQ(banc.fenetre.PrefixeCourant(), QStringLiteral("Vives"));
+    EXPECT_EQ(banc.edit("Edit1")->text(), QStringLiteral("55"));
+    EXPECT_EQ(banc.etiquette("Label3")->text(), QStringLiteral("DejaVu Sans"));
+    EXPECT_EQ(banc.groupe("RadioGroup4")->ItemIndex(), 0);
+    const struct {
+        const char* champ;
+        const char* texte;
+    } champs[] = {{"Edit5", "3"}, {"Edit8", "4"}, {"Edit9", "2"}, {"Edit2", "66"}, {"Edit4", "77"}};
+    for (const auto& c : champs)
+        EXPECT_EQ(banc.edit(c.champ)->text(), QString::fromLatin1(c.texte)) << c.champ;
+    // Edit5, Edit8, the pen, Edit2 and Edit4 changed.
+    EXPECT_EQ(banc.rendus, 5);
+    EXPECT_EQ(banc.description.tailleDessin, 77);
+    EXPECT_EQ(banc.description.nombreDeMotifs, 3);
+    EXPECT_EQ(banc.reglages.qualiteJpeg, 55);
+}
+
+// Closing reads the fields and then the settings window; a field that does not read keeps the
+// window open.
+TEST(TForm2, FermetureLitLesChamps) {
+    Banc banc;
+    banc.edit("Edit1")->setText(QStringLiteral("x1"));
+    banc.parametres.findChild<QLineEdit*>(QStringLiteral("Edit4"))->setText(QStringLiteral("1920"));
+    banc.fenetre.close();
+    EXPECT_TRUE(banc.fenetre.isVisible());
+    ASSERT_EQ(banc.dialogues.messages.size(), 1u);
+    EXPECT_EQ(banc.description.LargeurEcran, 720);
+
+    banc.edit("Edit1")->setText(QStringLiteral("80"));
+    banc.groupe("RadioGroup3")->setItemIndex(2);
+    banc.fenetre.close();
+    EXPECT_FALSE(banc.fenetre.isVisible());
+    EXPECT_EQ(banc.reglages.qualiteJpeg, 80);
+    EXPECT_EQ(banc.reglages.choixPrefixe, 3);
+    EXPECT_EQ(banc.description.LargeurEcran, 1920);
+}
+
+// Entering picture making from the main window: the fields and the settings are put back to
+// the values loaded at start-up, the drawing type is applied, and the window is shown modally;
+// the picture is drawn once, when the window shows.
+TEST(TForm2, EntreeModaleDepuisLaFenetrePrincipale) {
+    Banc banc(false);
+    SessionReglages& s = banc.reglages.SessionPrecedente;
+    s.LargeurEcran = 1280;
+    s.HauteurEcran = 720;
+    s.nombreDeMotifs = 4;
+    banc.description.LargeurEcran = 640;
+    banc.description.couleur1 = 0x00FFFF; // yellow, set while the window was hidden
+
+    bool visible = false;
+    bool modale = false;
+    int rendus = -1;
+    QString info;
+    QTimer::singleShot(0, &banc.fenetre, [&] {
+        visible = banc.fenetre.isVisible();
+        modale = QApplication::activeModalWidget() == &banc.fenetre;
+        rendus = banc.rendus;
+        info = banc.etiquette("Label9")->text();
+        banc.fenetre.close();
+    });
+    banc.fenetre.PreparerEtMontrerModal();
+
+    EXPECT_TRUE(visible);
+    EXPECT_TRUE(modale);
+    EXPECT_EQ(rendus, 1);
+    EXPECT_TRUE(info.contains(QStringLiteral("1280 x 720"))) << info.toStdString();
+    EXPECT_FALSE(banc.fenetre.isVisible());
+    EXPECT_EQ(banc.description.typeDessin, MotifGlyphe);
+    EXPECT_EQ(banc.description.nombreDeMotifs, 4);
+    EXPECT_EQ(banc.groupe("RadioGroup6")->palette().color(QPalette::Window).rgb(),
+              qRgb(255, 255, 0));
+    EXPECT_EQ(banc.parametres.findChild<QLineEdit*>(QStringLiteral("Edit4"))->text(),
+              QStringLiteral("1280"));
+}
+
+// The menu opens the settings, the quick help and the about box modally over the window.
+TEST(TForm2, MenuOuvreSesFenetres) {
+    Banc banc;
+    TForm5 aide;
+    TAboutBox aPropos;
+    banc.fenetre.AssocierFenetres(&banc.parametres, &aide, &aPropos);
+    QList<QAction*> entrees = banc.fenetre.findChild<QMenuBar*>()->actions();
+    const struct {
+        QAction* entree;
+        QDialog* fenetre;
+    } cas[] = {{entrees.at(1), &banc.parametres},
+               {entrees.at(2)->menu()->actions().at(0), &aide},
+               {entrees.at(2)->menu()->actions().at(1), &aPropos}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.entree->text().toStdString());
+        QWidget* modale = nullptr;
+        QTimer::singleShot(0, c.fenetre, [&] {
+            modale = QApplication::activeModalWidget();
+            c.fenetre->close();
+        });
+        c.entree->trigger();
+        EXPECT_EQ(modale, c.fenetre);
+        EXPECT_FALSE(c.fenetre->isVisible());
+    }
+    EXPECT_TRUE(banc.fenetre.isVisible());
+}

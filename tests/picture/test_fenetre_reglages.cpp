@@ -1,0 +1,304 @@
+#include "controls/edit_entier.h"
+#include "controls/radio_group.h"
+#include "core/dessin/description_dessin.h"
+#include "core/reglages/reglages.h"
+#include "dialogues_factices.h"
+#include "picture/fenetre_reglages.h"
+#include "picture/intentions_dessin.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+// A drawing window reduced to the controls the settings window writes into, with their
+// design-time values, counting the renders that typing into its integer fields would start.
+class DessinFactice final : public FenetreDessin {
+public:
+    QWidget fenetre;
+    QLineEdit* edit1 = new QLineEdit(QStringLiteral("100"), &fenetre);
+    TEditNStrictPositif* edit2 = new TEditNStrictPositif(&fenetre);
+    TEditNStrictPositif* edit4 = new TEditNStrictPositif(&fenetre);
+    TEditNStrictPositif* edit5 = new TEditNStrictPositif(&fenetre);
+    TEditNPositif* edit8 = new TEditNPositif(&fenetre);
+    TEditNPositif* edit9 = new TEditNPositif(&fenetre);
+    TEditN* edit56 = new TEditN(&fenetre);
+    TEditN* edit57 = new TEditN(&fenetre);
+    TRadioGroup* radioGroup3 = new TRadioGroup(
+        QStringLiteral(" Préfixe du nom du fichier "),
+        {QStringLiteral("NetB"), QStringLiteral("Vif"), QStringLiteral("Pastel")}, 1, &fenetre);
+    TRadioGroup* radioGroup4 = new TRadioGroup(
+        QStringLiteral(" Plume "), {QStringLiteral("Noir"), QStringLiteral("Blanc")}, 1, &fenetre);
+    QLabel* label3 = new QLabel(&fenetre);
+
+    int rendus = 0;
+    int clicsPrefixe = 0;
+    int lectures = 0;
+    int initialisations = 0;
+    bool lectureRefusee = false;
+
+    DessinFactice() {
+        edit2->setText(QStringLiteral("300"));
+        edit4->setText(QStringLiteral("55"));
+        edit5->setText(QStringLiteral("7"));
+        edit8->setText(QStringLiteral("5"));
+        edit9->setText(QStringLiteral("2"));
+        radioGroup3->setItemIndex(0);
+        radioGroup4->setItemIndex(1);
+        for (TCustomEditEntier* e :
+             {static_cast<TCustomEditEntier*>(edit2), static_cast<TCustomEditEntier*>(edit4),
+              static_cast<TCustomEditEntier*>(edit5), static_cast<TCustomEditEntier*>(edit8),
+              static_cast<TCustomEditEntier*>(edit9), static_cast<TCustomEditEntier*>(edit56),
+              static_cast<TCustomEditEntier*>(edit57)})
+            QObject::connect(e, &TCustomEditEntier::OnDoitAgir, [this] { ++rendus; });
+        QObject::connect(radioGroup3, &TRadioGroup::OnClick, [this] { ++clicsPrefixe; });
+    }
+
+    QLineEdit& Edit1() override { return *edit1; }
+    TCustomEditEntier& Edit2() override { return *edit2; }
+    TCustomEditEntier& Edit4() override { return *edit4; }
+    TCustomEditEntier& Edit5() override { return *edit5; }
+    TCustomEditEntier& Edit8() override { return *edit8; }
+    TCustomEditEntier& Edit9() override { return *edit9; }
+    TCustomEditEntier& Edit56() override { return *edit56; }
+    TCustomEditEntier& Edit57() override { return *edit57; }
+    TRadioGroup& RadioGroup3() override { return *radioGroup3; }
+    TRadioGroup& RadioGroup4() override { return *radioGroup4; }
+    QLabel& Label3() override { return *label3; }
+
+    bool LireParametresEtPrefixe() override {
+        ++lectures;
+        return !lectureRefusee;
+    }
+    void InitialiserFenetreDessin() override { ++initialisations; }
+};
+
+struct Banc {
+    Reglages reglages;
+    DescriptionDessin description;
+    DialoguesFactices dialogues;
+    DessinFactice dessin;
+    TForm3 fenetre{reglages, description, dialogues, &dessin};
+
+    Banc() { fenetre.open(); }
+
+    template <typename T> T* controle(const char* nom) {
+        T* c = fenetre.findChild<T*>(QString::fromLatin1(nom));
+        EXPECT_NE(c, nullptr) << nom;
+        return c;
+    }
+    QLineEdit* edit(const char* nom) { return controle<QLineEdit>(nom); }
+    void cliquer(const char* nom) { QTest::mouseClick(controle<QPushButton>(nom), Qt::LeftButton); }
+    TRadioGroup* typeImage() { return controle<TRadioGroup>("RadioGroup1"); }
+};
+} // namespace
+
+TEST(TForm3, PreselectionsDeTaille) {
+    struct Cas {
+        const char* bouton;
+        const char* largeur;
+        const char* hauteur;
+    };
+    const Cas cas[] = {
+        {"Button4", "720", "576"}, {"Button5", "1280", "720"}, {"Button6", "1920", "1080"}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.bouton);
+        Banc banc;
+        banc.edit("Edit4")->setText(QStringLiteral("333"));
+        banc.cliquer(c.bouton);
+        EXPECT_EQ(banc.edit("Edit4")->text(), QString::fromLatin1(c.largeur));
+        EXPECT_EQ(banc.edit("Edit5")->text(), QString::fromLatin1(c.hauteur));
+    }
+}
+
+// Button5 then Button2: HD Ready size, JPEG, default prefixes and quality 100, the drawing
+// fields back to their defaults; the folder and the counters stay.
+TEST(TForm3, HDReadyPuisRetourAuDessin) {
+    Banc banc;
+    banc.reglages.CheminDesFichiers = QStringLiteral("/images/");
+    banc.reglages.numeroVif = 12;
+    banc.reglages.qualiteJpeg = 40;
+    banc.reglages.choixPrefixe = 2;
+    banc.description.NomFonte = QStringLiteral("DejaVu Sans");
+    banc.dessin.edit1->setText(QStringLiteral("40"));
+    banc.edit("Edit1")->setText(QStringLiteral("Moi"));
+    banc.typeImage()->setItemIndex(0);
+
+    banc.cliquer("Button5");
+    EXPECT_EQ(banc.dessin.edit1->text(), QStringLiteral("100"));
+    EXPECT_EQ(banc.reglages.qualiteJpeg, 100);
+    EXPECT_EQ(banc.dessin.edit5->NombreEntier(), 1);
+    EXPECT_EQ(banc.dessin.edit8->NombreEntier(), 9);
+    EXPECT_EQ(banc.dessin.edit9->NombreEntier(), 2);
+    EXPECT_EQ(banc.dessin.edit2->NombreEntier(), 250);
+    EXPECT_EQ(banc.dessin.edit4->NombreEntier(), 15);
+    EXPECT_EQ(banc.dessin.edit56->text(), QStringLiteral("0"));
+    EXPECT_EQ(banc.dessin.edit57->text(), QStringLiteral("0"));
+    EXPECT_EQ(banc.dessin.radioGroup4->ItemIndex(), 0);
+    // Edit5, Edit8, Edit2 and Edit4 changed and re-rendered once each; Edit9 already held 2.
+    EXPECT_EQ(banc.dessin.rendus, 4);
+
+    banc.cliquer("Button2");
+    EXPECT_FALSE(banc.fenetre.isVisible());
+    EXPECT_EQ(banc.fenetre.result(), QDialog::Accepted);
+    EXPECT_EQ(banc.dessin.lectures, 1);
+    EXPECT_EQ(banc.description.LargeurEcran, 1280);
+    EXPECT_EQ(banc.description.HauteurEcran, 720);
+    EXPECT_FALSE(banc.reglages.ImageBitmap);
+    EXPECT_EQ(banc.reglages.NomNoirEtBlanc, QStringLiteral("NetB"));
+    EXPECT_EQ(banc.reglages.NomVif, QStringLiteral("Vif"));
+    EXPECT_EQ(banc.reglages.NomPastel, QStringLiteral("Pastel"));
+    EXPECT_EQ(banc.reglages.CheminDesFichiers, QStringLiteral("/images/"));
+    EXPECT_EQ(banc.reglages.numeroVif, 12);
+    // Closing refreshed the drawing window's prefix group and font label.
+    EXPECT_EQ(
+        banc.dessin.radioGroup3->Items(),
+        (QStringList{QStringLiteral("NetB"), QStringLiteral("Vif"), QStringLiteral("Pastel")}));
+    EXPECT_EQ(banc.dessin.radioGroup3->ItemIndex(), 1);
+    EXPECT_EQ(banc.dessin.label3->text(), QStringLiteral("DejaVu Sans"));
+    EXPECT_TRUE(banc.dialogues.messages.empty());
+}
+
+// A refused width or height stops the reading at that field, shows why, and keeps the window
+// open: the file type (and the width, when the height is the bad one) are already taken.
+TEST(TForm3, TailleRefuseeGardeLaFenetreOuverte) {
+    struct Cas {
+        const char* largeur;
+        const char* hauteur;
+        int largeurLue;
+        const char* genre;
+        const char* message;
+    };
+    const Cas cas[] = {
+        {"abc", "600", 720, "erreur", "'abc' n'est pas une valeur entière correcte"},
+        {"", "600", 720, "erreur", "'' n'est pas une valeur entière correcte"},
+        {"800", "6x", 800, "erreur", "'6x' n'est pas une valeur entière correcte"},
+        {"0", "600", 720, "avertissement",
+         "La largeur de l'image doit être un nombre entier de 1 à 8000 pixels."},
+        {"-5", "600", 720, "avertissement",
+         "La largeur de l'image doit être un nombre entier de 1 à 8000 pixels."},
+        {"100000", "100000", 720, "avertissement",
+         "La largeur de l'image doit être un nombre entier de 1 à 8000 pixels."},
+        {"800", "6001", 800, "avertissement",
+         "La hauteur de l'image doit être un nombre entier de 1 à 6000 pixels."},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(std::string(c.largeur) + " x " + c.hauteur);
+        Banc banc;
+        banc.typeImage()->setItemIndex(0);
+        banc.edit("Edit1")->setText(QStringLiteral("Autre"));
+        banc.edit("Edit4")->setText(QString::fromLatin1(c.largeur));
+        banc.edit("Edit5")->setText(QString::fromLatin1(c.hauteur));
+        banc.cliquer("Button2");
+
+        EXPECT_TRUE(banc.fenetre.isVisible());
+        ASSERT_EQ(banc.dialogues.messages.size(), 1u);
+        EXPECT_EQ(banc.dialogues.messages[0].genre, QString::fromLatin1(c.genre));
+        EXPECT_EQ(banc.dialogues.messages[0].texte, QString::fromUtf8(c.message));
+        EXPECT_TRUE(banc.reglages.ImageBitmap);
+        EXPECT_EQ(banc.description.LargeurEcran, c.largeurLue);
+        EXPECT_EQ(banc.description.HauteurEcran, 576);
+        EXPECT_EQ(banc.reglages.NomNoirEtBlanc, QStringLiteral("NetB"));
+
+        // The close box is refused the same way; a good value then lets the window close.
+        banc.fenetre.close();
+        EXPECT_TRUE(banc.fenetre.isVisible());
+        banc.edit("Edit4")->setText(QStringLiteral("1000"));
+        banc.edit("Edit5")->setText(QStringLiteral("500"));
+        banc.fenetre.close();
+        EXPECT_FALSE(banc.fenetre.isVisible());
+        EXPECT_EQ(banc.description.LargeurEcran, 1000);
+        EXPECT_EQ(banc.reglages.NomNoirEtBlanc, QStringLiteral("Autre"));
+    }
+}
+
+TEST(TForm3, LectureRefuseeParLeDessinArreteLeRetour) {
+    Banc banc;
+    banc.dessin.lectureRefusee = true;
+    banc.edit("Edit4")->setText(QStringLiteral("999"));
+    banc.cliquer("Button2");
+    EXPECT_TRUE(banc.fenetre.isVisible());
+    EXPECT_EQ(banc.description.LargeurEcran, 720);
+}
+
+TEST(TForm3, FermetureLitLesChampsEtRafraichitLesPrefixes) {
+    Banc banc;
+    banc.reglages.choixPrefixe = 3;
+    banc.dessin.radioGroup3->setItemIndex(2);
+    const int clicsAvant = banc.dessin.clicsPrefixe;
+    banc.edit("Edit2")->setText(QStringLiteral("Couleurs"));
+    banc.edit("Edit5")->setText(QStringLiteral("1080"));
+    banc.fenetre.reject(); // Escape
+
+    EXPECT_FALSE(banc.fenetre.isVisible());
+    EXPECT_EQ(banc.reglages.NomVif, QStringLiteral("Couleurs"));
+    EXPECT_EQ(banc.description.HauteurEcran, 1080);
+    EXPECT_EQ(banc.dessin.radioGroup3->Items().at(1), QStringLiteral("Couleurs"));
+    EXPECT_EQ(banc.dessin.radioGroup3->ItemIndex(), 2);
+    // Refilled from empty, so the group's own handler ran for the prefix in use.
+    EXPECT_EQ(banc.dessin.clicsPrefixe, clicsAvant + 1);
+    EXPECT_EQ(banc.dessin.label3->text(), QStringLiteral("Vistrelle1"));
+}
+
+TEST(TForm3, RetourALaSessionPrecedente) {
+    Banc banc;
+    SessionReglages& s = banc.reglages.SessionPrecedente;
+    s.LargeurEcran = 1920;
+    s.HauteurEcran = 1080;
+    s.ImageBitmap = true;
+    s.NomNoirEtBlanc = QStringLiteral("A");
+    s.NomVif = QStringLiteral("B");
+    s.NomPastel = QStringLiteral("C");
+    s.CheminDesFichiers = QStringLiteral("/mes images/");
+    banc.description.LargeurEcran = 640;
+
+    banc.cliquer("Button3");
+    EXPECT_EQ(banc.edit("Edit4")->text(), QStringLiteral("1920"));
+    EXPECT_EQ(banc.edit("Edit5")->text(), QStringLiteral("1080"));
+    EXPECT_EQ(banc.typeImage()->ItemIndex(), 0);
+    EXPECT_EQ(banc.edit("Edit1")->text(), QStringLiteral("A"));
+    EXPECT_EQ(banc.edit("Edit3")->text(), QStringLiteral("C"));
+    EXPECT_EQ(banc.controle<QLabel>("Label6")->text(), QStringLiteral("/mes images/"));
+    EXPECT_EQ(banc.description.LargeurEcran, 1920);
+    EXPECT_TRUE(banc.reglages.ImageBitmap);
+    EXPECT_EQ(banc.reglages.NomVif, QStringLiteral("B"));
+    EXPECT_EQ(banc.reglages.CheminDesFichiers, QStringLiteral("/mes images/"));
+    EXPECT_EQ(banc.dessin.initialisations, 1);
+    EXPECT_TRUE(banc.fenetre.isVisible());
+}
+
+TEST(TForm3, ChoixDuDossier) {
+    Banc banc;
+    banc.reglages.CheminDesFichiers = QStringLiteral("/avant/");
+    banc.cliquer("Button1"); // cancelled
+    EXPECT_EQ(banc.reglages.CheminDesFichiers, QStringLiteral("/avant/"));
+    EXPECT_TRUE(banc.dialogues.messages.empty());
+    ASSERT_EQ(banc.dialogues.fichiersDemandes.size(), 1u);
+    const OptionsFichier& o = banc.dialogues.fichiersDemandes[0];
+    EXPECT_EQ(
+        o.titre,
+        QStringLiteral("Recherche du dossier de rangement, cliquez sur n'importe quel fichier"));
+    EXPECT_EQ(o.nomFichier, QStringLiteral("_"));
+    EXPECT_FALSE(o.doitExister);
+
+    banc.dialogues.reponsesFichier.push_back(QStringLiteral("/tmp/mes images/photo 1.bmp"));
+    banc.cliquer("Button1");
+    EXPECT_EQ(banc.reglages.CheminDesFichiers, QStringLiteral("/tmp/mes images/"));
+    EXPECT_EQ(banc.controle<QLabel>("Label6")->text(), QStringLiteral("/tmp/mes_images/"));
+    ASSERT_EQ(banc.dialogues.messages.size(), 1u);
+    EXPECT_EQ(banc.dialogues.messages[0].genre, QStringLiteral("information"));
+    EXPECT_EQ(banc.dialogues.messages[0].texte, QStringLiteral("Dossier : /tmp/mes images/"));
+}
+
+TEST(TForm3, EntreeDansUnChampNeDeclencheAucunBouton) {
+    Banc banc;
+    QLineEdit* largeur = banc.edit("Edit4");
+    largeur->setFocus();
+    QTest::keyClick(largeur, Qt::Key_Return);
+    EXPECT_TRUE(banc.dialogues.fichiersDemandes.empty());
+    EXPECT_TRUE(banc.fenetre.isVisible());
+    EXPECT_EQ(banc.dessin.lectures, 0);
+}
