@@ -3,6 +3,7 @@
 // paint the area. Run under the offscreen platform, from build/bench.
 #include "controls/dialogues.h"
 #include "controls/radio_group.h"
+#include "core/atelier/atelier_images.h"
 #include "core/dessin/description_dessin.h"
 #include "core/reglages/reglages.h"
 #include "picture/fenetre_dessin.h"
@@ -45,10 +46,10 @@ constexpr std::array<QSize, 3> tailles{{{720, 576}, {1920, 1080}, {8000, 6000}}}
 // The window at its design size, filled as picture making opens it, with three colours and the
 // figure kind or glyph pattern chosen through its radio groups.
 struct Fenetre {
-    Reglages reglages;
-    DescriptionDessin description;
+    AtelierImages atelier;
+    DescriptionDessin& description = atelier.description();
     DialoguesMuets dialogues;
-    TForm2 fenetre{description, reglages, dialogues};
+    TForm2 fenetre{atelier, dialogues};
 
     Fenetre(QSize taille, int typeDessin) {
         description.LargeurEcran = taille.width();

@@ -11,7 +11,7 @@ ApplicationVistrelle::ApplicationVistrelle(const QString& cheminProgramme, Dialo
     , contexte_{TitreApplication(cheminProgramme), CalculerChemins(cheminProgramme), dialogues} {
     {
         const MagasinReglagesQt magasin;
-        ChargerReglages(magasin, contexte_.reglages, contexte_.description);
+        ChargerReglages(magasin, contexte_.atelier.reglages(), contexte_.atelier.description());
     }
     fenetres_ = std::make_unique<Fenetres>(contexte_);
     QObject::connect(fenetres_->parametres.get(), &TFParametres::sessionFermee, qApp,
@@ -36,7 +36,7 @@ void ApplicationVistrelle::Terminer() {
     termine_ = true;
     {
         MagasinReglagesQt magasin;
-        EnregistrerReglages(magasin, contexte_.reglages, contexte_.description);
+        EnregistrerReglages(magasin, contexte_.atelier.reglages(), contexte_.atelier.description());
     }
     formatNombres_.reset();
     CreerCleAnimation(contexte_.titreApplication);

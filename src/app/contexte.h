@@ -1,10 +1,9 @@
 #pragma once
 
 #include "core/animation/sprite.h"
+#include "core/atelier/atelier_images.h"
 #include "core/commun/chemins.h"
-#include "core/dessin/description_dessin.h"
 #include "core/fichiers/liste_eleves.h"
-#include "core/reglages/reglages.h"
 
 #include <QString>
 
@@ -20,8 +19,9 @@ struct Contexte {
     QString titreApplication;
     Chemins chemins;
     Dialogues& dialogues;
-    DescriptionDessin description;
-    Reglages reglages;    // picture settings, loaded at start-up and written at the end
+    // Picture making: the drawing description and the picture settings, loaded at start-up
+    // and written at the end.
+    AtelierImages atelier;
     ListeEleves eleves;   // the pupil list, read when the main window is first shown
     TableSprites sprites; // the picture slots of the animation
 };

@@ -1,6 +1,7 @@
 #include "app/fenetres.h"
 
 #include "app/contexte.h"
+#include "picture/liaisons_images.h"
 
 Fenetres::Fenetres(Contexte& contexte)
     : parametres(std::make_unique<TFParametres>(contexte.eleves, contexte.sprites, contexte.chemins,
@@ -9,9 +10,8 @@ Fenetres::Fenetres(Contexte& contexte)
                                       parametres->chargeurImages()))
     , aboutBox2(std::make_unique<TAboutBox2>())
     , form1(std::make_unique<TForm1>())
-    , form2(std::make_unique<TForm2>(contexte.description, contexte.reglages, contexte.dialogues))
-    , form3(std::make_unique<TForm3>(contexte.reglages, contexte.description, contexte.dialogues,
-                                     form2.get()))
+    , form2(std::make_unique<TForm2>(contexte.atelier, contexte.dialogues))
+    , form3(std::make_unique<TForm3>(contexte.atelier, contexte.dialogues, *form2))
     , aboutBox(std::make_unique<TAboutBox>())
     , form5(std::make_unique<TForm5>())
     , form6(std::make_unique<TForm6>())
@@ -31,8 +31,7 @@ Fenetres::Fenetres(Contexte& contexte)
     QObject::connect(p, &TFParametres::realiserImages, form2.get(),
                      &TForm2::PreparerEtMontrerModal);
 
-    // The drawing window opens the settings, help and about windows, created after it.
-    form2->AssocierFenetres(form3.get(), form5.get(), aboutBox.get());
+    RelierFenetresImages(*form2, *form3, *form5, *aboutBox);
 }
 
 Fenetres::~Fenetres() = default;

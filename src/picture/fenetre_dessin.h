@@ -10,17 +10,17 @@
 
 #include <array>
 
+class AtelierImages;
 class Dialogues;
 class QAction;
-class QCheckBox;
+class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class TAboutBox;
-class TForm3;
-class TForm5;
-class TUpDown;
+class QVBoxLayout;
+class TCustomEditEntier;
+class TRadioGroup;
 class TZoneApercu;
 struct Reglages;
 
@@ -30,34 +30,32 @@ struct Reglages;
 //
 // Every change of a control runs its handler, whether the user made it or the program wrote
 // it (an integer field's text, a radio group's selection); filling the window therefore
-// re-renders through the fields' own handlers.
+// re-renders through the fields' own handlers. The fields are the master copy of what the
+// window edits: the other windows act on it through its intents (IntentionsDessin), which
+// write the fields as a user would.
 //
 // Renders wait while the window is hidden: the picture is drawn once when the window is shown,
 // and again whenever the picture area changes size. Hiding the window releases the full-size
 // raster; the reduced picture stays.
 //
-// The controls of saving, of the pattern-and-colour memory and files and of printing are in
-// place with their captions; their actions are added with those features.
-class TForm2 : public QDialog, public FenetreDessin {
+// The window's code is split by concern: fenetre_dessin.cpp builds and wires it,
+// fenetre_dessin_panneau.cpp builds the groups of the right-hand panel, fenetre_dessin_apercu.cpp
+// frames and draws the preview, fenetre_dessin_champs.cpp reads the fields and runs their
+// handlers, and each later feature (saving, the memory, the pattern files, printing) has its
+// own unit. The controls of those features are in place with their captions; their actions are
+// added with them.
+class TForm2 : public QDialog, public IntentionsDessin {
     Q_OBJECT
 public:
-    TForm2(DescriptionDessin& description, Reglages& reglages, Dialogues& dialogues,
-           QWidget* parent = nullptr);
+    TForm2(AtelierImages& atelier, Dialogues& dialogues, QWidget* parent = nullptr);
     ~TForm2() override;
 
-    // The windows opened from the menu and read when this window closes; they are created
-    // after this one. Any of them may be nullptr (its menu entry then does nothing).
-    void AssocierFenetres(TForm3* parametres, TForm5* aideRapide, TAboutBox* aPropos);
-
     // Entry into picture making from the main window: repaints the swatches in the current
-    // colours, fills the fields with the values loaded at start-up, puts the settings window
+    // colours, fills the fields with the values loaded at start-up, brings the picture settings
     // back to them, applies the drawing type, then shows this window modally. Returns when it
     // closes, with the dialog's result.
     int PreparerEtMontrerModal();
 
-    // Reads the fields (LireParametresDessin, then LirePrefixe) and, when they all read,
-    // re-renders the preview.
-    void RafraichirApercu();
     // Frames the area, renders the description at full size and shows it reduced.
     void AfficherApercu();
     // Measures and clears the picture area, computes the reduction and rectApercu, writes the
@@ -81,43 +79,52 @@ public:
     void RappelerChoix1();
 
     QString PrefixeCourant() const { return prefixeCourant_; }
-    QRect RectApercu() const;
+    QRect RectApercu() const { return rectApercu_; }
     QAction& MenuParametres() const { return *menuParametres_; }
 
-    // FenetreDessin
-    QLineEdit& Edit1() override;
-    TCustomEditEntier& Edit2() override;
-    TCustomEditEntier& Edit4() override;
-    TCustomEditEntier& Edit5() override;
-    TCustomEditEntier& Edit8() override;
-    TCustomEditEntier& Edit9() override;
-    TCustomEditEntier& Edit56() override;
-    TCustomEditEntier& Edit57() override;
-    TRadioGroup& RadioGroup3() override;
-    TRadioGroup& RadioGroup4() override;
-    QLabel& Label3() override;
-    bool LireParametresEtPrefixe() override;
+    // IntentionsDessin
+    bool LireChamps() override;
+    void RafraichirApercu() override;
     void InitialiserFenetreDessin() override;
+    void AppliquerChamps(const ChampsDessin& champs) override;
+    void AfficherPrefixes() override;
 
 Q_SIGNALS:
     // A render has been drawn in the picture area.
-    void ApercuDessine();
+    void apercuDessine();
+    // The menu asks for the picture settings, the quick help or the about box.
+    void parametresDemandes();
+    void aideDemandee();
+    void aProposDemande();
+    // The window is closing and its fields have been read: the picture settings are read next.
+    void champsLus();
     // "Choisir les couleurs": the colour chooser takes over; this window closes right after.
-    void ChoixCouleursDemande();
+    void choixCouleursDemande();
     // "Permuter couleurs 1 et 2": the colour chooser swaps them; the preview is refreshed
     // right after.
-    void PermutationCouleursDemandee();
+    void permutationCouleursDemandee();
 
 protected:
-    // Every way of closing comes through here: the fields are read, then the settings window;
+    // Every way of closing comes through here: the fields are read, then the picture settings;
     // a field that does not read keeps the window open.
     void done(int resultat) override;
     void hideEvent(QHideEvent* event) override;
 
 private:
-    void CreerControles();
+    // Builders, one per part of the window (fenetre_dessin_panneau.cpp for the panel).
+    void CreerMenu();
+    void CreerZoneApercu();
     QWidget* CreerPanneau();
+    void CreerTypeDessin(QVBoxLayout* colonne, QWidget* panneau);
+    void CreerTraces(QVBoxLayout* colonne, QWidget* panneau);
+    void CreerMotif(QVBoxLayout* colonne, QWidget* panneau);
+    void CreerMemoire(QGridLayout* grille, int ligne, QWidget* groupe);
+    void CreerRemplissageEtFond(QVBoxLayout* colonne, QWidget* panneau);
+    void CreerBoutonsCouleurs(QVBoxLayout* colonne, QWidget* panneau);
+    void CreerEnregistrement(QVBoxLayout* colonne, QWidget* panneau);
+    void CreerModeles(QVBoxLayout* colonne, QWidget* panneau);
     void Connecter();
+
     void MontrerControlesDuType(bool motifs);
     void PlacerSurZone();
     void ZoneChangee();
@@ -129,14 +136,11 @@ private:
     void ChoisirFonte();
     void ChoisirCouleurs();
     void PermuterCouleurs();
-    void OuvrirParametres();
 
+    AtelierImages& atelier_;
     DescriptionDessin& description_;
     Reglages& reglages_;
     Dialogues& dialogues_;
-    TForm3* parametres_ = nullptr;
-    TForm5* aideRapide_ = nullptr;
-    TAboutBox* aPropos_ = nullptr;
 
     QImage bitmapDessin_; // the last full-size render, handed back to the renderer for reuse
     bool apercuEnAttente_ = true;
@@ -177,6 +181,8 @@ private:
     QLineEdit* edit7_ = nullptr;
     TRadioGroup* radioGroup7_ = nullptr;
     TRadioGroup* radioGroup6_ = nullptr;
+    QPushButton* button10_ = nullptr;
+    QPushButton* button6_ = nullptr;
     TRadioGroup* radioGroup3_ = nullptr;
     QLineEdit* edit1_ = nullptr;
 };

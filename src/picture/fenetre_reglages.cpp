@@ -2,8 +2,8 @@
 
 #include "controls/controles_nommes.h"
 #include "controls/dialogues.h"
-#include "controls/edit_entier.h"
 #include "controls/radio_group.h"
+#include "core/atelier/atelier_images.h"
 #include "core/commun/entier_decimal.h"
 #include "core/dessin/description_dessin.h"
 #include "core/reglages/reglages.h"
@@ -22,13 +22,25 @@ namespace {
 constexpr int largeurMaximale = 8000;
 constexpr int hauteurMaximale = 6000;
 
+// The drawing values that every size preset brings back.
+const ChampsDessin valeursDessinParDefaut{.qualiteJpeg = 100,
+                                          .nombreDeMotifs = 1,
+                                          .nombreDeTraces = 9,
+                                          .largeurDePlume = 2,
+                                          .plumeNoire = true,
+                                          .decalageHorizontal = 0,
+                                          .decalageVertical = 0,
+                                          .tailleFonte = 250,
+                                          .tailleDessin = 15};
+
 } // namespace
 
-TForm3::TForm3(Reglages& reglages, DescriptionDessin& description, Dialogues& dialogues,
-               FenetreDessin* dessin, QWidget* parent)
+TForm3::TForm3(AtelierImages& atelier, Dialogues& dialogues, IntentionsDessin& dessin,
+               QWidget* parent)
     : QDialog(parent)
-    , reglages_(reglages)
-    , description_(description)
+    , atelier_(atelier)
+    , reglages_(atelier.reglages())
+    , description_(atelier.description())
     , dialogues_(dialogues)
     , dessin_(dessin) {
     setObjectName(QStringLiteral("TForm3"));
@@ -109,24 +121,17 @@ TForm3::TForm3(Reglages& reglages, DescriptionDessin& description, Dialogues& di
     connect(button1, &QPushButton::clicked, this, &TForm3::ChoisirDossier);
     connect(button3, &QPushButton::clicked, this, &TForm3::RevenirSessionPrecedente);
     connect(button2, &QPushButton::clicked, this, &TForm3::RevenirAuDessin);
+    connect(&atelier_, &AtelierImages::reglagesModifies, this, &TForm3::AfficherReglages);
 }
 
-void TForm3::AppliquerSessionPrecedente() {
-    const SessionReglages& s = reglages_.SessionPrecedente;
-    description_.LargeurEcran = s.LargeurEcran;
-    edit4_->setText(QString::number(s.LargeurEcran));
-    description_.HauteurEcran = s.HauteurEcran;
-    edit5_->setText(QString::number(s.HauteurEcran));
-    reglages_.ImageBitmap = s.ImageBitmap;
-    radioGroup1_->setItemIndex(s.ImageBitmap ? 0 : 1);
-    reglages_.NomNoirEtBlanc = s.NomNoirEtBlanc;
-    reglages_.NomVif = s.NomVif;
-    reglages_.NomPastel = s.NomPastel;
-    edit1_->setText(s.NomNoirEtBlanc);
-    edit2_->setText(s.NomVif);
-    edit3_->setText(s.NomPastel);
-    reglages_.CheminDesFichiers = s.CheminDesFichiers;
-    label6_->setText(s.CheminDesFichiers);
+void TForm3::AfficherReglages() {
+    edit4_->setText(QString::number(description_.LargeurEcran));
+    edit5_->setText(QString::number(description_.HauteurEcran));
+    radioGroup1_->setItemIndex(reglages_.ImageBitmap ? 0 : 1);
+    edit1_->setText(reglages_.NomNoirEtBlanc);
+    edit2_->setText(reglages_.NomVif);
+    edit3_->setText(reglages_.NomPastel);
+    label6_->setText(reglages_.CheminDesFichiers);
 }
 
 bool TForm3::LireFenetreReglages() {
@@ -162,17 +167,6 @@ bool TForm3::LireFenetreReglages() {
     return true;
 }
 
-void TForm3::AfficherPrefixes() {
-    if (!dessin_)
-        return;
-    // Emptied first, so that selecting the prefix in use always runs the group's handler.
-    TRadioGroup& prefixes = dessin_->RadioGroup3();
-    prefixes.setItems({});
-    prefixes.setItems({reglages_.NomNoirEtBlanc, reglages_.NomVif, reglages_.NomPastel});
-    prefixes.setItemIndex(reglages_.choixPrefixe - 1);
-    dessin_->Label3().setText(description_.NomFonte);
-}
-
 void TForm3::AppliquerFormat(int k) {
     if (k < 1 || k > static_cast<int>(formatsImage.size()))
         return;
@@ -185,18 +179,8 @@ void TForm3::AppliquerFormat(int k) {
     radioGroup1_->setItemIndex(1);
 
     reglages_.qualiteJpeg = 100;
-    if (!dessin_)
-        return;
-    dessin_->Edit1().setText(QStringLiteral("100"));
-    // Each field that changes notifies the drawing window as typing would.
-    dessin_->Edit5().setText(QStringLiteral("1"));
-    dessin_->Edit8().setText(QStringLiteral("9"));
-    dessin_->Edit9().setText(QStringLiteral("2"));
-    dessin_->RadioGroup4().setItemIndex(0);
-    dessin_->Edit56().setText(QStringLiteral("0"));
-    dessin_->Edit57().setText(QStringLiteral("0"));
-    dessin_->Edit2().setText(QStringLiteral("250"));
-    dessin_->Edit4().setText(QStringLiteral("15"));
+    // Each field that changes re-renders in the drawing window, as typing would.
+    dessin_.AppliquerChamps(valeursDessinParDefaut);
 }
 
 void TForm3::ChoisirDossier() {
@@ -215,13 +199,12 @@ void TForm3::ChoisirDossier() {
 }
 
 void TForm3::RevenirSessionPrecedente() {
-    AppliquerSessionPrecedente();
-    if (dessin_)
-        dessin_->InitialiserFenetreDessin();
+    atelier_.AppliquerSessionPrecedente();
+    dessin_.InitialiserFenetreDessin();
 }
 
 void TForm3::RevenirAuDessin() {
-    if (dessin_ && !dessin_->LireParametresEtPrefixe())
+    if (!dessin_.LireChamps())
         return;
     if (!LireFenetreReglages())
         return;
@@ -232,6 +215,6 @@ void TForm3::RevenirAuDessin() {
 void TForm3::done(int resultat) {
     if (!LireFenetreReglages())
         return;
-    AfficherPrefixes();
+    dessin_.AfficherPrefixes();
     QDialog::done(resultat);
 }

@@ -2,11 +2,11 @@
 
 #include <QDialog>
 
+class AtelierImages;
 class Dialogues;
-class FenetreDessin;
+class IntentionsDessin;
 class QLabel;
 class QLineEdit;
-class QPushButton;
 class TRadioGroup;
 struct DescriptionDessin;
 struct Reglages;
@@ -14,26 +14,22 @@ struct Reglages;
 // The picture settings window ("Paramètres"): folder, file-name prefixes, file type, picture
 // size, the three size presets and the return to the values loaded at start-up. Shown
 // modally from the drawing window. Closing it by any means reads its fields back and refreshes
-// the drawing window's prefix group; a width or height that is refused keeps it open.
+// the drawing window's prefix group; a width or height that is refused keeps it open. Its fields
+// follow the values whenever picture making says they changed as a whole.
 class TForm3 : public QDialog {
     Q_OBJECT
 public:
-    // `dessin` is the drawing window the settings act on; nullptr leaves it out (the settings
-    // then touch only this window and the values).
-    TForm3(Reglages& reglages, DescriptionDessin& description, Dialogues& dialogues,
-           FenetreDessin* dessin, QWidget* parent = nullptr);
+    // `dessin` is the drawing window the settings act on, through its intents.
+    TForm3(AtelierImages& atelier, Dialogues& dialogues, IntentionsDessin& dessin,
+           QWidget* parent = nullptr);
 
-    // The values loaded at start-up become the current ones and are shown in the fields.
-    void AppliquerSessionPrecedente();
+    // Shows the current picture size, file type, prefixes and folder in the fields.
+    void AfficherReglages();
 
     // Reads the fields into the current values: file type, width, height, then the three
     // prefixes. A width or height that is not a whole number from 1 to its largest size
     // (8000 × 6000) stops the reading at that field with a French message, and false.
     bool LireFenetreReglages();
-
-    // Puts the three prefixes into the drawing window's prefix group, selects the prefix in
-    // use, and shows the font name beside its font button.
-    void AfficherPrefixes();
 
     // Preset k = 1..3: its size and the default prefixes and JPEG type here, quality 100 and
     // the default drawing values in the drawing window. Folder and counters stay.
@@ -49,10 +45,11 @@ private:
     void RevenirAuDessin();
     void RevenirSessionPrecedente();
 
+    AtelierImages& atelier_;
     Reglages& reglages_;
     DescriptionDessin& description_;
     Dialogues& dialogues_;
-    FenetreDessin* dessin_;
+    IntentionsDessin& dessin_;
 
     QLineEdit* edit1_;
     QLineEdit* edit2_;

@@ -1,39 +1,47 @@
 #pragma once
 
-class QLabel;
-class QLineEdit;
-class TCustomEditEntier;
-class TRadioGroup;
+#include <optional>
 
-// What the settings window needs of the drawing window: the controls it writes into and the
-// two readings and the fill-in it runs. The drawing window implements it; each accessor
-// returns the control of that name, which lives as long as the window.
-//
-// The settings window writes these controls as a user would: integer fields through setText
-// (so their OnDoitAgir re-renders), radio groups through setItems/setItemIndex (so their click
-// handlers run when the selection changes).
-class FenetreDessin {
+// Values that another window writes into the drawing window's fields. Each value that is set
+// is written, in the order of the members, as the user would type it: a field whose value
+// actually changes runs its own handler (and re-renders); the others are left alone.
+struct ChampsDessin {
+    std::optional<int> qualiteJpeg;
+    std::optional<int> nombreDeMotifs;
+    std::optional<int> nombreDeTraces;
+    std::optional<int> largeurDePlume;
+    std::optional<bool> plumeNoire;
+    std::optional<int> decalageHorizontal;
+    std::optional<int> decalageVertical;
+    std::optional<int> tailleFonte;
+    std::optional<int> tailleDessin;
+
+    bool operator==(const ChampsDessin&) const = default;
+};
+
+// What the other windows of picture making may ask of the drawing window. The drawing window
+// keeps its fields as the master copy of what it edits, so every intent goes through them as
+// a user's action would; nobody reaches its widgets.
+class IntentionsDessin {
 public:
-    virtual ~FenetreDessin() = default;
+    virtual ~IntentionsDessin() = default;
 
-    virtual QLineEdit& Edit1() = 0;          // JPEG quality (plain text field)
-    virtual TCustomEditEntier& Edit2() = 0;  // tailleFonte
-    virtual TCustomEditEntier& Edit4() = 0;  // tailleDessin
-    virtual TCustomEditEntier& Edit5() = 0;  // nombreDeMotifs
-    virtual TCustomEditEntier& Edit8() = 0;  // nombreDeTraces
-    virtual TCustomEditEntier& Edit9() = 0;  // largeurDePlume
-    virtual TCustomEditEntier& Edit56() = 0; // decalageHorizontal
-    virtual TCustomEditEntier& Edit57() = 0; // decalageVertical
-    virtual TRadioGroup& RadioGroup3() = 0;  // " Préfixe du nom du fichier "
-    virtual TRadioGroup& RadioGroup4() = 0;  // " Plume "
-    virtual QLabel& Label3() = 0;            // name of the current font
-
-    // Reads the window's fields into the drawing description, then the chosen prefix. False
-    // when a field does not hold a whole number: the drawing window has already shown the
+    // Reads the fields into the drawing description and the settings, then the prefix in use.
+    // False when a field does not hold a whole number: the drawing window has shown the
     // conversion message, the fields before it are taken, the later ones are not, and the
     // prefix is not read.
-    virtual bool LireParametresEtPrefixe() = 0;
+    virtual bool LireChamps() = 0;
 
-    // Puts the values loaded at start-up back into the window's fields (its fill-in).
+    // Reads the fields and, when they all read, draws the preview again.
+    virtual void RafraichirApercu() = 0;
+
+    // Puts the values loaded at start-up back into the fields.
     virtual void InitialiserFenetreDessin() = 0;
+
+    // Writes these values into the fields (see ChampsDessin).
+    virtual void AppliquerChamps(const ChampsDessin& champs) = 0;
+
+    // The prefixes or the font name changed: the prefix group is refilled with the current
+    // prefixes (its handler runs for the prefix in use) and the font name is shown again.
+    virtual void AfficherPrefixes() = 0;
 };

@@ -73,6 +73,6 @@ TEST(Demarrage, RealiserDesImagesOuvreLaFenetreDeDessin) {
     EXPECT_TRUE(modale);
     EXPECT_FALSE(app.fenetres().form2->isVisible());
     // Entering picture making fills the drawing window and sets the drawing kind from its groups.
-    EXPECT_EQ(app.contexte().description.typeDessin, 20);
+    EXPECT_EQ(app.contexte().atelier.description().typeDessin, 20);
     app.Terminer();
 }

@@ -1,5 +1,6 @@
 #include "controls/edit_entier.h"
 #include "controls/radio_group.h"
+#include "core/atelier/atelier_images.h"
 #include "core/dessin/couleur_contraste.h"
 #include "core/dessin/description_dessin.h"
 #include "core/dessin/rendu_ecran.h"
@@ -9,6 +10,7 @@
 #include "picture/aide_images.h"
 #include "picture/fenetre_dessin.h"
 #include "picture/fenetre_reglages.h"
+#include "picture/liaisons_images.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -33,11 +35,14 @@ namespace {
 // The drawing window with its settings window, answered by the test's dialogs, counting the
 // renders it draws.
 struct Banc {
-    Reglages reglages;
-    DescriptionDessin description;
+    AtelierImages atelier;
+    Reglages& reglages = atelier.reglages();
+    DescriptionDessin& description = atelier.description();
     DialoguesFactices dialogues;
-    TForm2 fenetre{description, reglages, dialogues};
-    TForm3 parametres{reglages, description, dialogues, &fenetre};
+    TForm2 fenetre{atelier, dialogues};
+    TForm3 parametres{atelier, dialogues, fenetre};
+    TForm5 aide;
+    TAboutBox aPropos;
     int rendus = 0;
 
     // Shown with its picture area at the design size, 534 x 623, unless told otherwise.
@@ -45,8 +50,8 @@ struct Banc {
         reglages.SessionPrecedente.NomNoirEtBlanc = QStringLiteral("NetB");
         reglages.SessionPrecedente.NomVif = QStringLiteral("Vif");
         reglages.SessionPrecedente.NomPastel = QStringLiteral("Pastel");
-        fenetre.AssocierFenetres(&parametres, nullptr, nullptr);
-        QObject::connect(&fenetre, &TForm2::ApercuDessine, [this] { ++rendus; });
+        RelierFenetresImages(fenetre, parametres, aide, aPropos);
+        QObject::connect(&fenetre, &TForm2::apercuDessine, [this] { ++rendus; });
         if (!montrer)
             return;
         fenetre.show();
@@ -526,9 +531,8 @@ TEST(TForm2, EntreeModaleDepuisLaFenetrePrincipale) {
 // The menu opens the settings, the quick help and the about box modally over the window.
 TEST(TForm2, MenuOuvreSesFenetres) {
     Banc banc;
-    TForm5 aide;
-    TAboutBox aPropos;
-    banc.fenetre.AssocierFenetres(&banc.parametres, &aide, &aPropos);
+    TForm5& aide = banc.aide;
+    TAboutBox& aPropos = banc.aPropos;
     QList<QAction*> entrees = banc.fenetre.findChild<QMenuBar*>()->actions();
     const struct {
         QAction* entree;
@@ -548,4 +552,51 @@ TEST(TForm2, MenuOuvreSesFenetres) {
         EXPECT_FALSE(c.fenetre->isVisible());
     }
     EXPECT_TRUE(banc.fenetre.isVisible());
+}
+
+// A size preset of the settings window writes the default drawing values into this window's
+// fields as typing would: each field whose value changes draws once, the others not at all.
+TEST(TForm2, PreselectionDesParametresEcritLesChamps) {
+    Banc banc;
+    banc.edit("Edit1")->setText(QStringLiteral("40"));
+    banc.groupe("RadioGroup4")->setItemIndex(1);
+    banc.rendus = 0;
+
+    banc.parametres.findChild<QPushButton*>(QStringLiteral("Button5"))->click();
+    const struct {
+        const char* champ;
+        const char* texte;
+    } champs[] = {{"Edit1", "100"}, {"Edit5", "1"},  {"Edit8", "9"},   {"Edit9", "2"},
+                  {"Edit56", "0"},  {"Edit57", "0"}, {"Edit2", "250"}, {"Edit4", "15"}};
+    for (const auto& c : champs)
+        EXPECT_EQ(banc.edit(c.champ)->text(), QString::fromLatin1(c.texte)) << c.champ;
+    EXPECT_EQ(banc.groupe("RadioGroup4")->ItemIndex(), 0);
+    // Edit5, Edit8, the pen, Edit2 and Edit4 changed; Edit9 and the offsets already held theirs.
+    EXPECT_EQ(banc.rendus, 5);
+    EXPECT_EQ(banc.reglages.qualiteJpeg, 100);
+    EXPECT_EQ(banc.description.tailleDessin, 15);
+    EXPECT_EQ(banc.description.tailleFonte, 250);
+    EXPECT_TRUE(banc.description.plumeNoire);
+}
+
+// Closing the settings window refills the prefix group with the prefixes just read, runs the
+// group's handler for the prefix in use, and shows the font name.
+TEST(TForm2, FermetureDesParametresRafraichitLesPrefixes) {
+    Banc banc;
+    banc.reglages.choixPrefixe = 3;
+    banc.description.NomFonte = QStringLiteral("DejaVu Sans");
+    banc.groupe("RadioGroup3")->setItemIndex(2);
+    int clics = 0;
+    QObject::connect(banc.groupe("RadioGroup3"), &TRadioGroup::OnClick, [&clics] { ++clics; });
+
+    banc.parametres.findChild<QLineEdit*>(QStringLiteral("Edit2"))
+        ->setText(QStringLiteral("Couleurs"));
+    banc.parametres.reject(); // Escape
+    EXPECT_EQ(banc.groupe("RadioGroup3")->Items(),
+              (QStringList{QStringLiteral("NetB"), QStringLiteral("Couleurs"),
+                           QStringLiteral("Pastel")}));
+    EXPECT_EQ(banc.groupe("RadioGroup3")->ItemIndex(), 2);
+    EXPECT_EQ(clics, 1);
+    EXPECT_EQ(banc.fenetre.PrefixeCourant(), QStringLiteral("Pastel"));
+    EXPECT_EQ(banc.etiquette("Label3")->text(), QStringLiteral("DejaVu Sans"));
 }

@@ -1,5 +1,5 @@
-#include "controls/edit_entier.h"
 #include "controls/radio_group.h"
+#include "core/atelier/atelier_images.h"
 #include "core/dessin/description_dessin.h"
 #include "core/reglages/reglages.h"
 #include "dialogues_factices.h"
@@ -14,74 +14,33 @@
 #include <gtest/gtest.h>
 
 namespace {
-// A drawing window reduced to the controls the settings window writes into, with their
-// design-time values, counting the renders that typing into its integer fields would start.
-class DessinFactice final : public FenetreDessin {
+// The drawing window as the settings window sees it: its intents, counted and recorded.
+class DessinFactice final : public IntentionsDessin {
 public:
-    QWidget fenetre;
-    QLineEdit* edit1 = new QLineEdit(QStringLiteral("100"), &fenetre);
-    TEditNStrictPositif* edit2 = new TEditNStrictPositif(&fenetre);
-    TEditNStrictPositif* edit4 = new TEditNStrictPositif(&fenetre);
-    TEditNStrictPositif* edit5 = new TEditNStrictPositif(&fenetre);
-    TEditNPositif* edit8 = new TEditNPositif(&fenetre);
-    TEditNPositif* edit9 = new TEditNPositif(&fenetre);
-    TEditN* edit56 = new TEditN(&fenetre);
-    TEditN* edit57 = new TEditN(&fenetre);
-    TRadioGroup* radioGroup3 = new TRadioGroup(
-        QStringLiteral(" Préfixe du nom du fichier "),
-        {QStringLiteral("NetB"), QStringLiteral("Vif"), QStringLiteral("Pastel")}, 1, &fenetre);
-    TRadioGroup* radioGroup4 = new TRadioGroup(
-        QStringLiteral(" Plume "), {QStringLiteral("Noir"), QStringLiteral("Blanc")}, 1, &fenetre);
-    QLabel* label3 = new QLabel(&fenetre);
-
-    int rendus = 0;
-    int clicsPrefixe = 0;
+    std::vector<ChampsDessin> champsAppliques;
     int lectures = 0;
     int initialisations = 0;
+    int prefixesAffiches = 0;
+    int rafraichissements = 0;
     bool lectureRefusee = false;
 
-    DessinFactice() {
-        edit2->setText(QStringLiteral("300"));
-        edit4->setText(QStringLiteral("55"));
-        edit5->setText(QStringLiteral("7"));
-        edit8->setText(QStringLiteral("5"));
-        edit9->setText(QStringLiteral("2"));
-        radioGroup3->setItemIndex(0);
-        radioGroup4->setItemIndex(1);
-        for (TCustomEditEntier* e :
-             {static_cast<TCustomEditEntier*>(edit2), static_cast<TCustomEditEntier*>(edit4),
-              static_cast<TCustomEditEntier*>(edit5), static_cast<TCustomEditEntier*>(edit8),
-              static_cast<TCustomEditEntier*>(edit9), static_cast<TCustomEditEntier*>(edit56),
-              static_cast<TCustomEditEntier*>(edit57)})
-            QObject::connect(e, &TCustomEditEntier::OnDoitAgir, [this] { ++rendus; });
-        QObject::connect(radioGroup3, &TRadioGroup::OnClick, [this] { ++clicsPrefixe; });
-    }
-
-    QLineEdit& Edit1() override { return *edit1; }
-    TCustomEditEntier& Edit2() override { return *edit2; }
-    TCustomEditEntier& Edit4() override { return *edit4; }
-    TCustomEditEntier& Edit5() override { return *edit5; }
-    TCustomEditEntier& Edit8() override { return *edit8; }
-    TCustomEditEntier& Edit9() override { return *edit9; }
-    TCustomEditEntier& Edit56() override { return *edit56; }
-    TCustomEditEntier& Edit57() override { return *edit57; }
-    TRadioGroup& RadioGroup3() override { return *radioGroup3; }
-    TRadioGroup& RadioGroup4() override { return *radioGroup4; }
-    QLabel& Label3() override { return *label3; }
-
-    bool LireParametresEtPrefixe() override {
+    bool LireChamps() override {
         ++lectures;
         return !lectureRefusee;
     }
+    void RafraichirApercu() override { ++rafraichissements; }
     void InitialiserFenetreDessin() override { ++initialisations; }
+    void AppliquerChamps(const ChampsDessin& champs) override { champsAppliques.push_back(champs); }
+    void AfficherPrefixes() override { ++prefixesAffiches; }
 };
 
 struct Banc {
-    Reglages reglages;
-    DescriptionDessin description;
+    AtelierImages atelier;
+    Reglages& reglages = atelier.reglages();
+    DescriptionDessin& description = atelier.description();
     DialoguesFactices dialogues;
     DessinFactice dessin;
-    TForm3 fenetre{reglages, description, dialogues, &dessin};
+    TForm3 fenetre{atelier, dialogues, dessin};
 
     Banc() { fenetre.open(); }
 
@@ -123,23 +82,24 @@ TEST(TForm3, HDReadyPuisRetourAuDessin) {
     banc.reglages.qualiteJpeg = 40;
     banc.reglages.choixPrefixe = 2;
     banc.description.NomFonte = QStringLiteral("DejaVu Sans");
-    banc.dessin.edit1->setText(QStringLiteral("40"));
     banc.edit("Edit1")->setText(QStringLiteral("Moi"));
     banc.typeImage()->setItemIndex(0);
 
     banc.cliquer("Button5");
-    EXPECT_EQ(banc.dessin.edit1->text(), QStringLiteral("100"));
     EXPECT_EQ(banc.reglages.qualiteJpeg, 100);
-    EXPECT_EQ(banc.dessin.edit5->NombreEntier(), 1);
-    EXPECT_EQ(banc.dessin.edit8->NombreEntier(), 9);
-    EXPECT_EQ(banc.dessin.edit9->NombreEntier(), 2);
-    EXPECT_EQ(banc.dessin.edit2->NombreEntier(), 250);
-    EXPECT_EQ(banc.dessin.edit4->NombreEntier(), 15);
-    EXPECT_EQ(banc.dessin.edit56->text(), QStringLiteral("0"));
-    EXPECT_EQ(banc.dessin.edit57->text(), QStringLiteral("0"));
-    EXPECT_EQ(banc.dessin.radioGroup4->ItemIndex(), 0);
-    // Edit5, Edit8, Edit2 and Edit4 changed and re-rendered once each; Edit9 already held 2.
-    EXPECT_EQ(banc.dessin.rendus, 4);
+    // The drawing fields go back to their defaults, written as typing would (the drawing
+    // window's own test checks that each field that changes re-renders once).
+    const ChampsDessin defauts{.qualiteJpeg = 100,
+                               .nombreDeMotifs = 1,
+                               .nombreDeTraces = 9,
+                               .largeurDePlume = 2,
+                               .plumeNoire = true,
+                               .decalageHorizontal = 0,
+                               .decalageVertical = 0,
+                               .tailleFonte = 250,
+                               .tailleDessin = 15};
+    ASSERT_EQ(banc.dessin.champsAppliques.size(), 1u);
+    EXPECT_TRUE(banc.dessin.champsAppliques[0] == defauts);
 
     banc.cliquer("Button2");
     EXPECT_FALSE(banc.fenetre.isVisible());
@@ -154,11 +114,7 @@ TEST(TForm3, HDReadyPuisRetourAuDessin) {
     EXPECT_EQ(banc.reglages.CheminDesFichiers, QStringLiteral("/images/"));
     EXPECT_EQ(banc.reglages.numeroVif, 12);
     // Closing refreshed the drawing window's prefix group and font label.
-    EXPECT_EQ(
-        banc.dessin.radioGroup3->Items(),
-        (QStringList{QStringLiteral("NetB"), QStringLiteral("Vif"), QStringLiteral("Pastel")}));
-    EXPECT_EQ(banc.dessin.radioGroup3->ItemIndex(), 1);
-    EXPECT_EQ(banc.dessin.label3->text(), QStringLiteral("DejaVu Sans"));
+    EXPECT_EQ(banc.dessin.prefixesAffiches, 1);
     EXPECT_TRUE(banc.dialogues.messages.empty());
 }
 
@@ -227,8 +183,6 @@ TEST(TForm3, LectureRefuseeParLeDessinArreteLeRetour) {
 TEST(TForm3, FermetureLitLesChampsEtRafraichitLesPrefixes) {
     Banc banc;
     banc.reglages.choixPrefixe = 3;
-    banc.dessin.radioGroup3->setItemIndex(2);
-    const int clicsAvant = banc.dessin.clicsPrefixe;
     banc.edit("Edit2")->setText(QStringLiteral("Couleurs"));
     banc.edit("Edit5")->setText(QStringLiteral("1080"));
     banc.fenetre.reject(); // Escape
@@ -236,11 +190,8 @@ TEST(TForm3, FermetureLitLesChampsEtRafraichitLesPrefixes) {
     EXPECT_FALSE(banc.fenetre.isVisible());
     EXPECT_EQ(banc.reglages.NomVif, QStringLiteral("Couleurs"));
     EXPECT_EQ(banc.description.HauteurEcran, 1080);
-    EXPECT_EQ(banc.dessin.radioGroup3->Items().at(1), QStringLiteral("Couleurs"));
-    EXPECT_EQ(banc.dessin.radioGroup3->ItemIndex(), 2);
-    // Refilled from empty, so the group's own handler ran for the prefix in use.
-    EXPECT_EQ(banc.dessin.clicsPrefixe, clicsAvant + 1);
-    EXPECT_EQ(banc.dessin.label3->text(), QStringLiteral("Vistrelle1"));
+    // After the values are read, so the drawing window shows the new prefix.
+    EXPECT_EQ(banc.dessin.prefixesAffiches, 1);
 }
 
 TEST(TForm3, RetourALaSessionPrecedente) {

@@ -1,0 +1,120 @@
+// The drawing window's preview: framing the picture area, rendering, the texts and buttons
+// over it, and the colour swatches of the background and fill groups.
+#include "picture/fenetre_dessin.h"
+
+#include "controls/radio_group.h"
+#include "core/dessin/cadrage_apercu.h"
+#include "core/dessin/canevas.h"
+#include "core/dessin/couleur_contraste.h"
+#include "core/dessin/rendu_ecran.h"
+#include "picture/zone_apercu.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include <utility>
+
+namespace {
+QColor versQColor(Couleur c) {
+    return QColor(VersQRgb(c));
+}
+} // namespace
+
+void TForm2::RafraichirApercu() {
+    if (!LireParametresDessin())
+        return;
+    LirePrefixe();
+    AfficherApercu();
+}
+
+void TForm2::AfficherApercu() {
+    if (!image1_->isVisible()) {
+        apercuEnAttente_ = true;
+        return;
+    }
+    apercuEnAttente_ = false;
+    if (!CadrerApercu())
+        return;
+    bitmapDessin_ = DessinerImage(description_, description_.typeDessin, std::move(bitmapDessin_));
+    DessinerDansApercu(bitmapDessin_);
+    Q_EMIT apercuDessine();
+}
+
+bool TForm2::CadrerApercu() {
+    const QSize zone = image1_->size();
+    description_.largeurZoneApercu = zone.width();
+    description_.hauteurZoneApercu = zone.height();
+    image1_->Effacer();
+    tailleZoneDessinee_ = zone;
+    const std::optional<CadrageApercu> cadrage =
+        CalculerCadrage(description_, zone.width(), zone.height());
+    if (!cadrage) {
+        rectApercu_ = QRect();
+        return false;
+    }
+    rectApercu_ = cadrage->rectApercu;
+    if (cadrage->largeurInfo >= 0)
+        label9_->setFixedWidth(std::max(0, cadrage->largeurInfo));
+    label9_->setText(cadrage->texteInfo);
+    label1_->setText(cadrage->texteRayure);
+    PlacerSurZone();
+    return true;
+}
+
+void TForm2::DessinerDansApercu(const QImage& raster) {
+    image1_->Dessiner(raster, rectApercu_);
+}
+
+void TForm2::AfficherFond() {
+    couleursFond_[0] = description_.couleur1;
+    const int choix = radioGroup6_->ItemIndex();
+    if (choix < 0)
+        return;
+    const Couleur c = couleursFond_[static_cast<std::size_t>(choix)];
+    radioGroup6_->setCouleurs(versQColor(c), versQColor(CouleurContraste(c)));
+}
+
+void TForm2::AfficherRemplissage() {
+    couleursRemplissage_[0] = description_.couleur1;
+    switch (radioGroup7_->ItemIndex()) {
+    case RemplirFond1:
+        couleurRemplissageAffichee_ = description_.couleur1;
+        break;
+    case RemplirCommeFond:
+        if (const int fond = radioGroup6_->ItemIndex(); fond >= 0)
+            couleurRemplissageAffichee_ = couleursRemplissage_[static_cast<std::size_t>(fond)];
+        break;
+    case RemplirMotif3:
+        couleurRemplissageAffichee_ = description_.couleur3;
+        break;
+    default:
+        break;
+    }
+    radioGroup7_->setCouleurs(versQColor(couleurRemplissageAffichee_),
+                              versQColor(CouleurContraste(couleurRemplissageAffichee_)));
+}
+
+// Label9 top left, word-wrapped to its width; Label1 in the lower middle; the print buttons
+// in the lower part.
+void TForm2::PlacerSurZone() {
+    const QSize zone = image1_->size();
+    label9_->move(8, 8);
+    label9_->setFixedHeight(label9_->heightForWidth(label9_->width()));
+    label1_->adjustSize();
+    label1_->move((zone.width() - label1_->width()) / 2, zone.height() - label1_->height() - 24);
+    button7_->adjustSize();
+    button11_->adjustSize();
+    button7_->move((zone.width() - button7_->width()) / 2, zone.height() - 150);
+    button11_->move((zone.width() - button11_->width()) / 2,
+                    zone.height() - 150 + button7_->height() + 8);
+}
+
+// Shown, or resized: the preview is drawn again for the new area when it waits for it or when
+// its framing no longer fits.
+void TForm2::ZoneChangee() {
+    PlacerSurZone();
+    if (!image1_->isVisible())
+        return;
+    if (apercuEnAttente_ || image1_->size() != tailleZoneDessinee_)
+        AfficherApercu();
+}

@@ -1,0 +1,308 @@
+// The right-hand panel of the drawing window, one builder per group, top to bottom. The
+// builders only create and lay out; fenetre_dessin.cpp connects.
+#include "picture/fenetre_dessin.h"
+
+#include "controls/controles_nommes.h"
+#include "controls/edit_entier.h"
+#include "controls/radio_group.h"
+#include "controls/updown.h"
+#include "picture/fenetre_dessin_mesures.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+using mesures_dessin::hauteurTracesFigures;
+using mesures_dessin::largeurPanneau;
+
+TRadioGroup* groupe(const QString& titre, const QStringList& items, int colonnes, int choix,
+                    const char* nom, QWidget* parent) {
+    auto* g = nomme(new TRadioGroup(titre, items, colonnes, parent), nom);
+    g->setItemIndex(choix);
+    g->layout()->setContentsMargins(4, 0, 2, 0);
+    g->layout()->setSpacing(0);
+    return g;
+}
+
+// An integer field with its design-time value (set before any handler is connected).
+template <typename T>
+TCustomEditEntier* champEntier(int valeur, int nparDefaut, const char* nom, QWidget* parent) {
+    auto* e = nomme(new T(parent), nom);
+    e->setNombreEntier(valeur);
+    e->setNparDefaut(nparDefaut);
+    e->setMaximumWidth(60);
+    return e;
+}
+
+TUpDown* fleches(QLineEdit* champ, int min, int max, int pas, Qt::Orientation sens, bool touches,
+                 const char* nom, QWidget* parent) {
+    auto* f = nomme(new TUpDown(parent), nom);
+    f->setMin(min);
+    f->setMax(max);
+    f->setIncrement(pas);
+    f->setOrientation(sens);
+    f->setArrowKeys(touches);
+    f->setAssociate(champ);
+    // As high as the field beside them.
+    const int hauteur = champ->sizeHint().height();
+    f->setFixedSize(sens == Qt::Vertical ? 14 : 28, hauteur);
+    return f;
+}
+
+void compacter(QLayout* disposition) {
+    disposition->setContentsMargins(4, 2, 4, 2);
+    disposition->setSpacing(2);
+}
+} // namespace
+
+QWidget* TForm2::CreerPanneau() {
+    // A small type, so that the whole panel fits its width at the design size.
+    auto* panneau = nomme(new QWidget, "Panel1");
+    QFont petite = panneau->font();
+    petite.setPointSizeF(7.5);
+    panneau->setFont(petite);
+    auto* colonne = new QVBoxLayout(panneau);
+    colonne->setContentsMargins(2, 0, 2, 0);
+    colonne->setSpacing(1);
+
+    CreerTypeDessin(colonne, panneau);
+    CreerTraces(colonne, panneau);
+    CreerMotif(colonne, panneau);
+    CreerRemplissageEtFond(colonne, panneau);
+    CreerBoutonsCouleurs(colonne, panneau);
+    CreerEnregistrement(colonne, panneau);
+    CreerModeles(colonne, panneau);
+    colonne->addStretch();
+
+    // Kept from the window's first design; they play no part.
+    bouton(QStringLiteral("Valider et &Tester"), "Button1", panneau)->hide();
+    nomme(new QCheckBox(QStringLiteral("->1"), panneau), "CheckBox1")->hide();
+    return panneau;
+}
+
+void TForm2::CreerTypeDessin(QVBoxLayout* colonne, QWidget* panneau) {
+    radioGroup1_ = groupe(
+        QStringLiteral(" Type de dessin "),
+        {QStringLiteral("Tracés"), QStringLiteral("Motifs (et accès aux couleurs enregistrées)")},
+        1, 1, "RadioGroup1", panneau);
+    colonne->addWidget(radioGroup1_);
+}
+
+// Figures: the kind over the whole block, the size and count, the pen and its width in its
+// lower part.
+void TForm2::CreerTraces(QVBoxLayout* colonne, QWidget* panneau) {
+    blocTraces_ = nomme(new QWidget(panneau), "BlocTraces");
+    blocTraces_->setFixedHeight(hauteurTracesFigures);
+    radioGroup2_ = groupe(
+        QStringLiteral(" Type, largeur, nombre tracés. Largeur couleur plume "),
+        {QStringLiteral("Rayures verticales"), QStringLiteral("Rayures horizontales"),
+         QStringLiteral("Carrés"), QStringLiteral("Rectangles"), QStringLiteral("Cercles"),
+         QStringLiteral("Ellipses"), QStringLiteral("Losanges"), QStringLiteral("Triangles")},
+        2, 0, "RadioGroup2", blocTraces_);
+    radioGroup2_->layout()->setAlignment(Qt::AlignTop);
+    radioGroup2_->setGeometry(0, 0, largeurPanneau - 4, hauteurTracesFigures);
+    groupeTraces_ = nomme(new QGroupBox(QStringLiteral("Tracés "), blocTraces_), "GroupBox3");
+    edit4_ = champEntier<TEditNStrictPositif>(55, 55, "Edit4", groupeTraces_);
+    edit8_ = champEntier<TEditNPositif>(5, 1, "Edit8", groupeTraces_);
+    auto* ligneTraces = new QHBoxLayout(groupeTraces_);
+    compacter(ligneTraces);
+    ligneTraces->addWidget(etiquette(QStringLiteral("L"), "Label4", groupeTraces_));
+    ligneTraces->addWidget(edit4_);
+    ligneTraces->addWidget(etiquette(QStringLiteral("x"), "Label5", groupeTraces_));
+    ligneTraces->addWidget(edit8_);
+    groupeTraces_->setGeometry(6, 100, 130, 54);
+    radioGroup4_ =
+        groupe(QStringLiteral(" Plume "), {QStringLiteral("Noir"), QStringLiteral("Blanc")}, 1, 0,
+               "RadioGroup4", blocTraces_);
+    radioGroup4_->setGeometry(142, 96, 76, 62);
+    edit9_ = champEntier<TEditNPositif>(2, 1, "Edit9", blocTraces_);
+    edit9_->setGeometry(226, 120, 40, edit9_->sizeHint().height());
+    colonne->addWidget(blocTraces_);
+}
+
+// The glyph pattern: letter, font, style, count, offsets and the memory positions, then the
+// glyph size below the group.
+void TForm2::CreerMotif(QVBoxLayout* colonne, QWidget* panneau) {
+    groupeMotif_ = nomme(new QGroupBox(QStringLiteral(" Choix du motif "), panneau), "GroupBox1");
+    auto* grilleMotif = new QGridLayout(groupeMotif_);
+    compacter(grilleMotif);
+    edit3_ = nomme(new QLineEdit(QStringLiteral("a"), groupeMotif_), "Edit3");
+    QFont grasGrand = edit3_->font();
+    grasGrand.setBold(true);
+    grasGrand.setPointSize(grasGrand.pointSize() + 4);
+    edit3_->setFont(grasGrand);
+    edit3_->setMaximumWidth(48);
+    edit3_->setToolTip(QStringLiteral("Entrez une lettre pour appliquer les paramètres"));
+    auto* labelLettre = etiquette(QStringLiteral("&Lettre :"), "Label14", groupeMotif_);
+    labelLettre->setBuddy(edit3_);
+    button3_ = bouton(QStringLiteral("Choisir la Fonte :"), "Button3", groupeMotif_);
+    label3_ = etiquette(description_.NomFonte, "Label3", groupeMotif_);
+    auto* ligneLettre = new QHBoxLayout;
+    ligneLettre->addWidget(labelLettre);
+    ligneLettre->addWidget(edit3_);
+    ligneLettre->addWidget(button3_);
+    ligneLettre->addWidget(label3_, 1);
+    grilleMotif->addLayout(ligneLettre, 0, 0, 1, 2);
+    grilleMotif->addWidget(etiquette(QStringLiteral("Voir les fontes Vistrelle1 et Vistrelle 2"),
+                                     "Label18", groupeMotif_),
+                           1, 0, 1, 2);
+    radioGroup5_ = groupe(QStringLiteral(" Style du motif "),
+                          {QStringLiteral("Normal"), QStringLiteral("Italique"),
+                           QStringLiteral("Gras"), QStringLiteral("Gras et Italique"),
+                           QStringLiteral("Souligné"), QStringLiteral("Barré")},
+                          3, 0, "RadioGroup5", groupeMotif_);
+    grilleMotif->addWidget(radioGroup5_, 2, 0, 1, 2);
+    edit5_ = champEntier<TEditNStrictPositif>(7, 1, "Edit5", groupeMotif_);
+    grilleMotif->addWidget(
+        etiquette(QStringLiteral("Nombre motifs dans la largeur d'écran"), "Label10", groupeMotif_),
+        3, 0);
+    grilleMotif->addWidget(edit5_, 3, 1);
+
+    edit57_ = champEntier<TEditN>(0, 1, "Edit57", groupeMotif_);
+    auto* upDown1 = fleches(edit57_, -2000, 2000, 2, Qt::Vertical, true, "UpDown1", groupeMotif_);
+    edit56_ = champEntier<TEditN>(0, 1, "Edit56", groupeMotif_);
+    auto* upDown51 =
+        fleches(edit56_, -2000, 2000, 2, Qt::Horizontal, false, "UpDown51", groupeMotif_);
+    const struct {
+        const char* texte;
+        const char* nom;
+        QLineEdit* champ;
+        TUpDown* fleches;
+    } decalages[] = {{"Décalage vertical", "Label11", edit57_, upDown1},
+                     {"Décalage horizontal", "Label12", edit56_, upDown51}};
+    int ligne = 4;
+    for (const auto& d : decalages) {
+        grilleMotif->addWidget(etiquette(QString::fromUtf8(d.texte), d.nom, groupeMotif_), ligne,
+                               0);
+        auto* champ = new QHBoxLayout;
+        champ->setSpacing(0);
+        champ->addWidget(d.champ);
+        champ->addWidget(d.fleches);
+        grilleMotif->addLayout(champ, ligne++, 1);
+    }
+    CreerMemoire(grilleMotif, ligne, groupeMotif_);
+    colonne->addWidget(groupeMotif_);
+
+    edit2_ = champEntier<TEditNStrictPositif>(300, 300, "Edit2", panneau);
+    labelTailleMotif_ = etiquette(QStringLiteral("Taille du motif"), "Label2", panneau);
+    auto* ligneTaille = new QHBoxLayout;
+    ligneTaille->addWidget(labelTailleMotif_);
+    ligneTaille->addWidget(edit2_);
+    ligneTaille->addStretch();
+    colonne->addLayout(ligneTaille);
+}
+
+// Positions in the memory of patterns and colours: arrows on the left of the field.
+void TForm2::CreerMemoire(QGridLayout* grille, int ligne, QWidget* groupe) {
+    edit6_ = nomme(new QLineEdit(QStringLiteral("1"), groupe), "Edit6");
+    edit7_ = nomme(new QLineEdit(QStringLiteral("1"), groupe), "Edit7");
+    auto* label13 =
+        etiquette(QStringLiteral("Revenir aux derniers motifs enregistrés"), "Label13", groupe);
+    label13->setFixedWidth(115);
+    label13->setWordWrap(true);
+    auto* label15 =
+        etiquette(QStringLiteral("Revenir aux dernières couleurs enregistrées"), "Label15", groupe);
+    label15->setWordWrap(true);
+    auto* memoire = new QHBoxLayout;
+    memoire->setSpacing(1);
+    const struct {
+        QLineEdit* champ;
+        const char* nomFleches;
+        QLabel* texte;
+    } positions[] = {{edit6_, "UpDown2", label13}, {edit7_, "UpDown3", label15}};
+    for (const auto& p : positions) {
+        p.champ->setMaximumWidth(26);
+        memoire->addWidget(fleches(p.champ, 1, 250, 1, Qt::Vertical, true, p.nomFleches, groupe));
+        memoire->addWidget(p.champ);
+        memoire->addWidget(p.texte, 1);
+    }
+    grille->addLayout(memoire, ligne, 0, 1, 2);
+}
+
+void TForm2::CreerRemplissageEtFond(QVBoxLayout* colonne, QWidget* panneau) {
+    radioGroup7_ =
+        groupe(QStringLiteral(" Remplissage du motif , sauf imprimante "),
+               {QStringLiteral("Fond 1"), QStringLiteral("Fond 1"), QStringLiteral("Motif 3")}, 3,
+               RemplirCommeFond, "RadioGroup7", panneau);
+    colonne->addWidget(radioGroup7_);
+    radioGroup6_ = groupe(QStringLiteral(" Couleur de fond "),
+                          {QStringLiteral("Fond 1"), QStringLiteral("Bleu"), QStringLiteral("Vert"),
+                           QStringLiteral("Rouge")},
+                          4, 0, "RadioGroup6", panneau);
+    colonne->addWidget(radioGroup6_);
+}
+
+// The colour swap, print preview and the way back to the colour chooser.
+void TForm2::CreerBoutonsCouleurs(QVBoxLayout* colonne, QWidget* panneau) {
+    button10_ = bouton(QStringLiteral("Permuter couleurs 1 et 2"), "Button10", panneau);
+    // Print preview, with the print buttons over the picture area; not connected until printing
+    // exists.
+    auto* button4 = bouton(QStringLiteral("Aperçu Impression"), "Button4", panneau);
+    auto* ligneBoutons = new QHBoxLayout;
+    ligneBoutons->addWidget(button10_);
+    ligneBoutons->addWidget(button4);
+    colonne->addLayout(ligneBoutons);
+    button6_ = bouton(QStringLiteral("Choisir les couleurs"), "Button6", panneau);
+    QFont gras = button6_->font();
+    gras.setBold(true);
+    button6_->setFont(gras);
+    QPalette magenta = button6_->palette();
+    magenta.setColor(QPalette::ButtonText, Qt::magenta);
+    button6_->setPalette(magenta);
+    colonne->addWidget(button6_);
+}
+
+// Saving pictures: Button2 saves and memorises, Button5 resets the counters. Not connected
+// until saving exists; the prefix group and the quality field are read already.
+void TForm2::CreerEnregistrement(QVBoxLayout* colonne, QWidget* panneau) {
+    auto* groupBox2 = nomme(
+        new QGroupBox(QStringLiteral(" Enregistrer les images et mémoriser motifs et couleurs"),
+                      panneau),
+        "GroupBox2");
+    auto* grilleEnregistrer = new QGridLayout(groupBox2);
+    compacter(grilleEnregistrer);
+    radioGroup3_ = groupe(QStringLiteral(" Préfixe du nom du fichier "),
+                          {QStringLiteral("NetB"), QStringLiteral("Vif"), QStringLiteral("Pastel")},
+                          3, 0, "RadioGroup3", groupBox2);
+    grilleEnregistrer->addWidget(radioGroup3_, 0, 0, 1, 3);
+    grilleEnregistrer->addWidget(
+        bouton(QStringLiteral("&Enregistrer image + mémoriser motif et couleurs"), "Button2",
+               groupBox2),
+        1, 0, 1, 3);
+    grilleEnregistrer->addWidget(etiquette(QStringLiteral("Nom du fichier :"), "Label6", groupBox2),
+                                 2, 0, 1, 3);
+    grilleEnregistrer->addWidget(etiquette(QStringLiteral("Chemin :"), "Label7", groupBox2), 3, 0,
+                                 1, 3);
+    edit1_ = nomme(new QLineEdit(QStringLiteral("100"), groupBox2), "Edit1");
+    edit1_->setMaximumWidth(40);
+    grilleEnregistrer->addWidget(etiquette(QStringLiteral("Qualité du Jpeg"), "Label8", groupBox2),
+                                 4, 0);
+    grilleEnregistrer->addWidget(edit1_, 4, 1);
+    grilleEnregistrer->addWidget(
+        bouton(QStringLiteral("&Mettre à 0 n° fichiers"), "Button5", groupBox2), 4, 2);
+    // Its caption may be cut short rather than widen the panel.
+    groupBox2->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    colonne->addWidget(groupBox2);
+}
+
+// Pattern-and-colour files: Button9 loads, Button8 saves; not connected until those files
+// exist.
+void TForm2::CreerModeles(QVBoxLayout* colonne, QWidget* panneau) {
+    auto* groupBox4 = nomme(
+        new QGroupBox(QStringLiteral(" Modèles de motifs et couleurs "), panneau), "GroupBox4");
+    auto* ligneModeles = new QHBoxLayout(groupBox4);
+    compacter(ligneModeles);
+    for (QPushButton* b :
+         {bouton(QStringLiteral("Charger motifs et couleurs"), "Button9", groupBox4),
+          bouton(QStringLiteral("Sauver motifs et couleurs"), "Button8", groupBox4)}) {
+        b->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        ligneModeles->addWidget(b);
+    }
+    colonne->addWidget(groupBox4);
+}

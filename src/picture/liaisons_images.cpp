@@ -1,0 +1,17 @@
+#include "picture/liaisons_images.h"
+
+#include "picture/a_propos_images.h"
+#include "picture/aide_images.h"
+#include "picture/fenetre_dessin.h"
+#include "picture/fenetre_reglages.h"
+
+void RelierFenetresImages(TForm2& dessin, TForm3& parametres, TForm5& aideRapide,
+                          TAboutBox& aPropos) {
+    QObject::connect(&dessin, &TForm2::parametresDemandes, &parametres, &QDialog::exec);
+    QObject::connect(&dessin, &TForm2::aideDemandee, &aideRapide, &QDialog::exec);
+    QObject::connect(&dessin, &TForm2::aProposDemande, &aPropos, &QDialog::exec);
+    // The settings window refuses to close on a size it cannot take, so its fields always read
+    // here.
+    QObject::connect(&dessin, &TForm2::champsLus, &parametres,
+                     [&parametres] { (void)parametres.LireFenetreReglages(); });
+}
