@@ -1,6 +1,7 @@
 #include "animation/a_propos_animation.h"
 #include "animation/aide_animation.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -29,6 +30,20 @@ TEST(TForm8, TexteDAideModifiableNonEnregistre) {
     const QFontMetrics mesure(texte->font());
     EXPECT_GT(mesure.horizontalAdvance(lignes[0]), texte->viewport()->width());
     EXPECT_GT(texte->document()->lineCount(), 26); // the first line takes more than one row
+}
+
+// The help is the compiled-in text file, shown byte for byte; without it the window would open
+// on an empty field.
+TEST(TForm8, TexteAfficheEstCeluiDuFichierDAide) {
+    TForm8 aide;
+    QFile fichier(QStringLiteral(":/vistrelle/aide/aide_animation.txt"));
+    ASSERT_TRUE(fichier.open(QIODevice::ReadOnly));
+    const QByteArray octets = fichier.readAll();
+    EXPECT_GT(octets.size(), 500);
+    EXPECT_FALSE(octets.contains('\r'));
+    auto* texte = aide.findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
+    ASSERT_NE(texte, nullptr);
+    EXPECT_EQ(texte->toPlainText().toUtf8(), octets);
 }
 
 TEST(TAboutBox2, MiseEnPageEtOK) {

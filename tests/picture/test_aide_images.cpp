@@ -46,6 +46,21 @@ TEST(TForm5, AideEnLectureSeuleDansLOrdreDesSujets) {
     EXPECT_EQ(texte->toPlainText(), contenu);
 }
 
+// The help is the compiled-in text file, shown byte for byte; without it the window would open
+// on an empty field.
+TEST(TForm5, TexteAfficheEstCeluiDuFichierDAide) {
+    TForm5 aide;
+    QFile fichier(QStringLiteral(":/vistrelle/aide/aide_images.txt"));
+    ASSERT_TRUE(fichier.open(QIODevice::ReadOnly));
+    const QByteArray octets = fichier.readAll();
+    EXPECT_GT(octets.size(), 1000);
+    EXPECT_FALSE(octets.contains('\r'));
+    auto* texte = aide.findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
+    ASSERT_NE(texte, nullptr);
+    EXPECT_EQ(texte->toPlainText().toUtf8(), octets);
+    EXPECT_TRUE(texte->toPlainText().endsWith(QStringLiteral("travail de la vue.\n\n\n")));
+}
+
 TEST(TAboutBox, VersionEtFermetureParOK) {
     TAboutBox boite;
     EXPECT_EQ(boite.windowTitle(), QStringLiteral("A propos"));
