@@ -51,69 +51,69 @@ std::int64_t Borne(std::int64_t v, std::int64_t bas, std::int64_t haut) {
 } // namespace
 
 Canevas::Canevas(QImage& raster)
-    : m_raster(&raster)
-    , m_peintre(&raster)
-    , m_largeur(raster.width())
-    , m_hauteur(raster.height()) {
-    m_etat.largeurPlumeMax = LargeurPlumeMax(m_largeur, m_hauteur);
+    : raster_(&raster)
+    , peintre_(&raster)
+    , largeur_(raster.width())
+    , hauteur_(raster.height()) {
+    etat_.largeurPlumeMax = LargeurPlumeMax(largeur_, hauteur_);
     InitialiserPeintre();
 }
 
 Canevas::Canevas(QPaintDevice& page)
-    : m_peintre(&page)
-    , m_largeur(page.width())
-    , m_hauteur(page.height()) {
-    m_etat.largeurPlumeMax = LargeurPlumeMax(m_largeur, m_hauteur);
+    : peintre_(&page)
+    , largeur_(page.width())
+    , hauteur_(page.height()) {
+    etat_.largeurPlumeMax = LargeurPlumeMax(largeur_, hauteur_);
     InitialiserPeintre();
 }
 
 Canevas::~Canevas() = default;
 
 void Canevas::InitialiserPeintre() {
-    m_peintre.setRenderHint(QPainter::Antialiasing, false);
-    m_peintre.setRenderHint(QPainter::TextAntialiasing, false);
-    m_peintre.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    m_peintre.setBackgroundMode(Qt::TransparentMode);
-    m_peintre.setBrush(QColor::fromRgb(VersQRgb(m_etat.pinceau)));
+    peintre_.setRenderHint(QPainter::Antialiasing, false);
+    peintre_.setRenderHint(QPainter::TextAntialiasing, false);
+    peintre_.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    peintre_.setBackgroundMode(Qt::TransparentMode);
+    peintre_.setBrush(QColor::fromRgb(VersQRgb(etat_.pinceau)));
     MettreAJourPlume();
     MettreAJourFonte();
 }
 
 void Canevas::AppliquerEtat(const EtatCanevas& etat) {
-    m_etat = etat;
-    m_peintre.setBrush(QColor::fromRgb(VersQRgb(m_etat.pinceau)));
+    etat_ = etat;
+    peintre_.setBrush(QColor::fromRgb(VersQRgb(etat_.pinceau)));
     MettreAJourPlume();
     MettreAJourFonte();
 }
 
 void Canevas::CouleurPinceau(Couleur couleur) {
-    m_etat.pinceau = couleur;
-    m_peintre.setBrush(QColor::fromRgb(VersQRgb(couleur)));
+    etat_.pinceau = couleur;
+    peintre_.setBrush(QColor::fromRgb(VersQRgb(couleur)));
 }
 
 void Canevas::CouleurPlume(Couleur couleur) {
-    m_etat.plume = couleur;
+    etat_.plume = couleur;
     MettreAJourPlume();
 }
 
 void Canevas::LargeurPlume(int largeur) {
-    m_etat.largeurPlume = largeur;
+    etat_.largeurPlume = largeur;
     MettreAJourPlume();
 }
 
 int Canevas::PorteePlume() const {
     // Round joins reach half the width from the outline; two pixels more cover rounding.
-    return std::clamp(m_etat.largeurPlume, 1, m_etat.largeurPlumeMax) / 2 + 2;
+    return std::clamp(etat_.largeurPlume, 1, etat_.largeurPlumeMax) / 2 + 2;
 }
 
 void Canevas::MettreAJourPlume() {
     // The width is held below largeurPlumeMax so the stroker never meets billions of pixels.
     const int largeur =
-        m_etat.largeurPlume <= 1 ? 0 : std::min(m_etat.largeurPlume, m_etat.largeurPlumeMax);
-    QPen plume(QBrush(QColor::fromRgb(VersQRgb(m_etat.plume))), qreal(largeur), Qt::SolidLine,
+        etat_.largeurPlume <= 1 ? 0 : std::min(etat_.largeurPlume, etat_.largeurPlumeMax);
+    QPen plume(QBrush(QColor::fromRgb(VersQRgb(etat_.plume))), qreal(largeur), Qt::SolidLine,
                Qt::FlatCap, Qt::RoundJoin);
     plume.setCosmetic(largeur == 0);
-    m_peintre.setPen(plume);
+    peintre_.setPen(plume);
 }
 
 bool Canevas::TouchePeutEtre(std::int64_t gauche, std::int64_t haut, std::int64_t droite,
@@ -123,43 +123,43 @@ bool Canevas::TouchePeutEtre(std::int64_t gauche, std::int64_t haut, std::int64_
     if (haut > bas)
         std::swap(haut, bas);
     const std::int64_t portee = PorteePlume();
-    return droite + portee >= 0 && gauche - portee < m_largeur && bas + portee >= 0 &&
-           haut - portee < m_hauteur;
+    return droite + portee >= 0 && gauche - portee < largeur_ && bas + portee >= 0 &&
+           haut - portee < hauteur_;
 }
 
 // Pixels within [gauche, droite) × [haut, bas), widened by the pen's reach, may change.
 void Canevas::Toucher(std::int64_t gauche, std::int64_t haut, std::int64_t droite,
                       std::int64_t bas) {
     const std::int64_t portee = PorteePlume();
-    const std::int64_t g = Borne(gauche - portee, 0, m_largeur);
-    const std::int64_t d = Borne(droite + portee, 0, m_largeur);
-    const std::int64_t h = Borne(haut - portee, 0, m_hauteur);
-    const std::int64_t b = Borne(bas + portee, 0, m_hauteur);
+    const std::int64_t g = Borne(gauche - portee, 0, largeur_);
+    const std::int64_t d = Borne(droite + portee, 0, largeur_);
+    const std::int64_t h = Borne(haut - portee, 0, hauteur_);
+    const std::int64_t b = Borne(bas + portee, 0, hauteur_);
     if (g < d && h < b)
-        m_tuiles.Toucher(QRect(int(g), int(h), int(d - g), int(b - h)));
+        tuiles_.Toucher(QRect(int(g), int(h), int(d - g), int(b - h)));
 }
 
 void Canevas::RemplirRectangle(int gauche, int haut, int droite, int bas) {
-    const std::int64_t g = Borne(gauche, 0, m_largeur), d = Borne(droite, 0, m_largeur);
-    const std::int64_t h = Borne(haut, 0, m_hauteur), b = Borne(bas, 0, m_hauteur);
+    const std::int64_t g = Borne(gauche, 0, largeur_), d = Borne(droite, 0, largeur_);
+    const std::int64_t h = Borne(haut, 0, hauteur_), b = Borne(bas, 0, hauteur_);
     if (g >= d || h >= b)
         return;
-    const bool toutLeRaster = g == 0 && h == 0 && d == m_largeur && b == m_hauteur;
-    if (toutLeRaster && m_raster && m_raster->format() == QImage::Format_RGB32 &&
-        m_raster->sizeInBytes() > (qsizetype(1) << 26)) {
+    const bool toutLeRaster = g == 0 && h == 0 && d == largeur_ && b == hauteur_;
+    if (toutLeRaster && raster_ && raster_->format() == QImage::Format_RGB32 &&
+        raster_->sizeInBytes() > (qsizetype(1) << 26)) {
         // A raster larger than the caches is filled with stores that bypass them: they need
         // not read the old pixels first, which halves the memory traffic. (A smaller one is
         // better left in the caches for the drawing that follows.)
-        const QRgb couleur = VersQRgb(m_etat.pinceau);
+        const QRgb couleur = VersQRgb(etat_.pinceau);
         TravaillerSurPixels([couleur](QImage& image) { RemplirEnFlux(image, couleur); }, QRect());
     } else {
-        m_peintre.fillRect(QRect(int(g), int(h), int(d - g), int(b - h)),
-                           QColor::fromRgb(VersQRgb(m_etat.pinceau)));
+        peintre_.fillRect(QRect(int(g), int(h), int(d - g), int(b - h)),
+                           QColor::fromRgb(VersQRgb(etat_.pinceau)));
     }
     if (toutLeRaster)
-        m_tuiles.Reinitialiser(m_largeur, m_hauteur, VersQRgb(m_etat.pinceau));
+        tuiles_.Reinitialiser(largeur_, hauteur_, VersQRgb(etat_.pinceau));
     else
-        m_tuiles.Toucher(QRect(int(g), int(h), int(d - g), int(b - h)));
+        tuiles_.Toucher(QRect(int(g), int(h), int(d - g), int(b - h)));
 }
 
 void Canevas::Polygone(std::span<const QPoint> points) {
@@ -175,7 +175,7 @@ void Canevas::Polygone(std::span<const QPoint> points) {
     if (!TouchePeutEtre(g, h, d, b))
         return;
     Toucher(g, h, d + 1, b + 1);
-    m_peintre.drawPolygon(points.data(), int(points.size()));
+    peintre_.drawPolygon(points.data(), int(points.size()));
 }
 
 void Canevas::Ellipse(int gauche, int haut, int droite, int bas) {
@@ -199,11 +199,11 @@ void Canevas::Ellipse(int gauche, int haut, int droite, int bas) {
 void Canevas::EllipseParLignes(std::int64_t gauche, std::int64_t haut, std::int64_t droite,
                                std::int64_t bas) {
     const double rx = double(droite - gauche) / 2, ry = double(bas - haut) / 2;
-    const int largeur = std::clamp(m_etat.largeurPlume, 1, m_etat.largeurPlumeMax);
+    const int largeur = std::clamp(etat_.largeurPlume, 1, etat_.largeurPlumeMax);
     const double exterieur = largeur <= 1 ? 0 : largeur / 2.0;
     const double interieur = largeur <= 1 ? 1 : largeur / 2.0;
-    const QColor pinceau = QColor::fromRgb(VersQRgb(m_etat.pinceau));
-    const QColor plume = QColor::fromRgb(VersQRgb(m_etat.plume));
+    const QColor pinceau = QColor::fromRgb(VersQRgb(etat_.pinceau));
+    const QColor plume = QColor::fromRgb(VersQRgb(etat_.plume));
     // Pixel columns [first, last] of row dy (from the centre) inside the ellipse of half-axes
     // a, b centred at rx, or first > last.
     const auto colonnes = [rx](double a, double b, double dy) {
@@ -216,13 +216,13 @@ void Canevas::EllipseParLignes(std::int64_t gauche, std::int64_t haut, std::int6
     };
     const auto segment = [&](std::int64_t premier, std::int64_t dernier, int y,
                              const QColor& couleur) {
-        const std::int64_t g = Borne(gauche + premier, 0, m_largeur);
-        const std::int64_t d = Borne(gauche + dernier + 1, 0, m_largeur);
+        const std::int64_t g = Borne(gauche + premier, 0, largeur_);
+        const std::int64_t d = Borne(gauche + dernier + 1, 0, largeur_);
         if (g < d)
-            m_peintre.fillRect(QRect(int(g), y, int(d - g), 1), couleur);
+            peintre_.fillRect(QRect(int(g), y, int(d - g), 1), couleur);
     };
-    const std::int64_t yDebut = Borne(haut - largeur, 0, m_hauteur);
-    const std::int64_t yFin = Borne(bas + largeur, 0, m_hauteur);
+    const std::int64_t yDebut = Borne(haut - largeur, 0, hauteur_);
+    const std::int64_t yFin = Borne(bas + largeur, 0, hauteur_);
     for (std::int64_t y = yDebut; y < yFin; ++y) {
         const double dy = double(y - haut) + 0.5 - ry;
         const auto [g1, d1] = colonnes(rx + exterieur, ry + exterieur, dy);
@@ -240,59 +240,59 @@ void Canevas::EllipseParLignes(std::int64_t gauche, std::int64_t haut, std::int6
 }
 
 void Canevas::DeplacerVers(int x, int y) {
-    m_x = x;
-    m_y = y;
+    x_ = x;
+    y_ = y;
 }
 
 void Canevas::LigneVers(int x, int y) {
-    if (TouchePeutEtre(m_x, m_y, x, y)) {
-        Toucher(std::min<std::int64_t>(m_x, x), std::min<std::int64_t>(m_y, y),
-                std::max<std::int64_t>(m_x, x) + 1, std::max<std::int64_t>(m_y, y) + 1);
-        m_peintre.drawLine(QLineF(qreal(m_x), qreal(m_y), qreal(x), qreal(y)));
+    if (TouchePeutEtre(x_, y_, x, y)) {
+        Toucher(std::min<std::int64_t>(x_, x), std::min<std::int64_t>(y_, y),
+                std::max<std::int64_t>(x_, x) + 1, std::max<std::int64_t>(y_, y) + 1);
+        peintre_.drawLine(QLineF(qreal(x_), qreal(y_), qreal(x), qreal(y)));
     }
-    m_x = x;
-    m_y = y;
+    x_ = x;
+    y_ = y;
 }
 
 void Canevas::NomFonte(const QString& nom) {
-    m_etat.nomFonte = nom;
+    etat_.nomFonte = nom;
     MettreAJourFonte();
 }
 
 void Canevas::TailleFonte(int points, int pixelsParPouce) {
     const std::int64_t pixels = std::int64_t(points) * pixelsParPouce / 72;
-    m_etat.taillePixelsFonte = int(std::clamp<std::int64_t>(pixels, 1, taillePixelsFonteMax));
+    etat_.taillePixelsFonte = int(std::clamp<std::int64_t>(pixels, 1, taillePixelsFonteMax));
     MettreAJourFonte();
 }
 
 void Canevas::CouleurFonte(Couleur couleur) {
-    m_etat.couleurFonte = couleur;
+    etat_.couleurFonte = couleur;
 }
 
 void Canevas::StyleFonte(std::uint8_t style) {
-    m_etat.styleFonte = style;
+    etat_.styleFonte = style;
     MettreAJourFonte();
 }
 
 void Canevas::MettreAJourFonte() {
-    QFont fonte(m_etat.nomFonte);
-    fonte.setPixelSize(m_etat.taillePixelsFonte);
+    QFont fonte(etat_.nomFonte);
+    fonte.setPixelSize(etat_.taillePixelsFonte);
     fonte.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::NoSubpixelAntialias));
     fonte.setHintingPreference(QFont::PreferNoHinting);
     fonte.setKerning(false);
-    fonte.setBold(m_etat.styleFonte & StyleGras);
-    fonte.setItalic(m_etat.styleFonte & StyleItalique);
-    fonte.setUnderline(m_etat.styleFonte & StyleSouligne);
-    fonte.setStrikeOut(m_etat.styleFonte & StyleBarre);
-    if (fonte == m_fonte && m_metriques)
+    fonte.setBold(etat_.styleFonte & StyleGras);
+    fonte.setItalic(etat_.styleFonte & StyleItalique);
+    fonte.setUnderline(etat_.styleFonte & StyleSouligne);
+    fonte.setStrikeOut(etat_.styleFonte & StyleBarre);
+    if (fonte == fonte_ && metriques_)
         return;
-    m_fonte = fonte;
-    m_metriques.emplace(m_fonte, m_peintre.device());
-    m_peintre.setFont(m_fonte);
+    fonte_ = fonte;
+    metriques_.emplace(fonte_, peintre_.device());
+    peintre_.setFont(fonte_);
 }
 
 QRect Canevas::EtendueTexte(const QString& texte) {
-    const QFontMetrics& m = *m_metriques;
+    const QFontMetrics& m = *metriques_;
     const QRect cellule(0, 0, m.horizontalAdvance(texte), m.height());
     const QRect encre = m.boundingRect(texte).translated(0, m.ascent());
     // Underline and strikeout lines, and glyphs that overhang their cell.
@@ -303,39 +303,39 @@ void Canevas::EcrireTexte(int x, int y, const QString& texte) {
     const QRect etendue = EtendueTexte(texte);
     const std::int64_t g = std::int64_t(x) + etendue.left();
     const std::int64_t h = std::int64_t(y) + etendue.top();
-    if (g + etendue.width() <= 0 || g >= m_largeur || h + etendue.height() <= 0 || h >= m_hauteur)
+    if (g + etendue.width() <= 0 || g >= largeur_ || h + etendue.height() <= 0 || h >= hauteur_)
         return;
-    const QFontMetrics& m = *m_metriques;
+    const QFontMetrics& m = *metriques_;
     RemplirRectangle(
         x, y, int(std::min<std::int64_t>(std::int64_t(x) + m.horizontalAdvance(texte), INT32_MAX)),
         int(std::min<std::int64_t>(std::int64_t(y) + m.height(), INT32_MAX)));
     Toucher(g, h, g + etendue.width(), h + etendue.height());
-    const QPen plume = m_peintre.pen();
-    m_peintre.setPen(QColor::fromRgb(VersQRgb(m_etat.couleurFonte)));
-    m_peintre.drawText(QPoint(x, y + m.ascent()), texte);
-    m_peintre.setPen(plume);
+    const QPen plume = peintre_.pen();
+    peintre_.setPen(QColor::fromRgb(VersQRgb(etat_.couleurFonte)));
+    peintre_.drawText(QPoint(x, y + m.ascent()), texte);
+    peintre_.setPen(plume);
 }
 
 void Canevas::TravaillerSurPixels(const std::function<void(QImage&)>& travail, const QRect& zone) {
-    if (!m_raster)
+    if (!raster_)
         return;
-    m_tuiles.Toucher(zone);
-    m_peintre.end();
-    travail(*m_raster);
-    m_peintre.begin(m_raster);
-    m_metriques.reset();
+    tuiles_.Toucher(zone);
+    peintre_.end();
+    travail(*raster_);
+    peintre_.begin(raster_);
+    metriques_.reset();
     InitialiserPeintre();
 }
 
 void Canevas::RemplirJusquA(int x, int y, Couleur bordure) {
-    const QRgb b = VersQRgb(bordure), nouvelle = VersQRgb(m_etat.pinceau);
+    const QRgb b = VersQRgb(bordure), nouvelle = VersQRgb(etat_.pinceau);
     // The fill changes only pixels that it reads, all in touched tiles when it skips the
     // others, so the tiles stay as they are.
-    if (!m_raster)
+    if (!raster_)
         return;
-    m_peintre.end();
-    RemplirZone(*m_raster, x, y, b, nouvelle, &m_tuiles);
-    m_peintre.begin(m_raster);
-    m_metriques.reset();
+    peintre_.end();
+    RemplirZone(*raster_, x, y, b, nouvelle, &tuiles_);
+    peintre_.begin(raster_);
+    metriques_.reset();
     InitialiserPeintre();
 }

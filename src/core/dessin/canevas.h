@@ -52,20 +52,20 @@ public:
     Canevas(const Canevas&) = delete;
     Canevas& operator=(const Canevas&) = delete;
 
-    int Largeur() const { return m_largeur; }
-    int Hauteur() const { return m_hauteur; }
+    int Largeur() const { return largeur_; }
+    int Hauteur() const { return hauteur_; }
     // The raster under the canvas, or null on a page.
-    QImage* Raster() const { return m_raster; }
+    QImage* Raster() const { return raster_; }
 
     // Brush: the colour of every fill (rectangles, polygon and ellipse insides, text cells,
     // flood fill). Always solid.
     void CouleurPinceau(Couleur couleur);
-    Couleur CouleurPinceau() const { return m_etat.pinceau; }
+    Couleur CouleurPinceau() const { return etat_.pinceau; }
 
     // Pen: outlines of polygons and ellipses, and lines. A width of 0 or 1 draws one pixel.
     void CouleurPlume(Couleur couleur);
     void LargeurPlume(int largeur);
-    int LargeurPlume() const { return m_etat.largeurPlume; }
+    int LargeurPlume() const { return etat_.largeurPlume; }
 
     // Fills the pixels from (gauche, haut) up to, not including, (droite, bas) with the
     // brush, without outline.
@@ -103,7 +103,7 @@ public:
     void TravaillerSurPixels(const std::function<void(QImage&)>& travail,
                              const QRect& zone = QRect(0, 0, INT32_MAX, INT32_MAX));
 
-    const EtatCanevas& Etat() const { return m_etat; }
+    const EtatCanevas& Etat() const { return etat_; }
     void AppliquerEtat(const EtatCanevas& etat);
 
 private:
@@ -116,14 +116,14 @@ private:
                           std::int64_t bas);
     void Toucher(std::int64_t gauche, std::int64_t haut, std::int64_t droite, std::int64_t bas);
 
-    QImage* m_raster = nullptr;
-    QPainter m_peintre;
-    int m_largeur = 0;
-    int m_hauteur = 0;
-    EtatCanevas m_etat;
-    QFont m_fonte;
-    std::optional<QFontMetrics> m_metriques;
-    TuilesTouchees m_tuiles; // what the flood fill must read
-    std::int64_t m_x = 0;
-    std::int64_t m_y = 0;
+    QImage* raster_ = nullptr;
+    QPainter peintre_;
+    int largeur_ = 0;
+    int hauteur_ = 0;
+    EtatCanevas etat_;
+    QFont fonte_;
+    std::optional<QFontMetrics> metriques_;
+    TuilesTouchees tuiles_; // what the flood fill must read
+    std::int64_t x_ = 0;
+    std::int64_t y_ = 0;
 };

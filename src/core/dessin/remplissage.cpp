@@ -148,8 +148,8 @@ struct LigneTuilee {
 class Marques {
 public:
     Marques(int largeur, int hauteur)
-        : m_mots((std::size_t(largeur) + 63) / 64)
-        , m_bits(m_mots * std::size_t(hauteur), 0) {}
+        : mots_((std::size_t(largeur) + 63) / 64)
+        , bits_(mots_ * std::size_t(hauteur), 0) {}
 
     bool Marque(int x, int y) const {
         return (Ligne(y)[std::size_t(x) / 64] >> (unsigned(x) % 64)) & 1U;
@@ -184,11 +184,11 @@ public:
     }
 
 private:
-    const std::uint64_t* Ligne(int y) const { return m_bits.data() + m_mots * std::size_t(y); }
-    std::uint64_t* Ligne(int y) { return m_bits.data() + m_mots * std::size_t(y); }
+    const std::uint64_t* Ligne(int y) const { return bits_.data() + mots_ * std::size_t(y); }
+    std::uint64_t* Ligne(int y) { return bits_.data() + mots_ * std::size_t(y); }
 
-    std::size_t m_mots;
-    std::vector<std::uint64_t> m_bits;
+    std::size_t mots_;
+    std::vector<std::uint64_t> bits_;
 };
 
 // A run [debut, fin) of row y whose pixels were unpainted and not of the border colour.
@@ -199,22 +199,22 @@ struct Graine {
 } // namespace
 
 void TuilesTouchees::Reinitialiser(int largeur, int hauteur, QRgb couleur) {
-    m_largeur = std::max(largeur, 0);
-    m_hauteur = std::max(hauteur, 0);
-    m_colonnes = (m_largeur + cote - 1) / cote;
-    m_lignes = (m_hauteur + cote - 1) / cote;
-    m_touchees.assign(std::size_t(m_colonnes) * std::size_t(m_lignes), 0);
-    m_couleur = couleur;
+    largeur_ = std::max(largeur, 0);
+    hauteur_ = std::max(hauteur, 0);
+    colonnes_ = (largeur_ + cote - 1) / cote;
+    lignes_ = (hauteur_ + cote - 1) / cote;
+    touchees_.assign(std::size_t(colonnes_) * std::size_t(lignes_), 0);
+    couleur_ = couleur;
 }
 
 void TuilesTouchees::Toucher(const QRect& zone) {
-    if (!m_couleur)
+    if (!couleur_)
         return;
-    const QRect z = zone.intersected(QRect(0, 0, m_largeur, m_hauteur));
+    const QRect z = zone.intersected(QRect(0, 0, largeur_, hauteur_));
     if (z.isEmpty())
         return;
     for (int l = z.top() / cote; l <= z.bottom() / cote; ++l)
-        std::fill_n(m_touchees.begin() + std::ptrdiff_t(l) * m_colonnes + z.left() / cote,
+        std::fill_n(touchees_.begin() + std::ptrdiff_t(l) * colonnes_ + z.left() / cote,
                     z.right() / cote - z.left() / cote + 1, std::uint8_t(1));
 }
 

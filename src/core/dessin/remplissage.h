@@ -18,15 +18,15 @@ public:
     // Pixels of `zone` may have changed.
     void Toucher(const QRect& zone);
     bool Touchee(int colonne, int ligne) const {
-        return m_touchees[std::size_t(ligne) * std::size_t(m_colonnes) + std::size_t(colonne)];
+        return touchees_[std::size_t(ligne) * std::size_t(colonnes_) + std::size_t(colonne)];
     }
     // The colour of the untouched tiles, if the raster was painted in one colour.
-    std::optional<QRgb> Uniforme() const { return m_couleur; }
+    std::optional<QRgb> Uniforme() const { return couleur_; }
 
 private:
-    int m_largeur = 0, m_hauteur = 0, m_colonnes = 0, m_lignes = 0;
-    std::vector<std::uint8_t> m_touchees;
-    std::optional<QRgb> m_couleur;
+    int largeur_ = 0, hauteur_ = 0, colonnes_ = 0, lignes_ = 0;
+    std::vector<std::uint8_t> touchees_;
+    std::optional<QRgb> couleur_;
 };
 
 // Flood fill bounded by a colour, on a 32-bit raster (RGB32 or ARGB32): paints `nouvelle`

@@ -70,21 +70,21 @@ void MotifParMotif(Canevas& canevas, const GrilleMotifs& g, Plage colonnes, Plag
 class Empreinte {
 public:
     Empreinte(const Canevas& modele, const DessinMotif& dessiner)
-        : m_etat(modele.Etat())
-        , m_dessiner(dessiner) {}
+        : etat_(modele.Etat())
+        , dessiner_(dessiner) {}
 
     // Colour of the item at offset (u, v) from its origin; alpha 0 where it draws nothing.
     QRgb Pixel(std::int64_t u, std::int64_t v) {
         const std::int64_t tu = DivisionPlancher(u, cote), tv = DivisionPlancher(v, cote);
-        if (!m_derniere || tu != m_tu || tv != m_tv) {
-            m_derniere = &Tuile(tu, tv);
-            m_tu = tu;
-            m_tv = tv;
+        if (!derniere_ || tu != tu_ || tv != tv_) {
+            derniere_ = &Tuile(tu, tv);
+            tu_ = tu;
+            tv_ = tv;
         }
-        if (m_derniere->isNull())
+        if (derniere_->isNull())
             return 0;
         const auto* ligne =
-            reinterpret_cast<const QRgb*>(m_derniere->constScanLine(int(v - tv * cote)));
+            reinterpret_cast<const QRgb*>(derniere_->constScanLine(int(v - tv * cote)));
         return ligne[u - tu * cote];
     }
 
@@ -94,10 +94,10 @@ private:
 
     const QImage& Tuile(std::int64_t tu, std::int64_t tv) {
         const std::pair<std::int64_t, std::int64_t> cle{tu, tv};
-        if (const auto trouvee = m_tuiles.find(cle); trouvee != m_tuiles.end())
+        if (const auto trouvee = tuiles_.find(cle); trouvee != tuiles_.end())
             return trouvee->second;
-        if (m_tuiles.size() >= tuilesMax)
-            m_tuiles.clear();
+        if (tuiles_.size() >= tuilesMax)
+            tuiles_.clear();
         QImage tuile(static_cast<int>(cote), static_cast<int>(cote),
                      QImage::Format_ARGB32_Premultiplied);
         const std::int64_t x = -tu * cote, y = -tv * cote;
@@ -105,19 +105,19 @@ private:
             y <= INT32_MAX) {
             tuile.fill(Qt::transparent);
             Canevas canevas(tuile);
-            canevas.AppliquerEtat(m_etat);
-            m_dessiner(canevas, int(x), int(y));
+            canevas.AppliquerEtat(etat_);
+            dessiner_(canevas, int(x), int(y));
         } else {
             tuile = QImage();
         }
-        return m_tuiles.emplace(cle, std::move(tuile)).first->second;
+        return tuiles_.emplace(cle, std::move(tuile)).first->second;
     }
 
-    EtatCanevas m_etat;
-    const DessinMotif& m_dessiner;
-    std::map<std::pair<std::int64_t, std::int64_t>, QImage> m_tuiles;
-    const QImage* m_derniere = nullptr;
-    std::int64_t m_tu = 0, m_tv = 0;
+    EtatCanevas etat_;
+    const DessinMotif& dessiner_;
+    std::map<std::pair<std::int64_t, std::int64_t>, QImage> tuiles_;
+    const QImage* derniere_ = nullptr;
+    std::int64_t tu_ = 0, tv_ = 0;
 };
 
 // Exact first and last covered offsets of the item's columns (or rows), found by scanning
@@ -130,8 +130,8 @@ public:
     // whether the item covers offset j of it. Columns [debut, fin) are kept in a table.
     template <typename Estimation, typename Couvert>
     Bornes(std::int64_t debut, std::int64_t fin, Estimation estimation, Couvert couvert)
-        : m_debut(debut)
-        , m_calculer([=](std::int64_t i) {
+        : debut_(debut)
+        , calculer_([=](std::int64_t i) {
             const auto [a, b] = estimation(i);
             std::int64_t premier = a;
             while (premier <= b && !couvert(i, premier))
@@ -144,23 +144,23 @@ public:
             return Paire{premier, dernier};
         }) {
         if (fin > debut && fin - debut <= (std::int64_t(1) << 24))
-            m_table.assign(std::size_t(fin - debut), inconnues);
+            table_.assign(std::size_t(fin - debut), inconnues);
     }
 
     Paire operator()(std::int64_t i) {
-        if (i < m_debut || i - m_debut >= std::int64_t(m_table.size()))
-            return m_calculer(i);
-        Paire& b = m_table[std::size_t(i - m_debut)];
+        if (i < debut_ || i - debut_ >= std::int64_t(table_.size()))
+            return calculer_(i);
+        Paire& b = table_[std::size_t(i - debut_)];
         if (b == inconnues)
-            b = m_calculer(i);
+            b = calculer_(i);
         return b;
     }
 
 private:
     static constexpr Paire inconnues{1, -1};
-    std::int64_t m_debut;
-    std::function<Paire(std::int64_t)> m_calculer;
-    std::vector<Paire> m_table;
+    std::int64_t debut_;
+    std::function<Paire(std::int64_t)> calculer_;
+    std::vector<Paire> table_;
 };
 
 // Each pixel of the grid's area takes the colour of the last item (in drawing order) that
