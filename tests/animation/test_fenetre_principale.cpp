@@ -225,6 +225,7 @@ TEST(TFParametres, ChoixDImageEtExtension) {
     EXPECT_EQ(f.pixelApercu("ImageFond"), grisRemplacant);
 
     // Cancelled: the slot keeps its file.
+    f.dialogues.reponsesFichier.push_back(QString());
     f.cliquer("BoutonFond");
     EXPECT_EQ(f.sprites[0].fichier, majuscules);
 

@@ -1,8 +1,7 @@
 #include "core/fichiers/ecriture_image.h"
 #include "core/fichiers/lecture_image.h"
+#include "images_test.h"
 
-#include <QBuffer>
-#include <QFile>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QtEndian>
@@ -12,31 +11,12 @@
 #include <cstdio>
 
 namespace {
-// A JPEG fixture encoded with libjpeg-turbo itself (quality 95).
-QByteArray encoderJpeg(const QImage& source) {
-    return EncoderJpeg(source, 95).value();
-}
-
 // Left half red, right half blue, 40 x 30.
 QImage imageTest() {
     QImage image(40, 30, QImage::Format_RGB32);
     image.fill(Qt::red);
     QPainter(&image).fillRect(20, 0, 20, 30, Qt::blue);
     return image;
-}
-
-void ecrire(const QString& chemin, const QByteArray& octets) {
-    QFile f(chemin);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(octets);
-}
-
-QByteArray enBmp(const QImage& image) {
-    QByteArray octets;
-    QBuffer tampon(&octets);
-    tampon.open(QIODevice::WriteOnly);
-    image.save(&tampon, "BMP");
-    return octets;
 }
 
 // The same JPEG with the size in its frame header replaced.
@@ -70,7 +50,7 @@ bool procheDe(QRgb a, QColor b) {
 } // namespace
 
 TEST(LectureImage, JpegDecodeParLibjpeg) {
-    const std::optional<QImage> image = DecoderJpeg(encoderJpeg(imageTest()));
+    const std::optional<QImage> image = DecoderJpeg(enJpeg(imageTest()));
     ASSERT_TRUE(image.has_value());
     EXPECT_EQ(image->size(), QSize(40, 30));
     EXPECT_EQ(image->format(), QImage::Format_RGB32);
@@ -83,9 +63,9 @@ TEST(LectureImage, FichiersIllisiblesDonnentLeRemplacant) {
     const QString gris = dossier.filePath(QStringLiteral("spriteGris.bmp"));
     QImage remplacant(50, 40, QImage::Format_RGB32);
     remplacant.fill(QColor(128, 128, 128));
-    ecrire(gris, enBmp(remplacant));
+    ecrireFichier(gris, enBmp(remplacant));
 
-    const QByteArray jpeg = encoderJpeg(imageTest());
+    const QByteArray jpeg = enJpeg(imageTest());
     const QByteArray bmp = enBmp(imageTest());
     QByteArray jpegCorrompu = jpeg;
     for (qsizetype i = jpeg.size() / 2; i < jpeg.size() / 2 + 40; ++i)
@@ -119,7 +99,7 @@ TEST(LectureImage, FichiersIllisiblesDonnentLeRemplacant) {
     };
     for (const Cas& c : cas) {
         const QString chemin = dossier.filePath(QString::fromLatin1(c.nom));
-        ecrire(chemin, c.contenu);
+        ecrireFichier(chemin, c.contenu);
         ChargeurImages chargeur(gris);
         chargeur.ChargerImage(chemin, false);
         EXPECT_EQ(chargeur.bitmapTravail().size(), c.lisible ? QSize(40, 30) : QSize(50, 40))
@@ -135,7 +115,7 @@ TEST(LectureImage, FichiersIllisiblesDonnentLeRemplacant) {
 TEST(LectureImage, SansRemplacantLImagePrecedenteReste) {
     QTemporaryDir dossier;
     const QString bonne = dossier.filePath(QStringLiteral("bonne.bmp"));
-    ecrire(bonne, enBmp(imageTest()));
+    ecrireFichier(bonne, enBmp(imageTest()));
     ChargeurImages chargeur(dossier.filePath(QStringLiteral("spriteGris.bmp")));
     chargeur.ChargerImage(bonne, false);
     chargeur.ChargerImage(dossier.filePath(QStringLiteral("absente.bmp")), true);

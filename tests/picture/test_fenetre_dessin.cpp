@@ -370,6 +370,7 @@ TEST(TForm2, ChoixDeLaFonte) {
     EXPECT_EQ(banc.groupe("RadioGroup5")->ItemIndex(), 0);
     EXPECT_EQ(banc.rendus, 0);
 
+    banc.dialogues.reponsesFonte.push_back(std::nullopt);
     QTest::mouseClick(banc.controle<QPushButton>("Button3"), Qt::LeftButton); // cancelled
     EXPECT_EQ(banc.description.styleFonte, StyleGras | StyleSouligne);
     EXPECT_EQ(banc.etiquette("Label3")->text(), QStringLiteral("DejaVu Sans"));
@@ -395,7 +396,7 @@ TEST(TForm2, ErreurDeConversion) {
     DescriptionDessin& d = banc.description;
     banc.edit("Edit57")->setText(QStringLiteral("-6"));
     banc.edit("Edit1")->setText(QStringLiteral("abc"));
-    banc.dialogues.messages.clear();
+    EXPECT_TRUE(banc.dialogues.messages.empty());
     banc.rendus = 0;
     d.largeurDePlume = d.decalageHorizontal = d.decalageVertical = -99;
     d.tailleDessin = d.nombreDeTraces = d.tailleFonte = d.nombreDeMotifs = -99;

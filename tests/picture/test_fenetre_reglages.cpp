@@ -162,6 +162,7 @@ TEST(TForm3, TailleRefuseeGardeLaFenetreOuverte) {
         // The close box is refused the same way; a good value then lets the window close.
         banc.fenetre.close();
         EXPECT_TRUE(banc.fenetre.isVisible());
+        EXPECT_EQ(banc.dialogues.textes(), QStringList(2, QString::fromUtf8(c.message)));
         banc.edit("Edit4")->setText(QStringLiteral("1000"));
         banc.edit("Edit5")->setText(QStringLiteral("500"));
         banc.fenetre.close();
@@ -224,6 +225,7 @@ TEST(TForm3, RetourALaSessionPrecedente) {
 TEST(TForm3, ChoixDuDossier) {
     Banc banc;
     banc.reglages.CheminDesFichiers = QStringLiteral("/avant/");
+    banc.dialogues.reponsesFichier.push_back(QString());
     banc.cliquer("Button1"); // cancelled
     EXPECT_EQ(banc.reglages.CheminDesFichiers, QStringLiteral("/avant/"));
     EXPECT_TRUE(banc.dialogues.messages.empty());

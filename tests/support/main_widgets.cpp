@@ -1,5 +1,5 @@
-// Test entry point: a QApplication for every test program (widget tests need one; the others
-// do not mind), on the offscreen platform unless told otherwise.
+// Entry point of the tests of windows and controls: a QApplication, on the offscreen platform
+// unless told otherwise.
 #include <QApplication>
 
 #include <gtest/gtest.h>

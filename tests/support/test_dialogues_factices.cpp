@@ -1,0 +1,61 @@
+// The fake dialogs fail a test that meets a dialog it did not state, or states one it never
+// meets; every other test relies on this to list the dialogs it expects.
+#include "dialogues_factices.h"
+
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+
+TEST(DialoguesFactices, DialogueInattenduEchoueEtAnnule) {
+    DialoguesFactices d;
+    OptionsFichier options;
+    options.titre = QStringLiteral("Chargement du fond");
+    EXPECT_NONFATAL_FAILURE(EXPECT_FALSE(d.Question(nullptr, QStringLiteral("Effacer ?"))),
+                            "Unexpected question \"Effacer ?\"");
+    EXPECT_NONFATAL_FAILURE(EXPECT_TRUE(d.OuvrirFichier(nullptr, options).isEmpty()),
+                            "Unexpected open-file dialog \"Chargement du fond\"");
+    EXPECT_NONFATAL_FAILURE(EXPECT_TRUE(d.EnregistrerFichier(nullptr, options).isEmpty()),
+                            "Unexpected save-file dialog \"Chargement du fond\"");
+    EXPECT_NONFATAL_FAILURE(EXPECT_FALSE(d.ChoisirFonte(nullptr, QFont()).has_value()),
+                            "Unexpected font dialog");
+    EXPECT_NONFATAL_FAILURE(EXPECT_FALSE(d.ChoisirCouleur(nullptr, Qt::red).has_value()),
+                            "Unexpected colour dialog (initial colour #ff0000)");
+    EXPECT_EQ(d.questionsPosees, QStringList{QStringLiteral("Effacer ?")});
+    EXPECT_EQ(d.fichiersDemandes.size(), 2u);
+}
+
+TEST(DialoguesFactices, ReponsesAttenduesPrisesDansLOrdre) {
+    DialoguesFactices d;
+    d.reponsesQuestion = {true, false};
+    d.reponsesFichier = {QStringLiteral("/a.bmp"), QString()};
+    d.reponsesCouleur = {std::nullopt};
+    EXPECT_TRUE(d.Question(nullptr, QStringLiteral("1")));
+    EXPECT_FALSE(d.Question(nullptr, QStringLiteral("2")));
+    EXPECT_EQ(d.OuvrirFichier(nullptr, {}), QStringLiteral("/a.bmp"));
+    EXPECT_EQ(d.EnregistrerFichier(nullptr, {}), QString());
+    EXPECT_FALSE(d.ChoisirCouleur(nullptr, Qt::red).has_value());
+}
+
+// A message is seen once the test reads the list; what comes after must be read again.
+TEST(DialoguesFactices, MessagesEtReponsesRestantsALaDestruction) {
+    EXPECT_NONFATAL_FAILURE(
+        {
+            DialoguesFactices d;
+            d.Erreur(nullptr, QStringLiteral("lu"));
+            EXPECT_EQ(d.messages.size(), 1u);
+            d.Avertissement(nullptr, QStringLiteral("pas lu"));
+        },
+        "Message never looked at by the test: avertissement \"pas lu\"");
+    EXPECT_NONFATAL_FAILURE(
+        {
+            DialoguesFactices d;
+            d.reponsesFichier.push_back(QString());
+        },
+        "Answer queued in reponsesFichier but no dialog took it: cancel");
+
+    DialoguesFactices d;
+    d.Information(nullptr, QStringLiteral("a"));
+    d.Erreur(nullptr, QStringLiteral("b"));
+    EXPECT_EQ(d.prendreMessages(), (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
+    d.Erreur(nullptr, QStringLiteral("c"));
+    EXPECT_EQ(d.textes(), QStringList{QStringLiteral("c")});
+}
