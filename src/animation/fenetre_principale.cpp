@@ -387,7 +387,7 @@ void TFParametres::EchangerImages(int a, int b) {
 }
 
 void TFParametres::Ajouter() {
-    const ResultatEleves r = AjouterEleve(eleves_, nom_->text());
+    const Resultat r = AjouterEleve(eleves_, nom_->text());
     if (!r.ok) {
         dialogues_.Information(this, r.message);
     } else {
@@ -400,7 +400,7 @@ void TFParametres::Ajouter() {
 
 void TFParametres::Renommer() {
     eleveCourant_ = positionBoite() + 1;
-    const ResultatEleves r = RenommerEleve(eleves_, eleveCourant_, nom_->text());
+    const Resultat r = RenommerEleve(eleves_, eleveCourant_, nom_->text());
     if (!r.ok) {
         if (!r.message.isEmpty())
             dialogues_.Information(this, r.message);
@@ -439,7 +439,7 @@ void TFParametres::showEvent(QShowEvent* event) {
     if (listeChargee_)
         return;
     listeChargee_ = true;
-    const ResultatEleves r = ChargerEleves(eleves_, chemins_.fichierEleves);
+    const Resultat r = ChargerEleves(eleves_, chemins_.fichierEleves);
     RemplirListeEleves();
     eleveCourant_ = 0;
     AfficherImagesParDefaut();
@@ -451,7 +451,7 @@ void TFParametres::closeEvent(QCloseEvent* event) {
     // Written once, and only when it was read: a list never loaded would overwrite the file,
     // and a file that could not be read (the user was told at loading) is left as it is.
     if (listeChargee_ && !listeEnregistree_ && !eleves_.fichierIllisible) {
-        const ResultatEleves r = EnregistrerEleves(eleves_, chemins_.fichierEleves);
+        const Resultat r = EnregistrerEleves(eleves_, chemins_.fichierEleves);
         if (!r.ok) {
             dialogues_.Erreur(this, r.message);
             event->ignore();

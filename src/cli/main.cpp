@@ -56,9 +56,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     const bool bmp = options->sortie.endsWith(QLatin1String(".bmp"), Qt::CaseInsensitive);
-    const ResultatEcriture resultat =
-        bmp ? EcrireBmp(image, options->sortie)
-            : EcrireJpeg(image, options->sortie, options->qualiteJpeg);
+    const Resultat resultat = bmp ? EcrireBmp(image, options->sortie)
+                                  : EcrireJpeg(image, options->sortie, options->qualiteJpeg);
     if (!resultat) {
         Afficher(stderr, QStringLiteral("vistrelle-images : %1\n").arg(resultat.message));
         return 1;

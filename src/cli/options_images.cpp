@@ -1,5 +1,6 @@
 #include "cli/options_images.h"
 
+#include "core/commun/entier_decimal.h"
 #include "core/dessin/lettre_dessin.h"
 
 #include <QVariant>
@@ -116,22 +117,14 @@ const std::vector<Champ>& Champs() {
     return champs;
 }
 
-std::optional<int> Entier(const QString& texte) {
-    bool ok = false;
-    const int valeur = texte.toInt(&ok, 10);
-    if (!ok || texte.trimmed() != texte)
-        return std::nullopt;
-    return valeur;
-}
-
 // The value of a field as its member expects it, or an error naming the field.
 std::optional<QVariant> Convertir(const Champ& champ, const QString& texte, QString& erreur) {
     const QString nom = QString::fromLatin1(champ.nom);
     switch (champ.genre) {
     case Genre::Entier:
-        if (const auto v = Entier(texte))
+        if (const auto v = EntierDecimal(texte))
             return QVariant(*v);
-        erreur = QStringLiteral("%1 : '%2' n'est pas une valeur entière correcte").arg(nom, texte);
+        erreur = QStringLiteral("%1 : %2").arg(nom, MessageEntierIncorrect(texte));
         return std::nullopt;
     case Genre::Booleen:
         if (texte == QLatin1String("0") || texte == QLatin1String("1"))
@@ -139,7 +132,7 @@ std::optional<QVariant> Convertir(const Champ& champ, const QString& texte, QStr
         erreur = QStringLiteral("%1 : '%2' n'est ni 1 ni 0").arg(nom, texte);
         return std::nullopt;
     case Genre::Style:
-        if (const auto v = Entier(texte); v && *v >= 0 && *v <= 15)
+        if (const auto v = EntierDecimal(texte); v && *v >= 0 && *v <= 15)
             return QVariant::fromValue(std::uint8_t(*v));
         erreur = QStringLiteral("%1 : '%2' n'est pas un style de 0 à 15").arg(nom, texte);
         return std::nullopt;

@@ -61,6 +61,36 @@ TEST(OutilImages, ArgumentsIncorrects) {
     }
 }
 
+TEST(OutilImages, EntierEnChiffresDecimauxSeulement) {
+    // A sign and decimal digits, nothing around them; anything else is named in one line.
+    struct Cas {
+        QString valeur;
+        bool accepte;
+    };
+    const Cas cas[] = {
+        {QStringLiteral("+30"), true},         {QStringLiteral("-0"), true},
+        {QStringLiteral(" 30"), false},        {QStringLiteral("30 "), false},
+        {QStringLiteral("0x1E"), false},       {QStringLiteral("3e1"), false},
+        {QStringLiteral("2147483648"), false}, {QStringLiteral(""), false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.valeur.toStdString());
+        QTemporaryDir dossier;
+        const QString bmp = dossier.filePath(QStringLiteral("image.bmp"));
+        const Execution e = Lancer({QStringLiteral("--tailleDessin=") + c.valeur, bmp});
+        if (c.accepte) {
+            EXPECT_EQ(e.code, 0) << e.erreurs.toStdString();
+            EXPECT_TRUE(QFile::exists(bmp));
+        } else {
+            EXPECT_EQ(e.code, 2);
+            EXPECT_EQ(e.erreurs, QStringLiteral("vistrelle-images : tailleDessin : '%1' n'est pas "
+                                                "une valeur entière correcte\n")
+                                     .arg(c.valeur));
+            EXPECT_FALSE(QFile::exists(bmp));
+        }
+    }
+}
+
 TEST(OutilImages, EchecsDEcriture) {
     QTemporaryDir dossier;
     const Execution absent = Lancer({dossier.filePath(QStringLiteral("absent/image.jpg"))});

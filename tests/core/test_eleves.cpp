@@ -1,3 +1,4 @@
+#include "core/commun/entier_decimal.h"
 #include "core/commun/texte_8bits.h"
 #include "core/fichiers/liste_eleves.h"
 
@@ -9,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <clocale>
+#include <optional>
 
 namespace {
 QByteArray lire(const QString& chemin) {
@@ -32,7 +35,7 @@ QStringList noms(const ListeEleves& liste) {
 
 ListeEleves chargee(const QByteArray& contenu) {
     ListeEleves liste;
-    const ResultatEleves r = ChargerElevesDepuis(liste, contenu);
+    const Resultat r = ChargerElevesDepuis(liste, contenu);
     EXPECT_TRUE(r.ok) << r.message.toStdString();
     return liste;
 }
@@ -78,7 +81,7 @@ TEST(ListeEleves, AjoutsRefusesOuAcceptesSelonLaComparaisonDesNoms) {
     };
     for (const Cas& c : cas) {
         ListeEleves liste = chargee(QByteArray(c.existant) + "\r\n");
-        const ResultatEleves r = AjouterEleve(liste, QString::fromUtf8(c.ajout));
+        const Resultat r = AjouterEleve(liste, QString::fromUtf8(c.ajout));
         EXPECT_EQ(r.ok, c.accepte) << c.ajout;
         EXPECT_EQ(liste.nombre(), c.accepte ? 2 : 1) << c.ajout;
         if (!c.accepte)
@@ -91,7 +94,7 @@ TEST(ListeEleves, AjoutsRefusesOuAcceptesSelonLaComparaisonDesNoms) {
 
 TEST(ListeEleves, UnNouvelEleveEstPlaceDansLOrdreEtSonIndexEstRendu) {
     ListeEleves liste = chargee("Bruno\r\nZoe\r\n");
-    const ResultatEleves r = AjouterEleve(liste, QStringLiteral("marc"));
+    const Resultat r = AjouterEleve(liste, QStringLiteral("marc"));
     ASSERT_TRUE(r.ok);
     EXPECT_EQ(r.index, 2);
     EXPECT_EQ(liste.tableEleves[2].modeDeplacement, 2);
@@ -173,13 +176,56 @@ TEST(ListeEleves, NombreIncorrectArreteLeChargementSansRienPerdre) {
         const QByteArray original = "Ana\r\n" + c.ligne + "\r\nZed\r\n";
         ecrire(fichier, original);
         ListeEleves liste;
-        const ResultatEleves r = ChargerEleves(liste, fichier);
+        const Resultat r = ChargerEleves(liste, fichier);
         EXPECT_FALSE(r.ok);
         EXPECT_EQ(r.message, c.message);
-        EXPECT_EQ(r.index, 2);
+        EXPECT_EQ(r.ligne, 2);
         EXPECT_EQ(noms(liste), QStringList{QStringLiteral("Ana")});
         ASSERT_TRUE(EnregistrerEleves(liste, fichier).ok);
         EXPECT_EQ(lire(fichier + QStringLiteral(".bak")), original);
+    }
+}
+
+TEST(ListeEleves, EntierLuEnDecimalAvecDesBlancsAutour) {
+    // The input mode of "Bob", read from a field that other fields follow.
+    struct Cas {
+        QByteArray champ;
+        std::optional<int> valeur; // none: the load stops on it
+    };
+    const Cas cas[] = {
+        {"7", 7},
+        {"+7", 7},
+        {"-7", -7},
+        {"007", 7},
+        {" 7", 7},
+        {"7  ", 7},
+        {"\v7\f", 7}, // blanks of a hand-edited file
+        {"2147483647", INT_MAX},
+        {"-2147483648", INT_MIN},
+        {QByteArray("7\0x", 3), 7}, // a NUL ends the field
+        {"2147483648", std::nullopt},
+        {"7 7", std::nullopt},
+        {"0x7", std::nullopt},
+        {"7.0", std::nullopt},
+        {"+-7", std::nullopt},
+        {"-", std::nullopt},
+        {"\xc2\xa0"
+         "7",
+         std::nullopt},             // a no-break space is not a blank here
+        {"\xd9\xa3", std::nullopt}, // nor an Arabic-Indic digit a digit
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.champ.toHex(' ').toStdString());
+        ListeEleves liste;
+        const Resultat r =
+            ChargerElevesDepuis(liste, "Bob\t\t\t\t\t0\t0\t" + c.champ + "\t0\t0\t0\r\n");
+        ASSERT_EQ(r.ok, c.valeur.has_value()) << r.message.toStdString();
+        if (c.valeur) {
+            EXPECT_EQ(liste.tableEleves.at(1).modeDeplacement, *c.valeur);
+        } else {
+            EXPECT_EQ(r.message, MessageEntierIncorrect(DecoderTexte8Bits(c.champ)));
+            EXPECT_EQ(r.ligne, 1);
+        }
     }
 }
 
@@ -188,7 +234,7 @@ TEST(ListeEleves, ContenuBinaireOuLigneTresLongueSeChargeSansIncident) {
     for (int i = 0; i < 4096; ++i)
         binaire.append(static_cast<char>((i * 37) & 0xFF));
     ListeEleves liste;
-    ChargerElevesDepuis(liste, binaire); // may stop on a bad number; must not crash
+    (void)ChargerElevesDepuis(liste, binaire); // may stop on a bad number; must not crash
     EXPECT_GE(liste.tableEleves.size(), 1u);
 
     ListeEleves longue = chargee(QByteArray(2'000'000, 'n') + "\t\t\t\t\t0\t0\t2\r\n");
@@ -224,7 +270,7 @@ TEST(ListeEleves, LesHomonymesGardentChacunLeursReglages) {
     EXPECT_EQ(liste.tableEleves[2].imageArrierePlan, QStringLiteral("deux.bmp"));
 
     // Renaming onto a name another pupil bears is refused.
-    const ResultatEleves r = RenommerEleve(liste, 3, QStringLiteral("ANNE"));
+    const Resultat r = RenommerEleve(liste, 3, QStringLiteral("ANNE"));
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.message, QStringLiteral("Ce nom existe déjà, le nom n'est pas remplacé"));
     EXPECT_EQ(liste.tableEleves[3].nom, QStringLiteral("Bruno"));
@@ -240,13 +286,13 @@ TEST(ListeEleves, LesHomonymesGardentChacunLeursReglages) {
 
 TEST(ListeEleves, RenommerReclasseEtSuitLEleve) {
     ListeEleves liste = chargee("Ana\r\nBob\tb.bmp\r\nCyd\r\n");
-    const ResultatEleves r = RenommerEleve(liste, 2, QStringLiteral("zack"));
+    const Resultat r = RenommerEleve(liste, 2, QStringLiteral("zack"));
     ASSERT_TRUE(r.ok);
     EXPECT_EQ(r.index, 3);
     EXPECT_EQ(liste.tableEleves[3].imageArrierePlan, QStringLiteral("b.bmp"));
     // Its own name with other capitals, and an empty name, are accepted.
     EXPECT_TRUE(RenommerEleve(liste, 3, QStringLiteral("Zack")).ok);
-    const ResultatEleves vide = RenommerEleve(liste, 3, QString());
+    const Resultat vide = RenommerEleve(liste, 3, QString());
     ASSERT_TRUE(vide.ok);
     EXPECT_EQ(vide.index, 1);
     EXPECT_EQ(liste.tableEleves[1].nom, QString());
@@ -259,7 +305,7 @@ TEST(ListeEleves, EcritureImpossibleSignaleeEtFichierIntact) {
     ecrire(bloque, "x");
     const QString fichier = bloque + QStringLiteral("/listeEleves.lel");
     ListeEleves liste = chargee("Ana\r\n");
-    const ResultatEleves r = EnregistrerEleves(liste, fichier);
+    const Resultat r = EnregistrerEleves(liste, fichier);
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.message, QStringLiteral("Impossible de créer le fichier ") + fichier);
     EXPECT_EQ(lire(bloque), QByteArray("x"));
@@ -273,13 +319,13 @@ TEST(ListeEleves, FichierPresentMaisIllisibleJamaisRemplace) {
     ASSERT_TRUE(QFile(fichier + QStringLiteral("/garde")).open(QIODevice::WriteOnly));
 
     ListeEleves liste;
-    const ResultatEleves lu = ChargerEleves(liste, fichier);
+    const Resultat lu = ChargerEleves(liste, fichier);
     EXPECT_FALSE(lu.ok);
     EXPECT_TRUE(lu.message.startsWith(QStringLiteral("Impossible de lire le fichier ") + fichier));
     EXPECT_TRUE(liste.fichierIllisible);
 
     ASSERT_TRUE(AjouterEleve(liste, QStringLiteral("Ana")).ok);
-    const ResultatEleves ecrit = EnregistrerEleves(liste, fichier);
+    const Resultat ecrit = EnregistrerEleves(liste, fichier);
     EXPECT_FALSE(ecrit.ok);
     EXPECT_TRUE(QFileInfo(fichier).isDir());
     EXPECT_TRUE(QFileInfo::exists(fichier + QStringLiteral("/garde")));

@@ -64,13 +64,13 @@ TEST(EcritureImage, EchecsSignalesSansFichier) {
 
     QTemporaryDir dossier;
     const QString chemin = dossier.filePath(QStringLiteral("large.jpg"));
-    const ResultatEcriture jpeg = EcrireJpeg(large, chemin, 90);
+    const Resultat jpeg = EcrireJpeg(large, chemin, 90);
     EXPECT_FALSE(jpeg);
     EXPECT_TRUE(jpeg.message.contains(chemin));
     EXPECT_FALSE(QFile::exists(chemin));
 
     const QString absent = dossier.filePath(QStringLiteral("absent/a.bmp"));
-    const ResultatEcriture bmp = EcrireBmp(Dessin(), absent);
+    const Resultat bmp = EcrireBmp(Dessin(), absent);
     EXPECT_FALSE(bmp);
     EXPECT_EQ(bmp.message, QStringLiteral("Impossible de créer le fichier %1").arg(absent));
 }

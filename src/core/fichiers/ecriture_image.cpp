@@ -1,7 +1,8 @@
 #include "core/fichiers/ecriture_image.h"
 
+#include "core/commun/fichier_atomique.h"
+
 #include <QBuffer>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <csetjmp>
@@ -64,19 +65,6 @@ bool EncoderJpegBrut(const QImage& image, int qualite, unsigned char** sortie,
     return true;
 }
 
-ResultatEcriture Echec(const QString& message) {
-    return {false, message};
-}
-
-ResultatEcriture EcrireEntier(const QByteArray& contenu, const QString& chemin) {
-    QSaveFile fichier(chemin);
-    if (!fichier.open(QIODevice::WriteOnly))
-        return Echec(QStringLiteral("Impossible de créer le fichier %1").arg(chemin));
-    if (fichier.write(contenu) != contenu.size() || !fichier.commit())
-        return Echec(QStringLiteral("Impossible d'écrire le fichier %1").arg(chemin));
-    return {true, {}};
-}
-
 } // namespace
 
 std::optional<QByteArray> EncoderBmp(const QImage& image) {
@@ -114,18 +102,21 @@ std::optional<QByteArray> EncoderJpeg(const QImage& image, int qualite, QString*
     return resultat;
 }
 
-ResultatEcriture EcrireBmp(const QImage& image, const QString& chemin) {
+Resultat EcrireBmp(const QImage& image, const QString& chemin) {
     const std::optional<QByteArray> octets = EncoderBmp(image);
     if (!octets)
-        return Echec(QStringLiteral("Impossible d'encoder l'image du fichier %1").arg(chemin));
-    return EcrireEntier(*octets, chemin);
+        return {.ok = false,
+                .message =
+                    QStringLiteral("Impossible d'encoder l'image du fichier %1").arg(chemin)};
+    return EcrireFichierEntier(*octets, chemin);
 }
 
-ResultatEcriture EcrireJpeg(const QImage& image, const QString& chemin, int qualite) {
+Resultat EcrireJpeg(const QImage& image, const QString& chemin, int qualite) {
     QString erreur;
     const std::optional<QByteArray> octets = EncoderJpeg(image, qualite, &erreur);
     if (!octets)
-        return Echec(
-            QStringLiteral("Impossible d'encoder en JPEG le fichier %1 : %2").arg(chemin, erreur));
-    return EcrireEntier(*octets, chemin);
+        return {.ok = false,
+                .message = QStringLiteral("Impossible d'encoder en JPEG le fichier %1 : %2")
+                               .arg(chemin, erreur)};
+    return EcrireFichierEntier(*octets, chemin);
 }

@@ -1,18 +1,12 @@
 #pragma once
 
+#include "core/commun/resultat.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <QString>
 
 #include <optional>
-
-// Outcome of writing a picture file: success, or a French message naming the file.
-struct ResultatEcriture {
-    bool reussi = false;
-    QString message;
-
-    explicit operator bool() const { return reussi; }
-};
 
 // Encodes a 32-bit raster as a 24-bit BMP file (Qt's writer). Null on failure.
 [[nodiscard]] std::optional<QByteArray> EncoderBmp(const QImage& image);
@@ -23,7 +17,8 @@ struct ResultatEcriture {
 [[nodiscard]] std::optional<QByteArray> EncoderJpeg(const QImage& image, int qualite,
                                                     QString* erreur = nullptr);
 
-// Write the picture to `chemin` whole or not at all: a file already there is replaced only
-// once the new one is complete.
-[[nodiscard]] ResultatEcriture EcrireBmp(const QImage& image, const QString& chemin);
-[[nodiscard]] ResultatEcriture EcrireJpeg(const QImage& image, const QString& chemin, int qualite);
+// Write the picture to `chemin` whole or not at all, as EcrireFichierEntier does (a file already
+// there is replaced only once the new one is complete). On failure, a French message naming the
+// file: the encoder's failure, or the writer's.
+[[nodiscard]] Resultat EcrireBmp(const QImage& image, const QString& chemin);
+[[nodiscard]] Resultat EcrireJpeg(const QImage& image, const QString& chemin, int qualite);

@@ -1,5 +1,7 @@
 #include "core/fichiers/liste_eleves.h"
 
+#include "core/commun/entier_decimal.h"
+#include "core/commun/fichier_atomique.h"
 #include "core/commun/texte_8bits.h"
 
 #include <QCollator>
@@ -7,7 +9,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <numeric>
@@ -20,20 +21,26 @@ void assurerEntreeZero(ListeEleves& liste) {
         liste.tableEleves.resize(1);
 }
 
-QString messageEntier(const QString& texte) {
-    return QStringLiteral("'%1' n'est pas une valeur entière correcte").arg(texte);
-}
-
 QString messageReel(const QString& texte) {
     return QStringLiteral("'%1' n'est pas une valeur en virgule flottante correcte").arg(texte);
 }
 
-bool lireEntier(const QString& texte, qint32& valeur) {
-    bool ok = false;
-    const int v = texte.toInt(&ok, 10);
-    if (ok)
-        valeur = v;
-    return ok;
+// A whole number of the file: blanks (space, TAB, CR, LF, VT, FF) may stand around it, as a
+// hand-edited file may have them. A NUL character ends the field, as it always has here.
+bool lireEntier(QStringView texte, qint32& valeur) {
+    if (const qsizetype nul = texte.indexOf(QChar(u'\0')); nul >= 0)
+        texte.truncate(nul);
+    const auto blanc = [](QChar c) {
+        return c == QLatin1Char(' ') || (c.unicode() >= u'\t' && c.unicode() <= u'\r');
+    };
+    while (!texte.isEmpty() && blanc(texte.front()))
+        texte = texte.sliced(1);
+    while (!texte.isEmpty() && blanc(texte.back()))
+        texte.chop(1);
+    const std::optional<int> v = EntierDecimal(texte);
+    if (v)
+        valeur = *v;
+    return v.has_value();
 }
 
 bool lireReel(const QString& texte, double& valeur) {
@@ -71,7 +78,7 @@ bool stockerChamp(TEleve& e, int k, const QString& texte, QString& message) {
         qint32& cible = k == 6 ? e.controleLogiciel : (k == 7 ? e.typeTravail : e.modeDeplacement);
         if (lireEntier(texte, cible))
             return true;
-        message = messageEntier(texte);
+        message = MessageEntierIncorrect(texte);
         return false;
     }
     default: {
@@ -166,7 +173,7 @@ void RemplirLignes(ListeEleves& liste) {
         liste.lignesEleves.append(LigneEleve(liste.tableEleves[i]));
 }
 
-ResultatEleves DecoderLignes(ListeEleves& liste, int n) {
+Resultat DecoderLignes(ListeEleves& liste, int n) {
     for (int j = 1; j <= n; ++j) {
         QString ligne = liste.lignesEleves.at(j - 1);
         // Trailing spaces, TABs and control characters are dropped, so trailing empty fields
@@ -184,7 +191,7 @@ ResultatEleves DecoderLignes(ListeEleves& liste, int n) {
                 suivant = ligne.size();
             QString message;
             if (!stockerChamp(eleve, k, ligne.mid(debut, suivant - debut), message))
-                return {false, message, j};
+                return {.ok = false, .message = message, .ligne = j};
             if (dernier)
                 break;
             debut = suivant + 1;
@@ -237,14 +244,15 @@ QStringList LignesDuContenu(const QByteArray& contenu) {
 
 namespace {
 // Steps 2 onwards of a load, once lignesEleves holds the lines; contenu is what they came from.
-ResultatEleves decoderEtTrier(ListeEleves& liste, const QByteArray& contenu) {
+Resultat decoderEtTrier(ListeEleves& liste, const QByteArray& contenu) {
     assurerEntreeZero(liste);
     const int n = static_cast<int>(liste.lignesEleves.size());
     liste.tableEleves.resize(static_cast<size_t>(n) + 1);
-    ResultatEleves resultat = DecoderLignes(liste, n);
+    Resultat resultat = DecoderLignes(liste, n);
     if (!resultat.ok) {
-        // The pupils before the bad line stay; the whole file is kept for the next write.
-        liste.tableEleves.resize(static_cast<size_t>(resultat.index));
+        // The pupils before the bad line stay (line j holds entry j); the whole file is kept
+        // for the next write.
+        liste.tableEleves.resize(static_cast<size_t>(resultat.ligne));
         liste.chargementInterrompu = true;
         liste.contenuInterrompu = contenu;
     }
@@ -253,7 +261,7 @@ ResultatEleves decoderEtTrier(ListeEleves& liste, const QByteArray& contenu) {
 }
 } // namespace
 
-ResultatEleves ChargerElevesDepuis(ListeEleves& liste, const QByteArray& contenu) {
+Resultat ChargerElevesDepuis(ListeEleves& liste, const QByteArray& contenu) {
     liste.lignesEleves = LignesDuContenu(contenu);
     return decoderEtTrier(liste, contenu);
 }
@@ -266,7 +274,7 @@ QString messageFichierIllisible(const QString& fichier) {
 }
 } // namespace
 
-ResultatEleves ChargerEleves(ListeEleves& liste, const QString& fichier) {
+Resultat ChargerEleves(ListeEleves& liste, const QString& fichier) {
     QFile f(fichier);
     if (f.open(QIODevice::ReadOnly)) {
         liste.fichierIllisible = false;
@@ -274,7 +282,7 @@ ResultatEleves ChargerEleves(ListeEleves& liste, const QString& fichier) {
     }
     if (f.exists()) {
         liste.fichierIllisible = true;
-        return {false, messageFichierIllisible(fichier), -1};
+        return {.ok = false, .message = messageFichierIllisible(fichier)};
     }
     // Missing: the lines stay as they were.
     QString texte;
@@ -283,28 +291,15 @@ ResultatEleves ChargerEleves(ListeEleves& liste, const QString& fichier) {
     return decoderEtTrier(liste, EncoderTexte8Bits(texte));
 }
 
-namespace {
-bool ecrireFichier(const QString& fichier, const QByteArray& octets) {
-    QSaveFile f(fichier);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    if (f.write(octets) != octets.size()) {
-        f.cancelWriting();
-        return false;
-    }
-    return f.commit();
-}
-} // namespace
-
-ResultatEleves EnregistrerEleves(ListeEleves& liste, const QString& fichier) {
+Resultat EnregistrerEleves(ListeEleves& liste, const QString& fichier) {
     RemplirLignes(liste);
     if (liste.fichierIllisible)
-        return {false, messageFichierIllisible(fichier), -1};
+        return {.ok = false, .message = messageFichierIllisible(fichier)};
     QDir().mkpath(QFileInfo(fichier).absolutePath());
     if (liste.chargementInterrompu) {
         const QString copie = fichier + QStringLiteral(".bak");
-        if (!ecrireFichier(copie, liste.contenuInterrompu))
-            return {false, QStringLiteral("Impossible de créer le fichier %1").arg(copie), -1};
+        if (!EcrireFichierEntier(liste.contenuInterrompu, copie))
+            return {.ok = false, .message = MessageCreationImpossible(copie)};
         liste.chargementInterrompu = false;
         liste.contenuInterrompu.clear();
     }
@@ -313,15 +308,16 @@ ResultatEleves EnregistrerEleves(ListeEleves& liste, const QString& fichier) {
         texte += ligne;
         texte += QStringLiteral("\r\n");
     }
-    if (!ecrireFichier(fichier, EncoderTexte8Bits(texte)))
-        return {false, QStringLiteral("Impossible de créer le fichier %1").arg(fichier), -1};
+    // Whichever step fails, the pupil list says it could not create the file.
+    if (!EcrireFichierEntier(EncoderTexte8Bits(texte), fichier))
+        return {.ok = false, .message = MessageCreationImpossible(fichier)};
     return {};
 }
 
-ResultatEleves AjouterEleve(ListeEleves& liste, const QString& nom) {
+Resultat AjouterEleve(ListeEleves& liste, const QString& nom) {
     assurerEntreeZero(liste);
     if (ChercherEleve(liste, nom) >= 0)
-        return {false, QStringLiteral("Ce nom existe déjà, il n'est pas ajouté"), -1};
+        return {.ok = false, .message = QStringLiteral("Ce nom existe déjà, il n'est pas ajouté")};
     TEleve nouveau;
     nouveau.nom = nom;
     nouveau.modeDeplacement = 2;
@@ -329,32 +325,35 @@ ResultatEleves AjouterEleve(ListeEleves& liste, const QString& nom) {
     const int ancien = liste.nombre();
     const std::vector<int> ordre = TrierEleves(liste);
     const auto position = std::find(ordre.begin(), ordre.end(), ancien) - ordre.begin();
-    return {true, QString(), static_cast<int>(position) + 1};
+    return {.index = static_cast<int>(position) + 1};
 }
 
-ResultatEleves RenommerEleve(ListeEleves& liste, int index, const QString& nom) {
+Resultat RenommerEleve(ListeEleves& liste, int index, const QString& nom) {
     assurerEntreeZero(liste);
     if (index < 0 || index > liste.nombre())
-        return {false, QString(), -1};
+        return {.ok = false};
     if (index == 0) {
         liste.tableEleves[0].nom = nom;
         RemplirLignes(liste);
-        return {true, QString(), 0};
+        return {.index = 0};
     }
     for (int i = 1; i <= liste.nombre(); ++i)
         if (i != index && NomsEgaux(liste.tableEleves[static_cast<size_t>(i)].nom, nom))
-            return {false, QStringLiteral("Ce nom existe déjà, le nom n'est pas remplacé"), index};
+            return {.ok = false,
+                    .message = QStringLiteral("Ce nom existe déjà, le nom n'est pas remplacé"),
+                    .index = index};
     liste.tableEleves[static_cast<size_t>(index)].nom = nom;
     const std::vector<int> ordre = TrierEleves(liste);
     const auto position = std::find(ordre.begin(), ordre.end(), index) - ordre.begin();
-    return {true, QString(), static_cast<int>(position) + 1};
+    return {.index = static_cast<int>(position) + 1};
 }
 
-ResultatEleves RetirerEleve(ListeEleves& liste, int index) {
+Resultat RetirerEleve(ListeEleves& liste, int index) {
     if (index < 1 || index > liste.nombre())
-        return {false,
-                QStringLiteral("Impossible de supprimer ce nom, il n'est pas dans le tableau"), -1};
+        return {.ok = false,
+                .message =
+                    QStringLiteral("Impossible de supprimer ce nom, il n'est pas dans le tableau")};
     liste.tableEleves.erase(liste.tableEleves.begin() + index);
     RemplirLignes(liste);
-    return {true, QString(), index};
+    return {.index = index};
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/commun/resultat.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -44,13 +46,6 @@ struct ListeEleves {
     }
 };
 
-// Outcome of an operation: ok, or a French message for the user.
-struct ResultatEleves {
-    bool ok = true;
-    QString message;
-    int index = -1; // the entry concerned, when there is one
-};
-
 // Names are equal when equal after A-Z are turned into a-z; other characters compare as
 // they stand (ALICE equals alice, Élodie differs from élodie).
 [[nodiscard]] bool NomsEgaux(const QString& a, const QString& b);
@@ -70,9 +65,9 @@ struct ResultatEleves {
 void RemplirLignes(ListeEleves& liste);
 
 // Parses lines 1..n of lignesEleves into entries 1..n (which must exist). Fields a line does
-// not reach keep their value. Stops at the first number that does not convert, with the
-// French conversion message and the 1-based line number in index.
-ResultatEleves DecoderLignes(ListeEleves& liste, int n);
+// not reach keep their value. A whole number may have blanks around it. Stops at the first
+// number that does not convert, with the French conversion message and its line in ligne.
+Resultat DecoderLignes(ListeEleves& liste, int n);
 
 // Orders entries 1..N alphabetically without regard to case (stable, so equal names keep
 // their order), then RemplirLignes. Returns, for each new position, the former index.
@@ -86,26 +81,26 @@ std::vector<int> TrierEleves(ListeEleves& liste);
 // "Impossible de lire le fichier <path> ...". On a bad line the load stops with the conversion
 // message; the pupils before it are kept, and the file's content is kept in contenuInterrompu so
 // that nothing of it is lost.
-ResultatEleves ChargerEleves(ListeEleves& liste, const QString& fichier);
+Resultat ChargerEleves(ListeEleves& liste, const QString& fichier);
 
 // Loads from bytes already read (the same steps as ChargerEleves after reading).
-ResultatEleves ChargerElevesDepuis(ListeEleves& liste, const QByteArray& contenu);
+Resultat ChargerElevesDepuis(ListeEleves& liste, const QByteArray& contenu);
 
 // RemplirLignes, then replaces the file in one step (lines ended by CR LF). The folder is
 // created when missing. When a load was interrupted, it is first written to fichier + ".bak".
 // On failure: "Impossible de créer le fichier <path>" and the file is unchanged. A file that
 // could not be read is left as it is, with a message saying so.
-ResultatEleves EnregistrerEleves(ListeEleves& liste, const QString& fichier);
+Resultat EnregistrerEleves(ListeEleves& liste, const QString& fichier);
 
 // Adds a pupil with input mode 2, or refuses an existing name (entry 0 included) with
 // "Ce nom existe déjà, il n'est pas ajouté". index: the new pupil's entry after sorting.
-ResultatEleves AjouterEleve(ListeEleves& liste, const QString& nom);
+Resultat AjouterEleve(ListeEleves& liste, const QString& nom);
 
 // Renames entry index (0 = the unnamed entry, never checked) and re-sorts. A name that another
 // pupil bears is refused with "Ce nom existe déjà, le nom n'est pas remplacé". index: where the
 // renamed entry now stands.
-ResultatEleves RenommerEleve(ListeEleves& liste, int index, const QString& nom);
+Resultat RenommerEleve(ListeEleves& liste, int index, const QString& nom);
 
 // Removes entry index (1..N) only, whatever the other entries are named, or refuses with
 // "Impossible de supprimer ce nom, il n'est pas dans le tableau".
-ResultatEleves RetirerEleve(ListeEleves& liste, int index);
+Resultat RetirerEleve(ListeEleves& liste, int index);

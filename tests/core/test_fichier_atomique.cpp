@@ -1,0 +1,138 @@
+// The whole-file writer: a file is replaced whole, or left as it was with a message naming it.
+#include "core/commun/fichier_atomique.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
+namespace {
+
+QByteArray Lire(const QString& chemin) {
+    QFile f(chemin);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void Ecrire(const QString& chemin, const QByteArray& octets) {
+    QFile f(chemin);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_EQ(f.write(octets), octets.size());
+}
+
+// Everything in the folder, hidden entries included: a temporary file left behind shows here.
+QStringList Contenu(const QString& dossier) {
+    return QDir(dossier).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                   QDir::NoDotAndDotDot);
+}
+
+} // namespace
+
+TEST(FichierAtomique, LeNouveauContenuRemplaceToutLAncien) {
+    struct Cas {
+        const char* nom;
+        std::optional<QByteArray> ancien; // none: no file yet
+        QByteArray nouveau;
+    };
+    const Cas cas[] = {
+        {"nouveau fichier", std::nullopt, "Ana\t\t\t\t\t0\t0\t2\t0\t0\t0\r\n"},
+        {"plus court que l'ancien", QByteArray(100'000, 'a'), "court\r\n"},
+        {"plus long que l'ancien", QByteArray("x"), QByteArray(300'000, 'b')},
+        {"vide", QByteArray("ancien"), QByteArray()},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        QTemporaryDir dossier;
+        const QString chemin = dossier.filePath(QStringLiteral("listeEleves.lel"));
+        // A second name of the old file, in another folder: the new file takes the name rather
+        // than being written over the old one, so the old bytes stay whole under that name.
+        const QString ailleurs = dossier.filePath(QStringLiteral("ailleurs"));
+        ASSERT_TRUE(QDir().mkdir(ailleurs));
+        const QString autreNom = ailleurs + QStringLiteral("/ancien.lel");
+        if (c.ancien) {
+            Ecrire(chemin, *c.ancien);
+#ifdef Q_OS_UNIX
+            ASSERT_EQ(::link(QFile::encodeName(chemin).constData(),
+                             QFile::encodeName(autreNom).constData()),
+                      0);
+#endif
+        }
+        const Resultat r = EcrireFichierEntier(c.nouveau, chemin);
+        ASSERT_TRUE(r) << r.message.toStdString();
+        EXPECT_TRUE(r.message.isEmpty());
+        EXPECT_EQ(Lire(chemin), c.nouveau);
+        if (QFileInfo::exists(autreNom)) {
+            EXPECT_EQ(Lire(autreNom), *c.ancien);
+        }
+        // No temporary file left beside it.
+        EXPECT_EQ(Contenu(dossier.path()),
+                  (QStringList{QStringLiteral("ailleurs"), QStringLiteral("listeEleves.lel")}));
+    }
+}
+
+TEST(FichierAtomique, CheminImpossibleSignaleSansRienCreer) {
+    QTemporaryDir dossier;
+    // A file stands where a folder is expected; a folder stands under the file's name.
+    const QString fichierBloquant = dossier.filePath(QStringLiteral("bloque"));
+    Ecrire(fichierBloquant, "x");
+    const QString dossierBloquant = dossier.filePath(QStringLiteral("pris.bmp"));
+    ASSERT_TRUE(QDir().mkdir(dossierBloquant));
+    const QStringList avant = Contenu(dossier.path());
+
+    const QString chemins[] = {
+        dossier.filePath(QStringLiteral("absent/image.bmp")), // missing folders are not created
+        fichierBloquant + QStringLiteral("/image.bmp"),
+        dossierBloquant,
+    };
+    for (const QString& chemin : chemins) {
+        SCOPED_TRACE(chemin.toStdString());
+        const Resultat r = EcrireFichierEntier("octets", chemin);
+        EXPECT_FALSE(r);
+        EXPECT_EQ(r.message, QStringLiteral("Impossible de créer le fichier %1").arg(chemin));
+        EXPECT_EQ(Contenu(dossier.path()), avant);
+        EXPECT_EQ(Lire(fichierBloquant), QByteArray("x"));
+        EXPECT_TRUE(QFileInfo(dossierBloquant).isDir());
+        EXPECT_TRUE(Contenu(dossierBloquant).isEmpty());
+    }
+}
+
+TEST(FichierAtomique, DossierOuFichierEnLectureSeuleLaisseLAncienFichier) {
+    const QFileDevice::Permissions lectureSeule = QFileDevice::ReadOwner | QFileDevice::ExeOwner |
+                                                  QFileDevice::ReadUser | QFileDevice::ExeUser;
+    const QFileDevice::Permissions ouvert =
+        lectureSeule | QFileDevice::WriteOwner | QFileDevice::WriteUser;
+    struct Cas {
+        const char* nom;
+        bool dossierProtege; // else the file itself is read-only
+    };
+    const Cas cas[] = {{"dossier en lecture seule", true}, {"fichier en lecture seule", false}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        QTemporaryDir racine;
+        const QString dossier = racine.filePath(QStringLiteral("Parameters"));
+        ASSERT_TRUE(QDir().mkdir(dossier));
+        const QString chemin = dossier + QStringLiteral("/listeEleves.lel");
+        Ecrire(chemin, "ancien");
+        const QString protege = c.dossierProtege ? dossier : chemin;
+        ASSERT_TRUE(QFile::setPermissions(protege, lectureSeule));
+        if (QFileInfo(protege).isWritable()) {
+            // An administrator's account writes whatever the permissions say.
+            QFile::setPermissions(protege, ouvert);
+            GTEST_SKIP() << "les droits d'accès ne s'appliquent pas à ce compte";
+        }
+
+        const Resultat r = EcrireFichierEntier("nouveau", chemin);
+        EXPECT_FALSE(r);
+        EXPECT_TRUE(r.message.contains(chemin)) << r.message.toStdString();
+        EXPECT_EQ(Lire(chemin), QByteArray("ancien"));
+        EXPECT_EQ(Contenu(dossier), QStringList{QStringLiteral("listeEleves.lel")});
+        QFile::setPermissions(protege, ouvert);
+    }
+}
