@@ -10,7 +10,7 @@
 #include <QPixmap>
 
 namespace {
-QCursor creerCurseurInvisible() {
+QCursor CreerCurseurInvisible() {
     ChargerRessourcesVistrelle();
     const QPixmap image(QStringLiteral(":/vistrelle/invisible.png"));
     if (image.isNull())
@@ -30,7 +30,7 @@ TFEcran::TFEcran(TableSprites& sprites, const Chemins& chemins, ChargeurImages& 
     , pointeurQt_(pointeur == nullptr ? std::make_unique<PointeurQt>() : nullptr)
     , pointeur_(pointeur == nullptr ? *pointeurQt_ : *pointeur)
     , animation_(sprites)
-    , curseurInvisible_(creerCurseurInvisible()) {
+    , curseurInvisible_(CreerCurseurInvisible()) {
     setObjectName(QStringLiteral("TFEcran"));
     setWindowTitle(QStringLiteral("Animation"));
     setMouseTracking(true);
@@ -49,7 +49,7 @@ void TFEcran::PreparerAnimation() {
         mobiles[static_cast<size_t>(s - 1)] = chargeur_.bitmapTravail();
     }
     animation_.PreparerAnimation(fond, mobiles);
-    afficherFrame();
+    AfficherFrame();
 }
 
 void TFEcran::Demarrer(int modeDeplacement) {
@@ -60,11 +60,11 @@ void TFEcran::Demarrer(int modeDeplacement) {
     activateWindow();
 }
 
-void TFEcran::afficherFrame() {
+void TFEcran::AfficherFrame() {
     update(0, 0, animation_.largeurSurface(), animation_.hauteurSurface());
 }
 
-void TFEcran::appliquerCurseur(Animation::Curseur curseur) {
+void TFEcran::AppliquerCurseur(Animation::Curseur curseur) {
     if (curseur == Animation::Curseur::Inchange)
         return;
     curseurInvisibleActif_ = curseur == Animation::Curseur::Invisible;
@@ -78,8 +78,8 @@ void TFEcran::paintEvent(QPaintEvent*) {
 
 void TFEcran::mousePressEvent(QMouseEvent* event) {
     const QPoint p = event->position().toPoint();
-    appliquerCurseur(animation_.AppuiSouris(p.x(), p.y()));
-    afficherFrame();
+    AppliquerCurseur(animation_.AppuiSouris(p.x(), p.y()));
+    AfficherFrame();
 }
 
 void TFEcran::mouseMoveEvent(QMouseEvent* event) {
@@ -87,7 +87,7 @@ void TFEcran::mouseMoveEvent(QMouseEvent* event) {
         return;
     const QPoint p = event->position().toPoint();
     animation_.DeplacementSouris(p.x(), p.y());
-    afficherFrame();
+    AfficherFrame();
 }
 
 void TFEcran::keyPressEvent(QKeyEvent* event) {
@@ -131,6 +131,6 @@ void TFEcran::keyPressEvent(QKeyEvent* event) {
         pointeur_.Placer(p);
         animation_.PlacerPrise(p.x(), p.y());
     }
-    afficherFrame();
+    AfficherFrame();
     event->accept();
 }

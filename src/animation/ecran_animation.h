@@ -45,8 +45,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void appliquerCurseur(Animation::Curseur curseur);
-    void afficherFrame();
+    void AppliquerCurseur(Animation::Curseur curseur);
+    void AfficherFrame();
 
     TableSprites& sprites_;
     const Chemins& chemins_;

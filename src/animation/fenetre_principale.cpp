@@ -25,14 +25,14 @@ const std::array<QString, 4> TFParametres::imagesParDefaut = {
 
 namespace {
 // The preview sizes: the background 200 x 150, the moving pictures 100 x 100.
-QSize tailleApercu(int s) {
+QSize TailleApercu(int s) {
     return s == 0 ? QSize(200, 150) : QSize(100, 100);
 }
 
 const char* const nomsApercus[4] = {"ImageFond", "ImageArrierePlan", "ImagePlanMoyen",
                                     "ImageAvantPlan"};
 
-int borneChoix(qint32 valeur) {
+int BorneChoix(qint32 valeur) {
     return std::clamp<qint32>(valeur, -1, 2);
 }
 } // namespace
@@ -60,15 +60,15 @@ TFParametres::TFParametres(ListeEleves& eleves, TableSprites& sprites, const Che
     vertical->setContentsMargins(6, 4, 6, 4);
     vertical->setSpacing(4);
     auto* haut = new QHBoxLayout;
-    haut->addWidget(creerColonneGenerale(), 0);
-    haut->addWidget(creerColonneEleve(), 1);
+    haut->addWidget(CreerColonneGenerale(), 0);
+    haut->addWidget(CreerColonneEleve(), 1);
     vertical->addLayout(haut, 1);
-    vertical->addWidget(creerBandeBas());
+    vertical->addWidget(CreerBandeBas());
     setCentralWidget(centre);
-    creerMenu();
+    CreerMenu();
 }
 
-QWidget* TFParametres::creerColonneGenerale() {
+QWidget* TFParametres::CreerColonneGenerale() {
     auto* groupe = new QGroupBox(QStringLiteral(" Paramètres généraux  "));
     groupe->setObjectName(QStringLiteral("GroupBoxGeneral"));
     auto* colonne = new QVBoxLayout(groupe);
@@ -90,7 +90,7 @@ QWidget* TFParametres::creerColonneGenerale() {
     colonne->addWidget(boiteEleves_);
 
     auto* retirer =
-        bouton(QStringLiteral("Retirer cet élève de la liste"), "BoutonRetirer", groupe);
+        Bouton(QStringLiteral("Retirer cet élève de la liste"), "BoutonRetirer", groupe);
     connect(retirer, &QPushButton::clicked, this, &TFParametres::Retirer);
     colonne->addWidget(retirer);
     colonne->addStretch(1);
@@ -99,9 +99,9 @@ QWidget* TFParametres::creerColonneGenerale() {
         new QGroupBox(QStringLiteral(" Ajouts, remplacements dans la liste des élèves "), groupe);
     ajouts->setObjectName(QStringLiteral("GroupBoxAjouts"));
     auto* pile = new QVBoxLayout(ajouts);
-    auto* ajouter = bouton(QStringLiteral("Ajouter à la liste, l'élève dont le nom suit :"),
+    auto* ajouter = Bouton(QStringLiteral("Ajouter à la liste, l'élève dont le nom suit :"),
                            "BoutonAjouter", ajouts);
-    auto* remplacer = bouton(QStringLiteral("Remplacer le nom précédent par le suivant :"),
+    auto* remplacer = Bouton(QStringLiteral("Remplacer le nom précédent par le suivant :"),
                              "BoutonRemplacer", ajouts);
     nom_ = new QLineEdit(QStringLiteral("Nom élève"), ajouts);
     nom_->setObjectName(QStringLiteral("EditNom"));
@@ -114,7 +114,7 @@ QWidget* TFParametres::creerColonneGenerale() {
     return groupe;
 }
 
-QWidget* TFParametres::creerColonneEleve() {
+QWidget* TFParametres::CreerColonneEleve() {
     auto* groupe = new QGroupBox(QStringLiteral(" Paramètres de l'élève "));
     groupe->setObjectName(QStringLiteral("GroupBoxEleve"));
     auto* colonne = new QVBoxLayout(groupe);
@@ -128,7 +128,7 @@ QWidget* TFParametres::creerColonneEleve() {
     for (int s = 0; s < 4; ++s) {
         auto* apercu = new QLabel(images);
         apercu->setObjectName(QLatin1String(nomsApercus[s]));
-        apercu->setFixedSize(tailleApercu(s));
+        apercu->setFixedSize(TailleApercu(s));
         apercu->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         apercu->setContentsMargins(0, 0, 0, 0);
         apercus_[static_cast<size_t>(s)] = apercu;
@@ -143,7 +143,7 @@ QWidget* TFParametres::creerColonneEleve() {
                  {"Avant-plan", "BoutonAvantPlan", 3}};
     std::array<QPushButton*, 4> boutons{};
     for (const auto& c : choix) {
-        auto* b = bouton(QString::fromUtf8(c.texte), c.nom, images);
+        auto* b = Bouton(QString::fromUtf8(c.texte), c.nom, images);
         const int s = c.slot;
         connect(b, &QPushButton::clicked, this, [this, s] { ChoisirImage(s); });
         boutons[static_cast<size_t>(s)] = b;
@@ -159,7 +159,7 @@ QWidget* TFParametres::creerColonneEleve() {
     std::array<QPushButton*, 3> echanges{};
     for (size_t i = 0; i < 3; ++i) {
         const auto& f = fleches[i];
-        auto* b = bouton(QLatin1String(f.texte), f.nom, images);
+        auto* b = Bouton(QLatin1String(f.texte), f.nom, images);
         const int a = f.a;
         const int c = f.b;
         connect(b, &QPushButton::clicked, this, [this, a, c] {
@@ -217,22 +217,22 @@ QWidget* TFParametres::creerColonneEleve() {
         modes_->addButton(r, i);
         pile->addWidget(r);
     }
-    choisirMode(2);
+    ChoisirMode(2);
     colonne->addWidget(deplacement);
     return groupe;
 }
 
-QWidget* TFParametres::creerBandeBas() {
+QWidget* TFParametres::CreerBandeBas() {
     auto* bande = new QWidget;
     auto* ligne = new QHBoxLayout(bande);
     ligne->setContentsMargins(0, 0, 0, 0);
-    auto* realiser = bouton(QStringLiteral("Réaliser des images"), "BoutonRealiser", bande);
-    auto* animer = bouton(QStringLiteral("Mettre des images en mouvement"), "BoutonAnimer", bande);
-    auto* fermer = bouton(QStringLiteral("X  Fermer la session"), "BoutonFermer", bande);
+    auto* realiser = Bouton(QStringLiteral("Réaliser des images"), "BoutonRealiser", bande);
+    auto* animer = Bouton(QStringLiteral("Mettre des images en mouvement"), "BoutonAnimer", bande);
+    auto* fermer = Bouton(QStringLiteral("X  Fermer la session"), "BoutonFermer", bande);
     QFont gras = fermer->font();
     gras.setBold(true);
     fermer->setFont(gras);
-    connect(realiser, &QPushButton::clicked, this, &TFParametres::realiserImages);
+    connect(realiser, &QPushButton::clicked, this, &TFParametres::realisationImagesDemandee);
     connect(animer, &QPushButton::clicked, this, &TFParametres::Animer);
     connect(fermer, &QPushButton::clicked, this, &QWidget::close);
     ligne->addWidget(realiser);
@@ -243,7 +243,7 @@ QWidget* TFParametres::creerBandeBas() {
     return bande;
 }
 
-void TFParametres::creerMenu() {
+void TFParametres::CreerMenu() {
     QMenu* aide = menuBar()->addMenu(QStringLiteral("Aide"));
     aide->setObjectName(QStringLiteral("MenuAide"));
     connect(aide->addAction(QStringLiteral("A propos...")), &QAction::triggered, this,
@@ -254,15 +254,15 @@ void TFParametres::creerMenu() {
             &TFParametres::aideDemandee);
 }
 
-int TFParametres::positionBoite() const {
+int TFParametres::PositionBoite() const {
     return boiteEleves_->currentIndex();
 }
 
-int TFParametres::choixMode() const {
+int TFParametres::ChoixMode() const {
     return modes_->checkedId();
 }
 
-void TFParametres::choisirMode(int mode) {
+void TFParametres::ChoisirMode(int mode) {
     if (mode >= 0 && mode <= 2) {
         modes_->button(mode)->setChecked(true);
         return;
@@ -275,7 +275,7 @@ void TFParametres::choisirMode(int mode) {
 }
 
 void TFParametres::AfficherModeDeplacement(int mode) {
-    choisirMode(borneChoix(mode));
+    ChoisirMode(BorneChoix(mode));
 }
 
 void TFParametres::RemplirListeEleves() {
@@ -292,16 +292,16 @@ void TFParametres::LireEleve() {
     sprites_[1].fichier = e.imageArrierePlan;
     sprites_[2].fichier = e.imagePlanMoyen;
     sprites_[3].fichier = e.imageAvantPlan;
-    controleLogiciel_ = borneChoix(e.controleLogiciel);
-    typeTravail_ = borneChoix(e.typeTravail);
-    choisirMode(borneChoix(e.modeDeplacement));
+    controleLogiciel_ = BorneChoix(e.controleLogiciel);
+    typeTravail_ = BorneChoix(e.typeTravail);
+    ChoisirMode(BorneChoix(e.modeDeplacement));
 }
 
 void TFParametres::EcrireEleve() {
     TEleve& e = eleves_.tableEleves.at(static_cast<size_t>(eleveCourant_));
     e.controleLogiciel = controleLogiciel_;
     e.typeTravail = typeTravail_;
-    e.modeDeplacement = choixMode();
+    e.modeDeplacement = ChoixMode();
     e.imageFond = sprites_[0].fichier;
     e.imageArrierePlan = sprites_[1].fichier;
     e.imagePlanMoyen = sprites_[2].fichier;
@@ -318,7 +318,7 @@ void TFParametres::AfficherApercu(int s) {
     }
     // Stretched to fill the preview exactly, proportions not kept.
     apercu->setPixmap(QPixmap::fromImage(
-        image.scaled(tailleApercu(s), Qt::IgnoreAspectRatio, Qt::FastTransformation)));
+        image.scaled(TailleApercu(s), Qt::IgnoreAspectRatio, Qt::FastTransformation)));
 }
 
 void TFParametres::AfficherApercus() {
@@ -340,12 +340,12 @@ void TFParametres::Saluer() {
 }
 
 void TFParametres::AfficherEleve() {
-    eleveCourant_ = positionBoite() + 1;
+    eleveCourant_ = PositionBoite() + 1;
     LireEleve();
     AfficherApercus();
     AfficherNomsFichiers();
     Saluer();
-    nom_->setText(positionBoite() >= 0 ? boiteEleves_->itemText(positionBoite()) : QString());
+    nom_->setText(PositionBoite() >= 0 ? boiteEleves_->itemText(PositionBoite()) : QString());
 }
 
 void TFParametres::AfficherImagesParDefaut() {
@@ -399,7 +399,7 @@ void TFParametres::Ajouter() {
 }
 
 void TFParametres::Renommer() {
-    eleveCourant_ = positionBoite() + 1;
+    eleveCourant_ = PositionBoite() + 1;
     const Resultat r = RenommerEleve(eleves_, eleveCourant_, nom_->text());
     if (!r.ok) {
         if (!r.message.isEmpty())
@@ -413,7 +413,7 @@ void TFParametres::Renommer() {
 }
 
 void TFParametres::Retirer() {
-    eleveCourant_ = positionBoite() + 1;
+    eleveCourant_ = PositionBoite() + 1;
     if (eleveCourant_ == 0)
         return;
     nom_->setText(eleves_.tableEleves.at(static_cast<size_t>(eleveCourant_)).nom);
@@ -427,9 +427,9 @@ void TFParametres::Retirer() {
 }
 
 void TFParametres::Animer() {
-    eleveCourant_ = positionBoite() + 1;
+    eleveCourant_ = PositionBoite() + 1;
     EcrireEleve();
-    Q_EMIT animationDemandee(choixMode());
+    Q_EMIT animationDemandee(ChoixMode());
 }
 
 void TFParametres::showEvent(QShowEvent* event) {

@@ -41,7 +41,7 @@ Q_SIGNALS:
     // screen is to be prepared with this input mode and shown.
     void animationDemandee(int modeDeplacement);
     // "Réaliser des images".
-    void realiserImages();
+    void realisationImagesDemandee();
     // Menu "Aide".
     void aProposDemande();
     void aideDemandee();
@@ -51,10 +51,10 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    QWidget* creerColonneGenerale();
-    QWidget* creerColonneEleve();
-    QWidget* creerBandeBas();
-    void creerMenu();
+    QWidget* CreerColonneGenerale();
+    QWidget* CreerColonneEleve();
+    QWidget* CreerBandeBas();
+    void CreerMenu();
 
     void RemplirListeEleves();
     void LireEleve();
@@ -72,9 +72,9 @@ private:
     void Renommer();
     void Retirer();
     void Animer();
-    [[nodiscard]] int positionBoite() const;
-    [[nodiscard]] int choixMode() const;
-    void choisirMode(int mode);
+    [[nodiscard]] int PositionBoite() const;
+    [[nodiscard]] int ChoixMode() const;
+    void ChoisirMode(int mode);
 
     ListeEleves& eleves_;
     TableSprites& sprites_;

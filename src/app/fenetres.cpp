@@ -28,7 +28,7 @@ Fenetres::Fenetres(Contexte& contexte)
     });
     QObject::connect(p, &TFParametres::aProposDemande, aboutBox2.get(), &QDialog::exec);
     QObject::connect(p, &TFParametres::aideDemandee, form8.get(), &QDialog::exec);
-    QObject::connect(p, &TFParametres::realiserImages, form2.get(),
+    QObject::connect(p, &TFParametres::realisationImagesDemandee, form2.get(),
                      &TForm2::PreparerEtMontrerModal);
 
     RelierFenetresImages(*form2, *form3, *form5, *aboutBox);

@@ -10,7 +10,7 @@
 
 namespace {
 // Without a display the toolkit would abort with a message of its own; say it plainly instead.
-bool affichageDisponible() {
+bool AffichageDisponible() {
 #if defined(Q_OS_LINUX) || defined(Q_OS_FREEBSD)
     auto defini = [](const char* nom) {
         const char* valeur = std::getenv(nom);
@@ -24,7 +24,7 @@ bool affichageDisponible() {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    if (!affichageDisponible()) {
+    if (!AffichageDisponible()) {
         std::fputs("Vistrelle a besoin d'un affichage graphique (aucun trouvé) ; "
                    "sans écran, lancez-le sous Xvfb : xvfb-run -a scripts/run.sh\n",
                    stderr);

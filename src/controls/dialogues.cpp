@@ -8,11 +8,11 @@
 #include <QMessageBox>
 
 namespace {
-QString titreFenetre() {
+QString TitreFenetre() {
     return QApplication::applicationDisplayName();
 }
 
-QString cheminInitial(const OptionsFichier& o) {
+QString CheminInitial(const OptionsFichier& o) {
     if (o.nomFichier.isEmpty())
         return o.dossierInitial;
     if (o.dossierInitial.isEmpty())
@@ -22,24 +22,24 @@ QString cheminInitial(const OptionsFichier& o) {
 } // namespace
 
 void DialoguesQt::Information(QWidget* parent, const QString& texte) {
-    QMessageBox::information(parent, titreFenetre(), texte);
+    QMessageBox::information(parent, TitreFenetre(), texte);
 }
 
 void DialoguesQt::Avertissement(QWidget* parent, const QString& texte) {
-    QMessageBox::warning(parent, titreFenetre(), texte);
+    QMessageBox::warning(parent, TitreFenetre(), texte);
 }
 
 void DialoguesQt::Erreur(QWidget* parent, const QString& texte) {
-    QMessageBox::critical(parent, titreFenetre(), texte);
+    QMessageBox::critical(parent, TitreFenetre(), texte);
 }
 
 bool DialoguesQt::Question(QWidget* parent, const QString& texte) {
-    return QMessageBox::question(parent, titreFenetre(), texte,
+    return QMessageBox::question(parent, TitreFenetre(), texte,
                                  QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
 QString DialoguesQt::OuvrirFichier(QWidget* parent, const OptionsFichier& o) {
-    QFileDialog dialogue(parent, o.titre, cheminInitial(o), o.filtre);
+    QFileDialog dialogue(parent, o.titre, CheminInitial(o), o.filtre);
     dialogue.setAcceptMode(QFileDialog::AcceptOpen);
     dialogue.setFileMode(o.doitExister ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     if (!o.nomFichier.isEmpty())
@@ -50,7 +50,7 @@ QString DialoguesQt::OuvrirFichier(QWidget* parent, const OptionsFichier& o) {
 }
 
 QString DialoguesQt::EnregistrerFichier(QWidget* parent, const OptionsFichier& o) {
-    return QFileDialog::getSaveFileName(parent, o.titre, cheminInitial(o), o.filtre);
+    return QFileDialog::getSaveFileName(parent, o.titre, CheminInitial(o), o.filtre);
 }
 
 std::optional<QFont> DialoguesQt::ChoisirFonte(QWidget* parent, const QFont& initiale) {

@@ -33,7 +33,7 @@ TForm2::TForm2(AtelierImages& atelier, Dialogues& dialogues, QWidget* parent)
     CreerMenu();
     CreerZoneApercu();
 
-    auto* defilement = nomme(new QScrollArea(this), "ScrollBox1");
+    auto* defilement = Nomme(new QScrollArea(this), "ScrollBox1");
     defilement->setFrameShape(QFrame::NoFrame);
     defilement->setWidgetResizable(true);
     defilement->setFixedWidth(mesures_dessin::largeurPanneau);
@@ -53,12 +53,12 @@ TForm2::~TForm2() = default;
 // "Fichier" has no items; "Paramètres" and the help entries open windows that this one does
 // not know: it asks for them through its signals.
 void TForm2::CreerMenu() {
-    auto* menu = nomme(new QMenuBar(this), "MainMenu1");
-    nomme(menu->addMenu(QStringLiteral("Fichier")), "Fichier1");
-    menuParametres_ = nomme(menu->addAction(QStringLiteral("Paramètres")), "Parametres1");
-    QMenu* aide = nomme(menu->addMenu(QStringLiteral("Aide")), "Aide1");
-    auto* aideRapide = nomme(aide->addAction(QStringLiteral("Aide rapide")), "Aiderapide1");
-    auto* aPropos = nomme(aide->addAction(QStringLiteral("A propos")), "Apropos1");
+    auto* menu = Nomme(new QMenuBar(this), "MainMenu1");
+    Nomme(menu->addMenu(QStringLiteral("Fichier")), "Fichier1");
+    menuParametres_ = Nomme(menu->addAction(QStringLiteral("Paramètres")), "Parametres1");
+    QMenu* aide = Nomme(menu->addMenu(QStringLiteral("Aide")), "Aide1");
+    auto* aideRapide = Nomme(aide->addAction(QStringLiteral("Aide rapide")), "Aiderapide1");
+    auto* aPropos = Nomme(aide->addAction(QStringLiteral("A propos")), "Apropos1");
     connect(menuParametres_, &QAction::triggered, this, &TForm2::parametresDemandes);
     connect(aideRapide, &QAction::triggered, this, &TForm2::aideDemandee);
     connect(aPropos, &QAction::triggered, this, &TForm2::aProposDemande);
@@ -67,17 +67,17 @@ void TForm2::CreerMenu() {
 
 // The picture area, with the info and advised-stripe labels and the print buttons over it.
 void TForm2::CreerZoneApercu() {
-    image1_ = nomme(new TZoneApercu(this), "Image1");
-    label9_ = etiquette(QStringLiteral("affichage pour mise au point"), "Label9", image1_);
+    image1_ = Nomme(new TZoneApercu(this), "Image1");
+    label9_ = Etiquette(QStringLiteral("affichage pour mise au point"), "Label9", image1_);
     label9_->setWordWrap(true);
     label9_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label1_ = etiquette(QStringLiteral("Taille rayure conseillée :"), "Label1", image1_);
-    button7_ = bouton(QStringLiteral("Imprimer"), "Button7", image1_);
+    label1_ = Etiquette(QStringLiteral("Taille rayure conseillée :"), "Label1", image1_);
+    button7_ = Bouton(QStringLiteral("Imprimer"), "Button7", image1_);
     QFont grande = button7_->font();
     grande.setBold(true);
     grande.setPointSize(grande.pointSize() * 2);
     button7_->setFont(grande);
-    button11_ = bouton(QStringLiteral("Annuler l'impression"), "Button11", image1_);
+    button11_ = Bouton(QStringLiteral("Annuler l'impression"), "Button11", image1_);
     // Printing from the preview: Button7 prints, Button11 cancels; shown only in print preview.
     // Not connected yet: they act once printing exists.
     button7_->hide();

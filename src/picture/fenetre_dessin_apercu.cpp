@@ -15,7 +15,7 @@
 #include <utility>
 
 namespace {
-QColor versQColor(Couleur c) {
+QColor VersQColor(Couleur c) {
     return QColor(VersQRgb(c));
 }
 } // namespace
@@ -71,7 +71,7 @@ void TForm2::AfficherFond() {
     if (choix < 0)
         return;
     const Couleur c = couleursFond_[static_cast<std::size_t>(choix)];
-    radioGroup6_->setCouleurs(versQColor(c), versQColor(CouleurContraste(c)));
+    radioGroup6_->setCouleurs(VersQColor(c), VersQColor(CouleurContraste(c)));
 }
 
 void TForm2::AfficherRemplissage() {
@@ -90,8 +90,8 @@ void TForm2::AfficherRemplissage() {
     default:
         break;
     }
-    radioGroup7_->setCouleurs(versQColor(couleurRemplissageAffichee_),
-                              versQColor(CouleurContraste(couleurRemplissageAffichee_)));
+    radioGroup7_->setCouleurs(VersQColor(couleurRemplissageAffichee_),
+                              VersQColor(CouleurContraste(couleurRemplissageAffichee_)));
 }
 
 // Label9 top left, word-wrapped to its width; Label1 in the lower middle; the print buttons

@@ -16,7 +16,7 @@
 #include <QLineEdit>
 
 namespace {
-std::uint8_t styleDeFonte(const QFont& fonte) {
+std::uint8_t StyleDeFonte(const QFont& fonte) {
     std::uint8_t style = 0;
     if (fonte.bold())
         style |= StyleGras;
@@ -150,7 +150,7 @@ void TForm2::ChoisirFonte() {
     derniereFonte_ = *fonte;
     label3_->setText(fonte->family());
     description_.NomFonte = fonte->family();
-    description_.styleFonte = styleDeFonte(*fonte);
+    description_.styleFonte = StyleDeFonte(*fonte);
     // Selecting another item renders through the group's handler; the same item renders
     // nothing, and the new font shows at the next render.
     if (const int item = ItemPourStyle(description_.styleFonte); item >= 0)

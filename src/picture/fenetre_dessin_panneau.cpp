@@ -21,9 +21,9 @@ namespace {
 using mesures_dessin::hauteurTracesFigures;
 using mesures_dessin::largeurPanneau;
 
-TRadioGroup* groupe(const QString& titre, const QStringList& items, int colonnes, int choix,
+TRadioGroup* Groupe(const QString& titre, const QStringList& items, int colonnes, int choix,
                     const char* nom, QWidget* parent) {
-    auto* g = nomme(new TRadioGroup(titre, items, colonnes, parent), nom);
+    auto* g = Nomme(new TRadioGroup(titre, items, colonnes, parent), nom);
     g->setItemIndex(choix);
     g->layout()->setContentsMargins(4, 0, 2, 0);
     g->layout()->setSpacing(0);
@@ -32,17 +32,17 @@ TRadioGroup* groupe(const QString& titre, const QStringList& items, int colonnes
 
 // An integer field with its design-time value (set before any handler is connected).
 template <typename T>
-TCustomEditEntier* champEntier(int valeur, int nparDefaut, const char* nom, QWidget* parent) {
-    auto* e = nomme(new T(parent), nom);
+TCustomEditEntier* ChampEntier(int valeur, int nparDefaut, const char* nom, QWidget* parent) {
+    auto* e = Nomme(new T(parent), nom);
     e->setNombreEntier(valeur);
     e->setNparDefaut(nparDefaut);
     e->setMaximumWidth(60);
     return e;
 }
 
-TUpDown* fleches(QLineEdit* champ, int min, int max, int pas, Qt::Orientation sens, bool touches,
+TUpDown* Fleches(QLineEdit* champ, int min, int max, int pas, Qt::Orientation sens, bool touches,
                  const char* nom, QWidget* parent) {
-    auto* f = nomme(new TUpDown(parent), nom);
+    auto* f = Nomme(new TUpDown(parent), nom);
     f->setMin(min);
     f->setMax(max);
     f->setIncrement(pas);
@@ -55,7 +55,7 @@ TUpDown* fleches(QLineEdit* champ, int min, int max, int pas, Qt::Orientation se
     return f;
 }
 
-void compacter(QLayout* disposition) {
+void Compacter(QLayout* disposition) {
     disposition->setContentsMargins(4, 2, 4, 2);
     disposition->setSpacing(2);
 }
@@ -63,7 +63,7 @@ void compacter(QLayout* disposition) {
 
 QWidget* TForm2::CreerPanneau() {
     // A small type, so that the whole panel fits its width at the design size.
-    auto* panneau = nomme(new QWidget, "Panel1");
+    auto* panneau = Nomme(new QWidget, "Panel1");
     QFont petite = panneau->font();
     petite.setPointSizeF(7.5);
     panneau->setFont(petite);
@@ -81,13 +81,13 @@ QWidget* TForm2::CreerPanneau() {
     colonne->addStretch();
 
     // Kept from the window's first design; they play no part.
-    bouton(QStringLiteral("Valider et &Tester"), "Button1", panneau)->hide();
-    nomme(new QCheckBox(QStringLiteral("->1"), panneau), "CheckBox1")->hide();
+    Bouton(QStringLiteral("Valider et &Tester"), "Button1", panneau)->hide();
+    Nomme(new QCheckBox(QStringLiteral("->1"), panneau), "CheckBox1")->hide();
     return panneau;
 }
 
 void TForm2::CreerTypeDessin(QVBoxLayout* colonne, QWidget* panneau) {
-    radioGroup1_ = groupe(
+    radioGroup1_ = Groupe(
         QStringLiteral(" Type de dessin "),
         {QStringLiteral("Tracés"), QStringLiteral("Motifs (et accès aux couleurs enregistrées)")},
         1, 1, "RadioGroup1", panneau);
@@ -97,9 +97,9 @@ void TForm2::CreerTypeDessin(QVBoxLayout* colonne, QWidget* panneau) {
 // Figures: the kind over the whole block, the size and count, the pen and its width in its
 // lower part.
 void TForm2::CreerTraces(QVBoxLayout* colonne, QWidget* panneau) {
-    blocTraces_ = nomme(new QWidget(panneau), "BlocTraces");
+    blocTraces_ = Nomme(new QWidget(panneau), "BlocTraces");
     blocTraces_->setFixedHeight(hauteurTracesFigures);
-    radioGroup2_ = groupe(
+    radioGroup2_ = Groupe(
         QStringLiteral(" Type, largeur, nombre tracés. Largeur couleur plume "),
         {QStringLiteral("Rayures verticales"), QStringLiteral("Rayures horizontales"),
          QStringLiteral("Carrés"), QStringLiteral("Rectangles"), QStringLiteral("Cercles"),
@@ -107,21 +107,21 @@ void TForm2::CreerTraces(QVBoxLayout* colonne, QWidget* panneau) {
         2, 0, "RadioGroup2", blocTraces_);
     radioGroup2_->layout()->setAlignment(Qt::AlignTop);
     radioGroup2_->setGeometry(0, 0, largeurPanneau - 4, hauteurTracesFigures);
-    groupeTraces_ = nomme(new QGroupBox(QStringLiteral("Tracés "), blocTraces_), "GroupBox3");
-    edit4_ = champEntier<TEditNStrictPositif>(55, 55, "Edit4", groupeTraces_);
-    edit8_ = champEntier<TEditNPositif>(5, 1, "Edit8", groupeTraces_);
+    groupeTraces_ = Nomme(new QGroupBox(QStringLiteral("Tracés "), blocTraces_), "GroupBox3");
+    edit4_ = ChampEntier<TEditNStrictPositif>(55, 55, "Edit4", groupeTraces_);
+    edit8_ = ChampEntier<TEditNPositif>(5, 1, "Edit8", groupeTraces_);
     auto* ligneTraces = new QHBoxLayout(groupeTraces_);
-    compacter(ligneTraces);
-    ligneTraces->addWidget(etiquette(QStringLiteral("L"), "Label4", groupeTraces_));
+    Compacter(ligneTraces);
+    ligneTraces->addWidget(Etiquette(QStringLiteral("L"), "Label4", groupeTraces_));
     ligneTraces->addWidget(edit4_);
-    ligneTraces->addWidget(etiquette(QStringLiteral("x"), "Label5", groupeTraces_));
+    ligneTraces->addWidget(Etiquette(QStringLiteral("x"), "Label5", groupeTraces_));
     ligneTraces->addWidget(edit8_);
     groupeTraces_->setGeometry(6, 100, 130, 54);
     radioGroup4_ =
-        groupe(QStringLiteral(" Plume "), {QStringLiteral("Noir"), QStringLiteral("Blanc")}, 1, 0,
+        Groupe(QStringLiteral(" Plume "), {QStringLiteral("Noir"), QStringLiteral("Blanc")}, 1, 0,
                "RadioGroup4", blocTraces_);
     radioGroup4_->setGeometry(142, 96, 76, 62);
-    edit9_ = champEntier<TEditNPositif>(2, 1, "Edit9", blocTraces_);
+    edit9_ = ChampEntier<TEditNPositif>(2, 1, "Edit9", blocTraces_);
     edit9_->setGeometry(226, 120, 40, edit9_->sizeHint().height());
     colonne->addWidget(blocTraces_);
 }
@@ -129,46 +129,46 @@ void TForm2::CreerTraces(QVBoxLayout* colonne, QWidget* panneau) {
 // The glyph pattern: letter, font, style, count, offsets and the memory positions, then the
 // glyph size below the group.
 void TForm2::CreerMotif(QVBoxLayout* colonne, QWidget* panneau) {
-    groupeMotif_ = nomme(new QGroupBox(QStringLiteral(" Choix du motif "), panneau), "GroupBox1");
+    groupeMotif_ = Nomme(new QGroupBox(QStringLiteral(" Choix du motif "), panneau), "GroupBox1");
     auto* grilleMotif = new QGridLayout(groupeMotif_);
-    compacter(grilleMotif);
-    edit3_ = nomme(new QLineEdit(QStringLiteral("a"), groupeMotif_), "Edit3");
+    Compacter(grilleMotif);
+    edit3_ = Nomme(new QLineEdit(QStringLiteral("a"), groupeMotif_), "Edit3");
     QFont grasGrand = edit3_->font();
     grasGrand.setBold(true);
     grasGrand.setPointSize(grasGrand.pointSize() + 4);
     edit3_->setFont(grasGrand);
     edit3_->setMaximumWidth(48);
     edit3_->setToolTip(QStringLiteral("Entrez une lettre pour appliquer les paramètres"));
-    auto* labelLettre = etiquette(QStringLiteral("&Lettre :"), "Label14", groupeMotif_);
+    auto* labelLettre = Etiquette(QStringLiteral("&Lettre :"), "Label14", groupeMotif_);
     labelLettre->setBuddy(edit3_);
-    button3_ = bouton(QStringLiteral("Choisir la Fonte :"), "Button3", groupeMotif_);
-    label3_ = etiquette(description_.NomFonte, "Label3", groupeMotif_);
+    button3_ = Bouton(QStringLiteral("Choisir la Fonte :"), "Button3", groupeMotif_);
+    label3_ = Etiquette(description_.NomFonte, "Label3", groupeMotif_);
     auto* ligneLettre = new QHBoxLayout;
     ligneLettre->addWidget(labelLettre);
     ligneLettre->addWidget(edit3_);
     ligneLettre->addWidget(button3_);
     ligneLettre->addWidget(label3_, 1);
     grilleMotif->addLayout(ligneLettre, 0, 0, 1, 2);
-    grilleMotif->addWidget(etiquette(QStringLiteral("Voir les fontes Vistrelle1 et Vistrelle 2"),
+    grilleMotif->addWidget(Etiquette(QStringLiteral("Voir les fontes Vistrelle1 et Vistrelle 2"),
                                      "Label18", groupeMotif_),
                            1, 0, 1, 2);
-    radioGroup5_ = groupe(QStringLiteral(" Style du motif "),
+    radioGroup5_ = Groupe(QStringLiteral(" Style du motif "),
                           {QStringLiteral("Normal"), QStringLiteral("Italique"),
                            QStringLiteral("Gras"), QStringLiteral("Gras et Italique"),
                            QStringLiteral("Souligné"), QStringLiteral("Barré")},
                           3, 0, "RadioGroup5", groupeMotif_);
     grilleMotif->addWidget(radioGroup5_, 2, 0, 1, 2);
-    edit5_ = champEntier<TEditNStrictPositif>(7, 1, "Edit5", groupeMotif_);
+    edit5_ = ChampEntier<TEditNStrictPositif>(7, 1, "Edit5", groupeMotif_);
     grilleMotif->addWidget(
-        etiquette(QStringLiteral("Nombre motifs dans la largeur d'écran"), "Label10", groupeMotif_),
+        Etiquette(QStringLiteral("Nombre motifs dans la largeur d'écran"), "Label10", groupeMotif_),
         3, 0);
     grilleMotif->addWidget(edit5_, 3, 1);
 
-    edit57_ = champEntier<TEditN>(0, 1, "Edit57", groupeMotif_);
-    auto* upDown1 = fleches(edit57_, -2000, 2000, 2, Qt::Vertical, true, "UpDown1", groupeMotif_);
-    edit56_ = champEntier<TEditN>(0, 1, "Edit56", groupeMotif_);
+    edit57_ = ChampEntier<TEditN>(0, 1, "Edit57", groupeMotif_);
+    auto* upDown1 = Fleches(edit57_, -2000, 2000, 2, Qt::Vertical, true, "UpDown1", groupeMotif_);
+    edit56_ = ChampEntier<TEditN>(0, 1, "Edit56", groupeMotif_);
     auto* upDown51 =
-        fleches(edit56_, -2000, 2000, 2, Qt::Horizontal, false, "UpDown51", groupeMotif_);
+        Fleches(edit56_, -2000, 2000, 2, Qt::Horizontal, false, "UpDown51", groupeMotif_);
     const struct {
         const char* texte;
         const char* nom;
@@ -178,7 +178,7 @@ void TForm2::CreerMotif(QVBoxLayout* colonne, QWidget* panneau) {
                      {"Décalage horizontal", "Label12", edit56_, upDown51}};
     int ligne = 4;
     for (const auto& d : decalages) {
-        grilleMotif->addWidget(etiquette(QString::fromUtf8(d.texte), d.nom, groupeMotif_), ligne,
+        grilleMotif->addWidget(Etiquette(QString::fromUtf8(d.texte), d.nom, groupeMotif_), ligne,
                                0);
         auto* champ = new QHBoxLayout;
         champ->setSpacing(0);
@@ -189,8 +189,8 @@ void TForm2::CreerMotif(QVBoxLayout* colonne, QWidget* panneau) {
     CreerMemoire(grilleMotif, ligne, groupeMotif_);
     colonne->addWidget(groupeMotif_);
 
-    edit2_ = champEntier<TEditNStrictPositif>(300, 300, "Edit2", panneau);
-    labelTailleMotif_ = etiquette(QStringLiteral("Taille du motif"), "Label2", panneau);
+    edit2_ = ChampEntier<TEditNStrictPositif>(300, 300, "Edit2", panneau);
+    labelTailleMotif_ = Etiquette(QStringLiteral("Taille du motif"), "Label2", panneau);
     auto* ligneTaille = new QHBoxLayout;
     ligneTaille->addWidget(labelTailleMotif_);
     ligneTaille->addWidget(edit2_);
@@ -200,14 +200,14 @@ void TForm2::CreerMotif(QVBoxLayout* colonne, QWidget* panneau) {
 
 // Positions in the memory of patterns and colours: arrows on the left of the field.
 void TForm2::CreerMemoire(QGridLayout* grille, int ligne, QWidget* groupe) {
-    edit6_ = nomme(new QLineEdit(QStringLiteral("1"), groupe), "Edit6");
-    edit7_ = nomme(new QLineEdit(QStringLiteral("1"), groupe), "Edit7");
+    edit6_ = Nomme(new QLineEdit(QStringLiteral("1"), groupe), "Edit6");
+    edit7_ = Nomme(new QLineEdit(QStringLiteral("1"), groupe), "Edit7");
     auto* label13 =
-        etiquette(QStringLiteral("Revenir aux derniers motifs enregistrés"), "Label13", groupe);
+        Etiquette(QStringLiteral("Revenir aux derniers motifs enregistrés"), "Label13", groupe);
     label13->setFixedWidth(115);
     label13->setWordWrap(true);
     auto* label15 =
-        etiquette(QStringLiteral("Revenir aux dernières couleurs enregistrées"), "Label15", groupe);
+        Etiquette(QStringLiteral("Revenir aux dernières couleurs enregistrées"), "Label15", groupe);
     label15->setWordWrap(true);
     auto* memoire = new QHBoxLayout;
     memoire->setSpacing(1);
@@ -218,7 +218,7 @@ void TForm2::CreerMemoire(QGridLayout* grille, int ligne, QWidget* groupe) {
     } positions[] = {{edit6_, "UpDown2", label13}, {edit7_, "UpDown3", label15}};
     for (const auto& p : positions) {
         p.champ->setMaximumWidth(26);
-        memoire->addWidget(fleches(p.champ, 1, 250, 1, Qt::Vertical, true, p.nomFleches, groupe));
+        memoire->addWidget(Fleches(p.champ, 1, 250, 1, Qt::Vertical, true, p.nomFleches, groupe));
         memoire->addWidget(p.champ);
         memoire->addWidget(p.texte, 1);
     }
@@ -227,11 +227,11 @@ void TForm2::CreerMemoire(QGridLayout* grille, int ligne, QWidget* groupe) {
 
 void TForm2::CreerRemplissageEtFond(QVBoxLayout* colonne, QWidget* panneau) {
     radioGroup7_ =
-        groupe(QStringLiteral(" Remplissage du motif , sauf imprimante "),
+        Groupe(QStringLiteral(" Remplissage du motif , sauf imprimante "),
                {QStringLiteral("Fond 1"), QStringLiteral("Fond 1"), QStringLiteral("Motif 3")}, 3,
                RemplirCommeFond, "RadioGroup7", panneau);
     colonne->addWidget(radioGroup7_);
-    radioGroup6_ = groupe(QStringLiteral(" Couleur de fond "),
+    radioGroup6_ = Groupe(QStringLiteral(" Couleur de fond "),
                           {QStringLiteral("Fond 1"), QStringLiteral("Bleu"), QStringLiteral("Vert"),
                            QStringLiteral("Rouge")},
                           4, 0, "RadioGroup6", panneau);
@@ -240,15 +240,15 @@ void TForm2::CreerRemplissageEtFond(QVBoxLayout* colonne, QWidget* panneau) {
 
 // The colour swap, print preview and the way back to the colour chooser.
 void TForm2::CreerBoutonsCouleurs(QVBoxLayout* colonne, QWidget* panneau) {
-    button10_ = bouton(QStringLiteral("Permuter couleurs 1 et 2"), "Button10", panneau);
+    button10_ = Bouton(QStringLiteral("Permuter couleurs 1 et 2"), "Button10", panneau);
     // Print preview, with the print buttons over the picture area; not connected until printing
     // exists.
-    auto* button4 = bouton(QStringLiteral("Aperçu Impression"), "Button4", panneau);
+    auto* button4 = Bouton(QStringLiteral("Aperçu Impression"), "Button4", panneau);
     auto* ligneBoutons = new QHBoxLayout;
     ligneBoutons->addWidget(button10_);
     ligneBoutons->addWidget(button4);
     colonne->addLayout(ligneBoutons);
-    button6_ = bouton(QStringLiteral("Choisir les couleurs"), "Button6", panneau);
+    button6_ = Bouton(QStringLiteral("Choisir les couleurs"), "Button6", panneau);
     QFont gras = button6_->font();
     gras.setBold(true);
     button6_->setFont(gras);
@@ -261,31 +261,31 @@ void TForm2::CreerBoutonsCouleurs(QVBoxLayout* colonne, QWidget* panneau) {
 // Saving pictures: Button2 saves and memorises, Button5 resets the counters. Not connected
 // until saving exists; the prefix group and the quality field are read already.
 void TForm2::CreerEnregistrement(QVBoxLayout* colonne, QWidget* panneau) {
-    auto* groupBox2 = nomme(
+    auto* groupBox2 = Nomme(
         new QGroupBox(QStringLiteral(" Enregistrer les images et mémoriser motifs et couleurs"),
                       panneau),
         "GroupBox2");
     auto* grilleEnregistrer = new QGridLayout(groupBox2);
-    compacter(grilleEnregistrer);
-    radioGroup3_ = groupe(QStringLiteral(" Préfixe du nom du fichier "),
+    Compacter(grilleEnregistrer);
+    radioGroup3_ = Groupe(QStringLiteral(" Préfixe du nom du fichier "),
                           {QStringLiteral("NetB"), QStringLiteral("Vif"), QStringLiteral("Pastel")},
                           3, 0, "RadioGroup3", groupBox2);
     grilleEnregistrer->addWidget(radioGroup3_, 0, 0, 1, 3);
     grilleEnregistrer->addWidget(
-        bouton(QStringLiteral("&Enregistrer image + mémoriser motif et couleurs"), "Button2",
+        Bouton(QStringLiteral("&Enregistrer image + mémoriser motif et couleurs"), "Button2",
                groupBox2),
         1, 0, 1, 3);
-    grilleEnregistrer->addWidget(etiquette(QStringLiteral("Nom du fichier :"), "Label6", groupBox2),
+    grilleEnregistrer->addWidget(Etiquette(QStringLiteral("Nom du fichier :"), "Label6", groupBox2),
                                  2, 0, 1, 3);
-    grilleEnregistrer->addWidget(etiquette(QStringLiteral("Chemin :"), "Label7", groupBox2), 3, 0,
+    grilleEnregistrer->addWidget(Etiquette(QStringLiteral("Chemin :"), "Label7", groupBox2), 3, 0,
                                  1, 3);
-    edit1_ = nomme(new QLineEdit(QStringLiteral("100"), groupBox2), "Edit1");
+    edit1_ = Nomme(new QLineEdit(QStringLiteral("100"), groupBox2), "Edit1");
     edit1_->setMaximumWidth(40);
-    grilleEnregistrer->addWidget(etiquette(QStringLiteral("Qualité du Jpeg"), "Label8", groupBox2),
+    grilleEnregistrer->addWidget(Etiquette(QStringLiteral("Qualité du Jpeg"), "Label8", groupBox2),
                                  4, 0);
     grilleEnregistrer->addWidget(edit1_, 4, 1);
     grilleEnregistrer->addWidget(
-        bouton(QStringLiteral("&Mettre à 0 n° fichiers"), "Button5", groupBox2), 4, 2);
+        Bouton(QStringLiteral("&Mettre à 0 n° fichiers"), "Button5", groupBox2), 4, 2);
     // Its caption may be cut short rather than widen the panel.
     groupBox2->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     colonne->addWidget(groupBox2);
@@ -294,13 +294,13 @@ void TForm2::CreerEnregistrement(QVBoxLayout* colonne, QWidget* panneau) {
 // Pattern-and-colour files: Button9 loads, Button8 saves; not connected until those files
 // exist.
 void TForm2::CreerModeles(QVBoxLayout* colonne, QWidget* panneau) {
-    auto* groupBox4 = nomme(
+    auto* groupBox4 = Nomme(
         new QGroupBox(QStringLiteral(" Modèles de motifs et couleurs "), panneau), "GroupBox4");
     auto* ligneModeles = new QHBoxLayout(groupBox4);
-    compacter(ligneModeles);
+    Compacter(ligneModeles);
     for (QPushButton* b :
-         {bouton(QStringLiteral("Charger motifs et couleurs"), "Button9", groupBox4),
-          bouton(QStringLiteral("Sauver motifs et couleurs"), "Button8", groupBox4)}) {
+         {Bouton(QStringLiteral("Charger motifs et couleurs"), "Button9", groupBox4),
+          Bouton(QStringLiteral("Sauver motifs et couleurs"), "Button8", groupBox4)}) {
         b->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
         ligneModeles->addWidget(b);
     }

@@ -46,46 +46,46 @@ TForm3::TForm3(AtelierImages& atelier, Dialogues& dialogues, IntentionsDessin& d
     setObjectName(QStringLiteral("TForm3"));
     setWindowTitle(QStringLiteral("Paramètres"));
 
-    auto* groupBox1 = nomme(new QGroupBox(QStringLiteral("Fichiers images"), this), "GroupBox1");
-    edit1_ = champ(QStringLiteral("NetB"), "Edit1", groupBox1);
-    edit2_ = champ(QStringLiteral("Vif"), "Edit2", groupBox1);
-    edit3_ = champ(QStringLiteral("Pastel"), "Edit3", groupBox1);
+    auto* groupBox1 = Nomme(new QGroupBox(QStringLiteral("Fichiers images"), this), "GroupBox1");
+    edit1_ = Champ(QStringLiteral("NetB"), "Edit1", groupBox1);
+    edit2_ = Champ(QStringLiteral("Vif"), "Edit2", groupBox1);
+    edit3_ = Champ(QStringLiteral("Pastel"), "Edit3", groupBox1);
     auto* button1 =
-        bouton(QStringLiteral("&Choisir le dossier de rangement"), "Button1", groupBox1);
-    label6_ = etiquette(QStringLiteral("Chemin : "), "Label6", groupBox1);
+        Bouton(QStringLiteral("&Choisir le dossier de rangement"), "Button1", groupBox1);
+    label6_ = Etiquette(QStringLiteral("Chemin : "), "Label6", groupBox1);
     label6_->setWordWrap(true);
     label6_->setFixedSize(330, 48);
     label6_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     radioGroup1_ =
-        nomme(new TRadioGroup(QStringLiteral("Type d'image"),
+        Nomme(new TRadioGroup(QStringLiteral("Type d'image"),
                               {QStringLiteral("Bitmap"), QStringLiteral("Jpeg")}, 2, groupBox1),
               "RadioGroup1");
     radioGroup1_->setItemIndex(1);
 
     auto* grille1 = new QGridLayout(groupBox1);
     grille1->addWidget(
-        etiquette(QStringLiteral("Nom des fichiers de type 1 :"), "Label1", groupBox1), 0, 0);
+        Etiquette(QStringLiteral("Nom des fichiers de type 1 :"), "Label1", groupBox1), 0, 0);
     grille1->addWidget(edit1_, 0, 1);
     grille1->addWidget(
-        etiquette(QStringLiteral("Nom des fichiers de type 2 :"), "Label2", groupBox1), 1, 0);
+        Etiquette(QStringLiteral("Nom des fichiers de type 2 :"), "Label2", groupBox1), 1, 0);
     grille1->addWidget(edit2_, 1, 1);
     grille1->addWidget(
-        etiquette(QStringLiteral("Nom des fichiers de type 3 :"), "Label3", groupBox1), 2, 0);
+        Etiquette(QStringLiteral("Nom des fichiers de type 3 :"), "Label3", groupBox1), 2, 0);
     grille1->addWidget(edit3_, 2, 1);
     grille1->addWidget(button1, 3, 0, 1, 2);
     grille1->addWidget(label6_, 4, 0, 1, 2);
     grille1->addWidget(radioGroup1_, 5, 0, 1, 2);
 
-    auto* groupBox2 = nomme(new QGroupBox(QStringLiteral("Taille de l'image"), this), "GroupBox2");
-    edit4_ = champ(QStringLiteral("720"), "Edit4", groupBox2);
-    edit5_ = champ(QStringLiteral("576"), "Edit5", groupBox2);
+    auto* groupBox2 = Nomme(new QGroupBox(QStringLiteral("Taille de l'image"), this), "GroupBox2");
+    edit4_ = Champ(QStringLiteral("720"), "Edit4", groupBox2);
+    edit5_ = Champ(QStringLiteral("576"), "Edit5", groupBox2);
     auto* grille2 = new QGridLayout(groupBox2);
-    grille2->addWidget(etiquette(QStringLiteral("Largeur"), "Label4", groupBox2), 0, 0);
+    grille2->addWidget(Etiquette(QStringLiteral("Largeur"), "Label4", groupBox2), 0, 0);
     grille2->addWidget(edit4_, 0, 1);
-    grille2->addWidget(etiquette(QStringLiteral("Hauteur"), "Label5", groupBox2), 1, 0);
+    grille2->addWidget(Etiquette(QStringLiteral("Hauteur"), "Label5", groupBox2), 1, 0);
     grille2->addWidget(edit5_, 1, 1);
     grille2->addWidget(
-        etiquette(QStringLiteral("Rappel : DVD : 720 x 576 pixels"), "Label7", groupBox2), 2, 0, 1,
+        Etiquette(QStringLiteral("Rappel : DVD : 720 x 576 pixels"), "Label7", groupBox2), 2, 0, 1,
         2);
     const struct {
         const char* nom;
@@ -97,14 +97,14 @@ TForm3::TForm3(AtelierImages& atelier, Dialogues& dialogues, IntentionsDessin& d
     };
     for (int k = 1; k <= 3; ++k) {
         const auto& p = preselections[k - 1];
-        auto* b = bouton(QString::fromUtf8(p.texte), p.nom, groupBox2);
+        auto* b = Bouton(QString::fromUtf8(p.texte), p.nom, groupBox2);
         grille2->addWidget(b, 2 + k, 0, 1, 2);
         connect(b, &QPushButton::clicked, this, [this, k] { AppliquerFormat(k); });
     }
 
     auto* button3 =
-        bouton(QStringLiteral("Revenir aux valeurs de la session précédente"), "Button3", this);
-    auto* button2 = bouton(QStringLiteral("&Revenir au Dessin"), "Button2", this);
+        Bouton(QStringLiteral("Revenir aux valeurs de la session précédente"), "Button3", this);
+    auto* button2 = Bouton(QStringLiteral("&Revenir au Dessin"), "Button2", this);
     QFont gras = button2->font();
     gras.setBold(true);
     button2->setFont(gras);

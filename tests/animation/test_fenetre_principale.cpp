@@ -91,7 +91,7 @@ TEST(TFParametres, MenuAideEtRealiserDesImages) {
     Fenetre f;
     QSignalSpy apropos(&f.fenetre, &TFParametres::aProposDemande);
     QSignalSpy aide(&f.fenetre, &TFParametres::aideDemandee);
-    QSignalSpy realiser(&f.fenetre, &TFParametres::realiserImages);
+    QSignalSpy realiser(&f.fenetre, &TFParametres::realisationImagesDemandee);
     auto* menu = f.controle<QMenu>("MenuAide");
     ASSERT_EQ(menu->title(), QStringLiteral("Aide"));
     const QList<QAction*> actions = menu->actions();

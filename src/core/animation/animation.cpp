@@ -32,14 +32,14 @@ void Animation::PreparerAnimation(const QImage& fond, const std::array<QImage, 3
     }
     for (int s = 1; s <= 6; ++s) {
         MesurerSprite(s);
-        TSprite& t = slot(s);
+        TSprite& t = Slot(s);
         t.rectCible = RectangleEn(t.origineX, t.origineY, t.largeur, t.hauteur);
         t.rectAffiche = t.rectCible;
     }
     for (int s = 1; s <= 3; ++s)
-        rendreTransparent(s);
+        RendreTransparent(s);
     for (int s = 1; s <= 3; ++s)
-        dessinerSprite(s);
+        DessinerSprite(s);
 }
 
 void Animation::MesurerSprite(int s) {
@@ -47,14 +47,14 @@ void Animation::MesurerSprite(int s) {
         return;
     const QImage& image =
         s <= 3 ? sprites_[static_cast<size_t>(s - 1)] : originaux_[static_cast<size_t>(s - 4)];
-    TSprite& t = slot(s);
+    TSprite& t = Slot(s);
     t.largeur = image.width();
     t.hauteur = image.height();
     t.origineX = t.rectCible.left;
     t.origineY = t.rectCible.top;
 }
 
-void Animation::rendreTransparent(int s) {
+void Animation::RendreTransparent(int s) {
     const auto i = static_cast<size_t>(s - 1);
     const QImage& image = sprites_[i];
     if (unBit_[i])
@@ -65,7 +65,7 @@ void Animation::rendreTransparent(int s) {
         transparente_[i] = 0;
 }
 
-void Animation::effacer(const Rectangle32& r) {
+void Animation::Effacer(const Rectangle32& r) {
     const int x0 = std::max<qint32>(r.left, 0);
     const int x1 = std::min<qint32>(r.right, largeurSurface_);
     const int y0 = std::max<qint32>(r.top, 0);
@@ -78,12 +78,12 @@ void Animation::effacer(const Rectangle32& r) {
                     reinterpret_cast<const QRgb*>(fond_.constScanLine(y)) + x0, octets);
 }
 
-void Animation::dessinerSprite(int s) {
+void Animation::DessinerSprite(int s) {
     const auto i = static_cast<size_t>(s - 1);
     const QImage& image = sprites_[i];
     if (image.isNull())
         return;
-    const Rectangle32& r = slot(s).rectAffiche;
+    const Rectangle32& r = Slot(s).rectAffiche;
     const qint64 gauche = r.left;
     const qint64 haut = r.top;
     const int x0 = static_cast<int>(std::max<qint64>(gauche, 0));
@@ -106,24 +106,24 @@ void Animation::Redessiner(int s) {
     if (s < 1 || s > 3)
         return;
     for (int k = 1; k <= 3; ++k)
-        effacer(slot(k).rectAffiche);
-    slot(s).rectAffiche = slot(s).rectCible;
+        Effacer(Slot(k).rectAffiche);
+    Slot(s).rectAffiche = Slot(s).rectCible;
     for (int k = 1; k <= 3; ++k)
-        dessinerSprite(k);
+        DessinerSprite(k);
 }
 
 void Animation::Redimensionner(int s, double facteur) {
     if (s < 1 || s > 3)
         return;
-    TSprite& t = slot(s);
+    TSprite& t = Slot(s);
     const double echelle = std::clamp(t.echelle * facteur, echelleMin, echelleMax);
-    const TSprite& propre = slot(s + 3);
+    const TSprite& propre = Slot(s + 3);
     const auto w = static_cast<qint64>(propre.largeur * echelle);
     const auto h = static_cast<qint64>(propre.hauteur * echelle);
     if (w * h > pixelsMaxImage)
         return; // a picture this large is not resampled; nothing changes
     t.echelle = echelle;
-    effacer(t.rectAffiche);
+    Effacer(t.rectAffiche);
     const auto i = static_cast<size_t>(s - 1);
     if (w > 0 && h > 0 && !originaux_[i].isNull())
         sprites_[i] = originaux_[i]
@@ -135,7 +135,7 @@ void Animation::Redimensionner(int s, double facteur) {
     MesurerSprite(s);
     t.rectCible = RectangleEn(t.origineX, t.origineY, w, h);
     t.rectAffiche = t.rectCible;
-    rendreTransparent(s);
+    RendreTransparent(s);
     Redessiner(spriteSelectionne);
 }
 
@@ -144,7 +144,7 @@ Animation::Curseur Animation::AppuiSouris(int x, int y) {
         return Curseur::Inchange;
     int n = 0;
     for (int k = 1; k <= 3; ++k)
-        if (slot(k).rectCible.Contient(x, y))
+        if (Slot(k).rectCible.Contient(x, y))
             n = k;
     Curseur curseur = Curseur::Invisible;
     if (n == spriteSelectionne) {
@@ -153,7 +153,7 @@ Animation::Curseur Animation::AppuiSouris(int x, int y) {
     } else {
         spriteSelectionne = n;
     }
-    TSprite& t = slot(spriteSelectionne);
+    TSprite& t = Slot(spriteSelectionne);
     t.priseX = Borne32(qint64{x} - t.rectCible.left);
     t.priseY = Borne32(qint64{y} - t.rectCible.top);
     t.rectCible = RectangleEn(t.rectCible.left, t.rectCible.top, t.largeur, t.hauteur);
@@ -168,7 +168,7 @@ void Animation::DeplacementSouris(int x, int y) {
 }
 
 void Animation::PlacerPrise(int x, int y) {
-    TSprite& t = slot(spriteSelectionne);
+    TSprite& t = Slot(spriteSelectionne);
     t.rectCible = RectangleEn(qint64{x} - t.priseX, qint64{y} - t.priseY, t.largeur, t.hauteur);
     Redessiner(spriteSelectionne);
 }

@@ -67,10 +67,10 @@ public:
     int modeDeplacement = 0; // 0 keyboard only, 1 mouse without buttons, 2 mouse with buttons
 
 private:
-    TSprite& slot(int s) { return table_[static_cast<size_t>(s)]; }
-    void effacer(const Rectangle32& r);
-    void dessinerSprite(int s);
-    void rendreTransparent(int s);
+    TSprite& Slot(int s) { return table_[static_cast<size_t>(s)]; }
+    void Effacer(const Rectangle32& r);
+    void DessinerSprite(int s);
+    void RendreTransparent(int s);
 
     TableSprites& table_;
     int largeurSurface_;

@@ -3,14 +3,14 @@
 #include <QDir>
 
 namespace {
-qsizetype dernierSeparateur(const QString& chemin) {
+qsizetype DernierSeparateur(const QString& chemin) {
     return std::max(chemin.lastIndexOf(QLatin1Char('/')), chemin.lastIndexOf(QLatin1Char('\\')));
 }
 } // namespace
 
 Chemins CalculerChemins(const QString& cheminProgramme) {
     Chemins c;
-    c.dossierProgramme = cheminProgramme.left(dernierSeparateur(cheminProgramme) + 1);
+    c.dossierProgramme = cheminProgramme.left(DernierSeparateur(cheminProgramme) + 1);
     c.dossierImages = c.dossierProgramme + QStringLiteral("Pictures");
     c.dossierParametres = c.dossierProgramme + QStringLiteral("Parameters");
     c.fichierSpriteGris = c.dossierImages + QStringLiteral("/spriteGris.bmp");
@@ -28,7 +28,7 @@ QString Chemins::Resoudre(const QString& chemin) const {
 }
 
 QString TitreApplication(const QString& cheminProgramme) {
-    QString nom = cheminProgramme.mid(dernierSeparateur(cheminProgramme) + 1);
+    QString nom = cheminProgramme.mid(DernierSeparateur(cheminProgramme) + 1);
     const qsizetype point = nom.lastIndexOf(QLatin1Char('.'));
     if (point > 0)
         nom.truncate(point);

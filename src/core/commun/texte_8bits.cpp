@@ -4,14 +4,14 @@
 #include <QStringEncoder>
 
 namespace {
-bool toutAscii(const QByteArray& octets) {
+bool ToutAscii(const QByteArray& octets) {
     for (const char c : octets)
         if (static_cast<unsigned char>(c) >= 0x80)
             return false;
     return true;
 }
 
-bool utf8Valide(const QByteArray& octets) {
+bool Utf8Valide(const QByteArray& octets) {
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString essai = utf8(octets);
     return !utf8.hasError();
@@ -19,7 +19,7 @@ bool utf8Valide(const QByteArray& octets) {
 
 // Windows-1252 through the platform's converter; the bytes 0x81, 0x8D, 0x8F, 0x90 and 0x9D,
 // which it leaves undefined, become the C1 controls of the same value.
-QString depuisWindows1252(const QByteArray& octets) {
+QString DepuisWindows1252(const QByteArray& octets) {
     QStringDecoder decodeur("windows-1252");
     if (!decodeur.isValid())
         return QString::fromLatin1(octets);
@@ -43,11 +43,11 @@ QString depuisWindows1252(const QByteArray& octets) {
 } // namespace
 
 QString DecoderTexte8Bits(const QByteArray& octets) {
-    if (toutAscii(octets))
+    if (ToutAscii(octets))
         return QString::fromLatin1(octets);
-    if (utf8Valide(octets))
+    if (Utf8Valide(octets))
         return QString::fromUtf8(octets);
-    return depuisWindows1252(octets);
+    return DepuisWindows1252(octets);
 }
 
 QByteArray EncoderTexte8Bits(const QString& texte) {

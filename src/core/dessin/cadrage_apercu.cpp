@@ -5,13 +5,13 @@
 
 namespace {
 // Quotient rounded up, for a positive divisor.
-std::int64_t auPlafond(std::int64_t a, std::int64_t b) {
+std::int64_t AuPlafond(std::int64_t a, std::int64_t b) {
     return a > 0 ? (a + b - 1) / b : a / b;
 }
 
 // A rectangle of w x h centred in the area; C++ division cuts toward zero, as the placement
 // expects when the rectangle is larger than the area.
-QRect centre(int largeurZone, int hauteurZone, int w, int h) {
+QRect Centre(int largeurZone, int hauteurZone, int w, int h) {
     const int gauche = (largeurZone - w) / 2;
     const int haut = (hauteurZone - h) / 2;
     return QRect(gauche, haut, w, h);
@@ -25,7 +25,7 @@ std::optional<CadrageApercu> CalculerCadrage(const DescriptionDessin& d, int lar
 
     CadrageApercu c;
     if (d.apercuImpression) {
-        c.rectApercu = centre(largeurZone, hauteurZone, d.largeurPageApercu, d.hauteurPageApercu);
+        c.rectApercu = Centre(largeurZone, hauteurZone, d.largeurPageApercu, d.hauteurPageApercu);
         c.texteInfo = NoticeApercuImpression();
         return c;
     }
@@ -33,9 +33,9 @@ std::optional<CadrageApercu> CalculerCadrage(const DescriptionDessin& d, int lar
     const int W = d.LargeurEcran;
     const int H = d.HauteurEcran;
     c.reduction = static_cast<int>(
-        std::max<std::int64_t>({1, auPlafond(W, largeurZone), auPlafond(H, hauteurZone)}));
+        std::max<std::int64_t>({1, AuPlafond(W, largeurZone), AuPlafond(H, hauteurZone)}));
     c.largeurInfo = largeurZone - 15;
-    c.rectApercu = centre(largeurZone, hauteurZone, W / c.reduction, H / c.reduction);
+    c.rectApercu = Centre(largeurZone, hauteurZone, W / c.reduction, H / c.reduction);
     c.texteInfo = QStringLiteral("Aperçu de l'image pour DVD ou diaporama de %1 x %2 pixels, "
                                  "à l'échelle 1 / %3")
                       .arg(W)

@@ -154,7 +154,7 @@ void Canevas::RemplirRectangle(int gauche, int haut, int droite, int bas) {
         TravaillerSurPixels([couleur](QImage& image) { RemplirEnFlux(image, couleur); }, QRect());
     } else {
         peintre_.fillRect(QRect(int(g), int(h), int(d - g), int(b - h)),
-                           QColor::fromRgb(VersQRgb(etat_.pinceau)));
+                          QColor::fromRgb(VersQRgb(etat_.pinceau)));
     }
     if (toutLeRaster)
         tuiles_.Reinitialiser(largeur_, hauteur_, VersQRgb(etat_.pinceau));

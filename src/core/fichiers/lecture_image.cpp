@@ -11,7 +11,7 @@
 #include <jpeglib.h>
 
 namespace {
-bool tailleAcceptable(qint64 largeur, qint64 hauteur) {
+bool TailleAcceptable(qint64 largeur, qint64 hauteur) {
     return largeur > 0 && hauteur > 0 && largeur <= coteMaxImage && hauteur <= coteMaxImage &&
            largeur * hauteur <= pixelsMaxImage;
 }
@@ -21,7 +21,7 @@ constexpr qint64 octetsMaxJpeg = 512LL * 1024 * 1024;
 
 // The checks made on a BMP header before Qt reads it: signature, a known header size, a
 // sane size, depth and offset, and enough bytes for the rows it declares.
-bool enteteBmpValide(const QByteArray& entete, qint64 tailleFichier) {
+bool EnteteBmpValide(const QByteArray& entete, qint64 tailleFichier) {
     if (entete.size() < 26 || entete.at(0) != 'B' || entete.at(1) != 'M')
         return false;
     const auto* o = reinterpret_cast<const uchar*>(entete.constData());
@@ -45,7 +45,7 @@ bool enteteBmpValide(const QByteArray& entete, qint64 tailleFichier) {
     }
     const bool profondeurConnue =
         bits == 1 || bits == 4 || bits == 8 || bits == 16 || bits == 24 || bits == 32;
-    if (!profondeurConnue || !tailleAcceptable(largeur, hauteur) ||
+    if (!profondeurConnue || !TailleAcceptable(largeur, hauteur) ||
         debutPixels < 14 + tailleEntete || debutPixels >= tailleFichier)
         return false;
     // Uncompressed rows (and bit fields) must all be in the file; a truncated file is refused.
@@ -63,27 +63,27 @@ struct ErreurJpeg {
     std::jmp_buf saut;
 };
 
-[[noreturn]] void sortieErreurJpeg(j_common_ptr info) {
+[[noreturn]] void SortieErreurJpeg(j_common_ptr info) {
     std::longjmp(reinterpret_cast<ErreurJpeg*>(info->err)->saut, 1);
 }
 
 // Warnings (corrupt or missing data) end the decoding too: a half-grey picture is a failure.
-void messageJpeg(j_common_ptr info, int niveau) {
+void MessageJpeg(j_common_ptr info, int niveau) {
     if (niveau < 0)
         std::longjmp(reinterpret_cast<ErreurJpeg*>(info->err)->saut, 1);
 }
 
-void sansSortieTexte(j_common_ptr) {}
+void SansSortieTexte(j_common_ptr) {}
 
 // Decodes into *image. Every object whose life crosses the jump lives in the caller or is
 // plain data, so no destructor is skipped.
-bool decoderDansImage(const uchar* octets, unsigned long taille, QImage* image) {
+bool DecoderDansImage(const uchar* octets, unsigned long taille, QImage* image) {
     jpeg_decompress_struct info;
     ErreurJpeg erreur;
     info.err = jpeg_std_error(&erreur.pub);
-    erreur.pub.error_exit = sortieErreurJpeg;
-    erreur.pub.emit_message = messageJpeg;
-    erreur.pub.output_message = sansSortieTexte;
+    erreur.pub.error_exit = SortieErreurJpeg;
+    erreur.pub.emit_message = MessageJpeg;
+    erreur.pub.output_message = SansSortieTexte;
     if (setjmp(erreur.saut)) {
         jpeg_destroy_decompress(&info);
         return false;
@@ -91,7 +91,7 @@ bool decoderDansImage(const uchar* octets, unsigned long taille, QImage* image) 
     jpeg_create_decompress(&info);
     jpeg_mem_src(&info, octets, taille);
     jpeg_read_header(&info, TRUE);
-    if (!tailleAcceptable(info.image_width, info.image_height)) {
+    if (!TailleAcceptable(info.image_width, info.image_height)) {
         jpeg_destroy_decompress(&info);
         return false;
     }
@@ -121,7 +121,7 @@ std::optional<QImage> DecoderJpeg(const QByteArray& octets) {
     if (octets.isEmpty())
         return std::nullopt;
     QImage image;
-    if (!decoderDansImage(reinterpret_cast<const uchar*>(octets.constData()),
+    if (!DecoderDansImage(reinterpret_cast<const uchar*>(octets.constData()),
                           static_cast<unsigned long>(octets.size()), &image))
         return std::nullopt;
     return image;
@@ -138,7 +138,7 @@ std::optional<QImage> LireBmp(const QString& chemin) {
     QFile fichier(chemin);
     if (!fichier.open(QIODevice::ReadOnly))
         return std::nullopt;
-    if (!enteteBmpValide(fichier.peek(34), fichier.size()))
+    if (!EnteteBmpValide(fichier.peek(34), fichier.size()))
         return std::nullopt;
     QImageReader lecteur(&fichier, "bmp");
     lecteur.setDecideFormatFromContent(false);

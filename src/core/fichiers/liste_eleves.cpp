@@ -16,18 +16,18 @@
 namespace {
 const QChar tab = QLatin1Char('\t');
 
-void assurerEntreeZero(ListeEleves& liste) {
+void AssurerEntreeZero(ListeEleves& liste) {
     if (liste.tableEleves.empty())
         liste.tableEleves.resize(1);
 }
 
-QString messageReel(const QString& texte) {
+QString MessageReel(const QString& texte) {
     return QStringLiteral("'%1' n'est pas une valeur en virgule flottante correcte").arg(texte);
 }
 
 // A whole number of the file: blanks (space, TAB, CR, LF, VT, FF) may stand around it, as a
 // hand-edited file may have them. A NUL character ends the field, as it always has here.
-bool lireEntier(QStringView texte, qint32& valeur) {
+bool LireEntier(QStringView texte, qint32& valeur) {
     if (const qsizetype nul = texte.indexOf(QChar(u'\0')); nul >= 0)
         texte.truncate(nul);
     const auto blanc = [](QChar c) {
@@ -43,7 +43,7 @@ bool lireEntier(QStringView texte, qint32& valeur) {
     return v.has_value();
 }
 
-bool lireReel(const QString& texte, double& valeur) {
+bool LireReel(const QString& texte, double& valeur) {
     // "." only: a comma is never taken for a group separator.
     QLocale c = QLocale::c();
     c.setNumberOptions(QLocale::RejectGroupSeparator);
@@ -55,7 +55,7 @@ bool lireReel(const QString& texte, double& valeur) {
 }
 
 // Stores field k (1..11) of a line; false with the message when a number does not convert.
-bool stockerChamp(TEleve& e, int k, const QString& texte, QString& message) {
+bool StockerChamp(TEleve& e, int k, const QString& texte, QString& message) {
     switch (k) {
     case 1:
         e.nom = texte;
@@ -76,22 +76,22 @@ bool stockerChamp(TEleve& e, int k, const QString& texte, QString& message) {
     case 7:
     case 8: {
         qint32& cible = k == 6 ? e.controleLogiciel : (k == 7 ? e.typeTravail : e.modeDeplacement);
-        if (lireEntier(texte, cible))
+        if (LireEntier(texte, cible))
             return true;
         message = MessageEntierIncorrect(texte);
         return false;
     }
     default: {
         double& cible = k == 9 ? e.reel1 : (k == 10 ? e.reel2 : e.reel3);
-        if (lireReel(texte, cible))
+        if (LireReel(texte, cible))
             return true;
-        message = messageReel(texte);
+        message = MessageReel(texte);
         return false;
     }
     }
 }
 
-QCollator collateurNoms() {
+QCollator CollateurNoms() {
     QCollator collateur{QLocale(QLocale::French, QLocale::France)};
     collateur.setCaseSensitivity(Qt::CaseInsensitive);
     return collateur;
@@ -142,7 +142,7 @@ QString TexteReel(double valeur) {
 namespace {
 // A text field as written: a TAB or a line break inside it would split the line into other
 // fields or other pupils, so each becomes a space.
-QString champTexte(const QString& texte) {
+QString ChampTexte(const QString& texte) {
     QString champ = texte;
     for (QChar& c : champ)
         if (c == tab || c == QLatin1Char('\r') || c == QLatin1Char('\n'))
@@ -152,11 +152,11 @@ QString champTexte(const QString& texte) {
 } // namespace
 
 QString LigneEleve(const TEleve& e) {
-    const QStringList champs = {champTexte(e.nom),
-                                champTexte(e.imageArrierePlan),
-                                champTexte(e.imagePlanMoyen),
-                                champTexte(e.imageAvantPlan),
-                                champTexte(e.imageFond),
+    const QStringList champs = {ChampTexte(e.nom),
+                                ChampTexte(e.imageArrierePlan),
+                                ChampTexte(e.imagePlanMoyen),
+                                ChampTexte(e.imageAvantPlan),
+                                ChampTexte(e.imageFond),
                                 QString::number(e.controleLogiciel),
                                 QString::number(e.typeTravail),
                                 QString::number(e.modeDeplacement),
@@ -190,7 +190,7 @@ Resultat DecoderLignes(ListeEleves& liste, int n) {
             if (dernier)
                 suivant = ligne.size();
             QString message;
-            if (!stockerChamp(eleve, k, ligne.mid(debut, suivant - debut), message))
+            if (!StockerChamp(eleve, k, ligne.mid(debut, suivant - debut), message))
                 return {.ok = false, .message = message, .ligne = j};
             if (dernier)
                 break;
@@ -201,11 +201,11 @@ Resultat DecoderLignes(ListeEleves& liste, int n) {
 }
 
 std::vector<int> TrierEleves(ListeEleves& liste) {
-    assurerEntreeZero(liste);
+    AssurerEntreeZero(liste);
     const int n = liste.nombre();
     std::vector<int> ordre(static_cast<size_t>(n));
     std::iota(ordre.begin(), ordre.end(), 1);
-    const QCollator collateur = collateurNoms();
+    const QCollator collateur = CollateurNoms();
     std::vector<QCollatorSortKey> cles;
     cles.reserve(static_cast<size_t>(n) + 1);
     for (const TEleve& e : liste.tableEleves)
@@ -244,8 +244,8 @@ QStringList LignesDuContenu(const QByteArray& contenu) {
 
 namespace {
 // Steps 2 onwards of a load, once lignesEleves holds the lines; contenu is what they came from.
-Resultat decoderEtTrier(ListeEleves& liste, const QByteArray& contenu) {
-    assurerEntreeZero(liste);
+Resultat DecoderEtTrier(ListeEleves& liste, const QByteArray& contenu) {
+    AssurerEntreeZero(liste);
     const int n = static_cast<int>(liste.lignesEleves.size());
     liste.tableEleves.resize(static_cast<size_t>(n) + 1);
     Resultat resultat = DecoderLignes(liste, n);
@@ -263,11 +263,11 @@ Resultat decoderEtTrier(ListeEleves& liste, const QByteArray& contenu) {
 
 Resultat ChargerElevesDepuis(ListeEleves& liste, const QByteArray& contenu) {
     liste.lignesEleves = LignesDuContenu(contenu);
-    return decoderEtTrier(liste, contenu);
+    return DecoderEtTrier(liste, contenu);
 }
 
 namespace {
-QString messageFichierIllisible(const QString& fichier) {
+QString MessageFichierIllisible(const QString& fichier) {
     return QStringLiteral("Impossible de lire le fichier %1 : la liste des élèves ne sera pas "
                           "enregistrée, pour ne pas remplacer ce fichier.")
         .arg(fichier);
@@ -282,19 +282,19 @@ Resultat ChargerEleves(ListeEleves& liste, const QString& fichier) {
     }
     if (f.exists()) {
         liste.fichierIllisible = true;
-        return {.ok = false, .message = messageFichierIllisible(fichier)};
+        return {.ok = false, .message = MessageFichierIllisible(fichier)};
     }
     // Missing: the lines stay as they were.
     QString texte;
     for (const QString& ligne : std::as_const(liste.lignesEleves))
         texte += ligne + QStringLiteral("\r\n");
-    return decoderEtTrier(liste, EncoderTexte8Bits(texte));
+    return DecoderEtTrier(liste, EncoderTexte8Bits(texte));
 }
 
 Resultat EnregistrerEleves(ListeEleves& liste, const QString& fichier) {
     RemplirLignes(liste);
     if (liste.fichierIllisible)
-        return {.ok = false, .message = messageFichierIllisible(fichier)};
+        return {.ok = false, .message = MessageFichierIllisible(fichier)};
     QDir().mkpath(QFileInfo(fichier).absolutePath());
     if (liste.chargementInterrompu) {
         const QString copie = fichier + QStringLiteral(".bak");
@@ -315,7 +315,7 @@ Resultat EnregistrerEleves(ListeEleves& liste, const QString& fichier) {
 }
 
 Resultat AjouterEleve(ListeEleves& liste, const QString& nom) {
-    assurerEntreeZero(liste);
+    AssurerEntreeZero(liste);
     if (ChercherEleve(liste, nom) >= 0)
         return {.ok = false, .message = QStringLiteral("Ce nom existe déjà, il n'est pas ajouté")};
     TEleve nouveau;
@@ -329,7 +329,7 @@ Resultat AjouterEleve(ListeEleves& liste, const QString& nom) {
 }
 
 Resultat RenommerEleve(ListeEleves& liste, int index, const QString& nom) {
-    assurerEntreeZero(liste);
+    AssurerEntreeZero(liste);
     if (index < 0 || index > liste.nombre())
         return {.ok = false};
     if (index == 0) {

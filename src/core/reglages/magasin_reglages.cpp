@@ -7,7 +7,7 @@
 #include <limits>
 
 namespace {
-std::optional<int> entierDe(const QVariant& v) {
+std::optional<int> EntierDe(const QVariant& v) {
     switch (v.typeId()) {
     case QMetaType::Int:
         return v.toInt();
@@ -51,7 +51,7 @@ std::optional<QString> MagasinReglagesQt::LireTexte(const QString& nom) const {
 }
 
 std::optional<int> MagasinReglagesQt::LireEntier(const QString& nom) const {
-    return entierDe(settings_->value(nom));
+    return EntierDe(settings_->value(nom));
 }
 
 bool MagasinReglagesQt::OuvrirEnEcriture() {

@@ -10,7 +10,7 @@
 namespace {
 // An integer value with its accepted range and the value that replaces an absent or
 // out-of-range one.
-int entierBorne(const MagasinReglages& magasin, const QString& nom, int minimum, int maximum,
+int EntierBorne(const MagasinReglages& magasin, const QString& nom, int minimum, int maximum,
                 int remplacement) {
     const std::optional<int> v = magasin.LireEntier(nom);
     if (!v || *v < minimum || *v > maximum)
@@ -18,7 +18,7 @@ int entierBorne(const MagasinReglages& magasin, const QString& nom, int minimum,
     return *v;
 }
 
-QString texteOuDefaut(const MagasinReglages& magasin, const QString& nom, const QString& defaut) {
+QString TexteOuDefaut(const MagasinReglages& magasin, const QString& nom, const QString& defaut) {
     return magasin.LireTexte(nom).value_or(defaut);
 }
 } // namespace
@@ -37,13 +37,13 @@ QString DossierImagesParDefaut() {
 void ChargerReglages(const MagasinReglages& magasin, Reglages& reglages,
                      DescriptionDessin& description) {
     SessionReglages& s = reglages.SessionPrecedente;
-    s.LargeurEcran = entierBorne(magasin, QStringLiteral("LargeurEcran"), 5, 8000, 720);
-    s.HauteurEcran = entierBorne(magasin, QStringLiteral("HauteurEcran"), 5, 6000, 576);
-    s.nombreDeMotifs = entierBorne(magasin, QStringLiteral("nombreDeMotifs"), 1, 100, 1);
-    s.nombreDeTraces = entierBorne(magasin, QStringLiteral("nombreDeTraces"), 1, 100, 9);
-    s.largeurDePlume = entierBorne(magasin, QStringLiteral("largeurDePlume"), 1, 30, 2);
-    s.tailleDessin = entierBorne(magasin, QStringLiteral("tailleDessin"), 1, 300, 15);
-    s.tailleFonte = entierBorne(magasin, QStringLiteral("tailleFonte"), 12, 400, 250);
+    s.LargeurEcran = EntierBorne(magasin, QStringLiteral("LargeurEcran"), 5, 8000, 720);
+    s.HauteurEcran = EntierBorne(magasin, QStringLiteral("HauteurEcran"), 5, 6000, 576);
+    s.nombreDeMotifs = EntierBorne(magasin, QStringLiteral("nombreDeMotifs"), 1, 100, 1);
+    s.nombreDeTraces = EntierBorne(magasin, QStringLiteral("nombreDeTraces"), 1, 100, 9);
+    s.largeurDePlume = EntierBorne(magasin, QStringLiteral("largeurDePlume"), 1, 30, 2);
+    s.tailleDessin = EntierBorne(magasin, QStringLiteral("tailleDessin"), 1, 300, 15);
+    s.tailleFonte = EntierBorne(magasin, QStringLiteral("tailleFonte"), 12, 400, 250);
     description.LargeurEcran = s.LargeurEcran;
     description.HauteurEcran = s.HauteurEcran;
     description.nombreDeMotifs = s.nombreDeMotifs;
@@ -54,11 +54,11 @@ void ChargerReglages(const MagasinReglages& magasin, Reglages& reglages,
 
     s.ImageBitmap = magasin.LireEntier(QStringLiteral("ImageBitmap")).value_or(0) != 0;
     s.CheminDesFichiers =
-        texteOuDefaut(magasin, QStringLiteral("CheminDesFichiers"), DossierImagesParDefaut());
+        TexteOuDefaut(magasin, QStringLiteral("CheminDesFichiers"), DossierImagesParDefaut());
     s.NomNoirEtBlanc =
-        texteOuDefaut(magasin, QStringLiteral("NomNoirEtBlanc"), QStringLiteral("NetB"));
-    s.NomVif = texteOuDefaut(magasin, QStringLiteral("NomVif"), QStringLiteral("Vif"));
-    s.NomPastel = texteOuDefaut(magasin, QStringLiteral("NomPastel"), QStringLiteral("Pastel"));
+        TexteOuDefaut(magasin, QStringLiteral("NomNoirEtBlanc"), QStringLiteral("NetB"));
+    s.NomVif = TexteOuDefaut(magasin, QStringLiteral("NomVif"), QStringLiteral("Vif"));
+    s.NomPastel = TexteOuDefaut(magasin, QStringLiteral("NomPastel"), QStringLiteral("Pastel"));
 
     s.NomFonte = magasin.LireTexte(QStringLiteral("NomFonte")).value_or(QString());
     if (!s.NomFonte.isEmpty())
@@ -71,7 +71,7 @@ void ChargerReglages(const MagasinReglages& magasin, Reglages& reglages,
     if (const auto n = magasin.LireEntier(QStringLiteral("numeroPastel")))
         reglages.numeroPastel = *n;
 
-    s.qualiteJpeg = entierBorne(magasin, QStringLiteral("Qualité Jpeg"), 12, 100, 100);
+    s.qualiteJpeg = EntierBorne(magasin, QStringLiteral("Qualité Jpeg"), 12, 100, 100);
 
     // A run that never opens picture making writes back what it loaded.
     reglages.ImageBitmap = s.ImageBitmap;
