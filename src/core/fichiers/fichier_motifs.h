@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/commun/chemins.h"
 #include "core/commun/resultat.h"
 #include "core/memoire/memoire_motifs.h"
 
