@@ -7,13 +7,14 @@
 #include "core/fichiers/fichier_motifs.h"
 
 #include <QFileInfo>
+#include <QThread>
 
-#include <atomic>
+#include <algorithm>
 #include <condition_variable>
 #include <limits>
-#include <map>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 std::optional<PlanSerie> PlanifierSerie(const OptionsImages& options, QString& erreur) {
     QString texte;
@@ -86,16 +87,6 @@ std::optional<PlanSerie> PlanifierSerie(const OptionsImages& options, QString& e
     return plan;
 }
 
-namespace {
-
-// One picture ready to write: its bytes, or why it cannot be.
-struct Encodee {
-    QByteArray octets;
-    QString erreur;
-};
-
-} // namespace
-
 BilanSerie ExecuterSerie(const PlanSerie& plan, const OptionsImages& options,
                          const std::function<void(int)>& progression) {
     BilanSerie bilan;
@@ -104,91 +95,81 @@ BilanSerie ExecuterSerie(const PlanSerie& plan, const OptionsImages& options,
         return bilan;
     }
     const int total = int(plan.images.size());
-    // At most this many pictures encoded ahead of the writer, so memory stays bounded.
-    constexpr int avanceMax = 4;
     std::mutex verrou;
     std::condition_variable changement;
-    std::map<int, Encodee> prets;
-    int suivante = 0;   // next picture a worker takes
-    int ecrites = 0;    // pictures the writer is done with
-    bool arret = false; // the writer stopped at a failure
+    int suivante = 0;         // next picture a worker takes
+    int ecrites = 0;          // files whole on disk
+    int premierEchec = total; // index of the first picture that failed
+    QString erreur;
 
+    // Each worker renders, encodes and writes whole pictures: flushing a file waits on the disk,
+    // so twice as many workers as cores keep both cores busy. No picture is started after a
+    // failure; the ones already started finish whole.
     auto travailleur = [&]() {
         QImage recyclage;
         for (;;) {
             int i;
             {
-                std::unique_lock verrouille(verrou);
-                changement.wait(verrouille, [&] {
-                    return arret || suivante >= total || suivante < ecrites + avanceMax;
-                });
-                if (arret || suivante >= total)
+                std::lock_guard verrouille(verrou);
+                if (premierEchec < total || suivante >= total)
                     return;
                 i = suivante++;
             }
             DescriptionDessin d = plan.images[i];
-            const QString nom =
+            const QString chemin =
                 plan.dossier + NomFichierImage(plan.prefixe, options.premier + i, plan.bitmap);
-            Encodee e;
+            Resultat r;
             QImage image = DessinerImage(d, d.typeDessin, std::move(recyclage));
             if (image.isNull()) {
-                e.erreur = QStringLiteral("%1 : image de %2 × %3 pixels trop grande pour la "
-                                          "mémoire, ou vide")
-                               .arg(nom)
-                               .arg(d.apercuImpression ? d.largeurPageApercu : d.LargeurEcran)
-                               .arg(d.apercuImpression ? d.hauteurPageApercu : d.HauteurEcran);
+                r = {.ok = false,
+                     .message =
+                         QStringLiteral("%1 : image de %2 × %3 pixels trop grande pour la "
+                                        "mémoire, ou vide")
+                             .arg(chemin)
+                             .arg(d.apercuImpression ? d.largeurPageApercu : d.LargeurEcran)
+                             .arg(d.apercuImpression ? d.hauteurPageApercu : d.HauteurEcran)};
             } else {
-                QString erreurJpeg;
-                const std::optional<QByteArray> octets =
-                    plan.bitmap ? EncoderBmp(image)
-                                : EncoderJpeg(image, options.qualiteJpeg, &erreurJpeg);
-                if (octets)
-                    e.octets = *octets;
-                else
-                    e.erreur = QStringLiteral("Impossible d'encoder l'image du fichier %1 %2")
-                                   .arg(nom, erreurJpeg);
+                r = plan.bitmap ? EcrireBmp(image, chemin)
+                                : EcrireJpeg(image, chemin, options.qualiteJpeg);
             }
             recyclage = std::move(image);
             {
                 std::lock_guard verrouille(verrou);
-                prets.emplace(i, std::move(e));
+                if (r) {
+                    ++ecrites;
+                } else if (i < premierEchec) {
+                    premierEchec = i;
+                    erreur = r.message;
+                }
             }
             changement.notify_all();
         }
     };
 
-    std::thread premier(travailleur), second(travailleur);
-    for (int i = 0; i < total; ++i) {
-        Encodee e;
-        {
-            std::unique_lock verrouille(verrou);
-            changement.wait(verrouille, [&] { return prets.count(i) != 0; });
-            e = std::move(prets.at(i));
-            prets.erase(i);
+    const int nombre = std::clamp(2 * QThread::idealThreadCount(), 2, 8);
+    std::vector<std::thread> travailleurs;
+    for (int t = 0; t < std::min(nombre, total); ++t)
+        travailleurs.emplace_back(travailleur);
+    {
+        std::unique_lock verrouille(verrou);
+        int annonce = 0;
+        for (;;) {
+            changement.wait(verrouille, [&] {
+                return ecrites != annonce || premierEchec < total || ecrites == total;
+            });
+            if (ecrites != annonce) {
+                annonce = ecrites;
+                verrouille.unlock();
+                progression(annonce);
+                verrouille.lock();
+            }
+            if (ecrites == total || premierEchec < total)
+                break;
         }
-        const QString chemin =
-            plan.dossier + NomFichierImage(plan.prefixe, options.premier + i, plan.bitmap);
-        Resultat r;
-        if (!e.erreur.isEmpty())
-            r = {.ok = false, .message = e.erreur};
-        else
-            r = EcrireFichierEntier(e.octets, chemin);
-        {
-            std::lock_guard verrouille(verrou);
-            if (r)
-                ecrites = i + 1;
-            else
-                arret = true;
-        }
-        changement.notify_all();
-        if (!r) {
-            bilan.erreur = r.message;
-            break;
-        }
-        bilan.ecrites = i + 1;
-        progression(bilan.ecrites);
     }
-    premier.join();
-    second.join();
+    for (std::thread& t : travailleurs)
+        t.join();
+    bilan.ecrites = ecrites;
+    bilan.erreur = erreur;
     return bilan;
 }

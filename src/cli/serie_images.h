@@ -29,9 +29,10 @@ struct BilanSerie {
     QString erreur; // empty when every picture was written
 };
 
-// Renders and encodes the pictures on two threads while the calling thread writes them in
-// order (each file whole, flushed), stopping at the first picture that cannot be drawn or
-// written. The bytes of each file are those of a one-at-a-time run. `progression(n)` is called
-// on the calling thread after the n-th file is written.
+// Renders, encodes and writes the pictures (each file whole and flushed) on several threads,
+// so that both cores work while files are flushed. The bytes of each file are those of a
+// one-at-a-time run. At the first picture that cannot be drawn or written no further picture
+// is started; those already started finish whole and count in `ecrites`. `progression(n)` is
+// called on the calling thread as the count of files written grows.
 BilanSerie ExecuterSerie(const PlanSerie& plan, const OptionsImages& options,
                          const std::function<void(int)>& progression);
