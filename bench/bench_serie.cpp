@@ -46,20 +46,24 @@ void Enregistrement(benchmark::State& etat) {
     }
 }
 
-// Both memorisations on full lists: two searches of 500 entries and the two messages.
+// Both memorisations with the lists filled: argument 500, full lists (the two messages);
+// argument 499, the candidate is the last entry, so both searches go through 499 entries.
 void MemorisationPleine(benchmark::State& etat) {
     MemoireMotifs memoire;
     memoire.InitialiserMemoire(QStringLiteral("DejaVu Sans"), 250, 1);
     DescriptionDessin d;
     d.NomFonte = QStringLiteral("DejaVu Sans");
-    for (int k = 1; k <= entreesMemoire; ++k) {
+    const int entrees = int(etat.range(0));
+    for (int k = 1; k <= entrees; ++k) {
         d.tailleFonte = k;
         d.couleur1 = k;
         (void)memoire.MemoriserMotif(d, 1);
         (void)memoire.MemoriserCouleurs(d);
     }
-    d.tailleFonte = 9999;
-    d.couleur1 = 9999;
+    if (entrees == entreesMemoire) {
+        d.tailleFonte = 9999;
+        d.couleur1 = 9999;
+    }
     for (auto _ : etat) {
         benchmark::DoNotOptimize(memoire.MemoriserMotif(d, 1));
         benchmark::DoNotOptimize(memoire.MemoriserCouleurs(d));
@@ -166,7 +170,7 @@ BENCHMARK(Enregistrement)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(Enregistrement)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(MemorisationPleine)->Unit(benchmark::kMicrosecond);
+BENCHMARK(MemorisationPleine)->Arg(500)->Arg(499)->Unit(benchmark::kMicrosecond);
 BENCHMARK(LectureMilleLignes)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Serie100)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(FigureSeule)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
