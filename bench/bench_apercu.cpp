@@ -4,11 +4,13 @@
 #include "controls/dialogues.h"
 #include "controls/radio_group.h"
 #include "core/atelier/atelier_images.h"
+#include "core/commun/chemins.h"
 #include "core/dessin/description_dessin.h"
 #include "core/reglages/reglages.h"
 #include "picture/fenetre_dessin.h"
 
 #include <QApplication>
+#include <QDir>
 
 #include <benchmark/benchmark.h>
 
@@ -46,10 +48,11 @@ constexpr std::array<QSize, 3> tailles{{{720, 576}, {1920, 1080}, {8000, 6000}}}
 // The window at its design size, filled as picture making opens it, with three colours and the
 // figure kind or glyph pattern chosen through its radio groups.
 struct Fenetre {
+    Chemins chemins = CalculerChemins(QDir::tempPath() + QStringLiteral("/vistrelle"));
     AtelierImages atelier;
     DescriptionDessin& description = atelier.description();
     DialoguesMuets dialogues;
-    TForm2 fenetre{atelier, dialogues};
+    TForm2 fenetre{atelier, dialogues, chemins};
 
     Fenetre(QSize taille, int typeDessin) {
         description.LargeurEcran = taille.width();

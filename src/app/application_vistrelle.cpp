@@ -13,6 +13,7 @@ ApplicationVistrelle::ApplicationVistrelle(const QString& cheminProgramme, Dialo
         const MagasinReglagesQt magasin;
         ChargerReglages(magasin, contexte_.atelier.reglages(), contexte_.atelier.description());
     }
+    contexte_.atelier.InitialiserMemoire();
     fenetres_ = std::make_unique<Fenetres>(contexte_);
     QObject::connect(fenetres_->parametres.get(), &TFParametres::sessionFermee, qApp,
                      &QCoreApplication::quit, Qt::QueuedConnection);

@@ -10,7 +10,7 @@ Fenetres::Fenetres(Contexte& contexte)
                                       parametres->chargeurImages()))
     , aboutBox2(std::make_unique<TAboutBox2>())
     , form1(std::make_unique<TForm1>())
-    , form2(std::make_unique<TForm2>(contexte.atelier, contexte.dialogues))
+    , form2(std::make_unique<TForm2>(contexte.atelier, contexte.dialogues, contexte.chemins))
     , form3(std::make_unique<TForm3>(contexte.atelier, contexte.dialogues, *form2))
     , aboutBox(std::make_unique<TAboutBox>())
     , form5(std::make_unique<TForm5>())
@@ -31,7 +31,7 @@ Fenetres::Fenetres(Contexte& contexte)
     QObject::connect(p, &TFParametres::realisationImagesDemandee, form2.get(),
                      &TForm2::PreparerEtMontrerModal);
 
-    RelierFenetresImages(*form2, *form3, *form5, *aboutBox);
+    RelierFenetresImages(*form2, *form3, *form5, *aboutBox, *form6);
 }
 
 Fenetres::~Fenetres() = default;

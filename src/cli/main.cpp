@@ -1,12 +1,20 @@
 // vistrelle-images: renders a drawing description given on the command line to a BMP or JPEG
-// file, without any display.
+// file, or a whole series of them from a pattern-and-colour file, without any display.
 #include "cli/options_images.h"
+#include "cli/serie_images.h"
 #include "core/dessin/rendu_ecran.h"
 #include "core/fichiers/ecriture_image.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
+#include <QStringDecoder>
 
 #include <cstdio>
+#include <memory>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -21,12 +29,34 @@ void MessagesQt(QtMsgType type, const QMessageLogContext&, const QString& messag
         Afficher(stderr, message + QLatin1Char('\n'));
 }
 
+bool Utf8Valide(const char* octets) {
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString essai = utf8(QByteArrayView(octets));
+    return !utf8.hasError();
+}
+
+bool TerminalErreur() {
+#ifdef Q_OS_UNIX
+    return isatty(STDERR_FILENO) == 1;
+#else
+    return false;
+#endif
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     QStringList arguments;
-    for (int i = 1; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
+    for (int i = 1; i < argc; ++i) {
+        // A path that is not UTF-8 would be written under another name: refused.
+        if (!Utf8Valide(argv[i])) {
+            Afficher(stderr, QStringLiteral("vistrelle-images : %1 : les octets de cet argument "
+                                            "ne sont pas de l'UTF-8 valide, aucun fichier écrit\n")
+                                 .arg(QString::fromUtf8(argv[i])));
+            return 2;
+        }
+        arguments << QString::fromUtf8(argv[i]);
+    }
     QString erreur;
     const std::optional<OptionsImages> options = LireOptions(arguments, erreur);
     if (!options) {
@@ -38,11 +68,41 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    // Fonts need a GUI application; the tool never needs a display.
+    // Only glyphs need fonts, hence the GUI platform layer (offscreen: the tool never needs a
+    // display); every other picture is drawn without it, which starts much faster.
     qInstallMessageHandler(MessagesQt);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
+    std::unique_ptr<QCoreApplication> application;
+    if (options->description.typeDessin == MotifGlyphe) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        application = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
+        application = std::make_unique<QCoreApplication>(argc, argv);
+    }
+
+    if (!options->serie.isEmpty()) {
+        const std::optional<PlanSerie> plan = PlanifierSerie(*options, erreur);
+        if (!plan) {
+            Afficher(stderr, QStringLiteral("vistrelle-images : %1\n").arg(erreur));
+            return 2;
+        }
+        const int total = int(plan->images.size());
+        const bool terminal = TerminalErreur();
+        const BilanSerie bilan = ExecuterSerie(*plan, *options, [&](int n) {
+            if (terminal)
+                Afficher(stderr, QStringLiteral("\rimage %1 / %2").arg(n).arg(total));
+        });
+        if (terminal)
+            Afficher(stderr, QStringLiteral("\n"));
+        if (!bilan.erreur.isEmpty())
+            Afficher(stderr, QStringLiteral("vistrelle-images : %1\n").arg(bilan.erreur));
+        Afficher(stdout, QStringLiteral("%1 image%2 sur %3 écrite%2 dans %4\n")
+                             .arg(bilan.ecrites)
+                             .arg(bilan.ecrites > 1 ? QStringLiteral("s") : QString())
+                             .arg(total)
+                             .arg(plan->dossier.isEmpty() ? QStringLiteral(".") : plan->dossier));
+        return bilan.erreur.isEmpty() ? 0 : 1;
+    }
 
     DescriptionDessin description = options->description;
     const QImage image = DessinerImage(description, description.typeDessin);

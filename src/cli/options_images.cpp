@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -185,6 +186,28 @@ std::optional<OptionsImages> LireOptions(const QStringList& arguments, QString& 
         }
         const qsizetype egal = argument.indexOf(QLatin1Char('='));
         const QString nom = argument.mid(2, egal < 0 ? -1 : egal - 2);
+        if (nom == QLatin1String("motifs") && egal < 0) {
+            options.motifs = true;
+            continue;
+        }
+        if (nom == QLatin1String("serie") || nom == QLatin1String("premier")) {
+            if (egal < 0 || (nom == QLatin1String("serie") && egal + 1 == argument.size())) {
+                erreur = QStringLiteral("%1 : valeur manquante, écrire --%1=valeur").arg(nom);
+                return std::nullopt;
+            }
+            const QString valeur = argument.mid(egal + 1);
+            if (nom == QLatin1String("serie")) {
+                options.serie = valeur;
+                continue;
+            }
+            const std::optional<int> premier = EntierDecimal(valeur);
+            if (!premier) {
+                erreur = QStringLiteral("premier : %1").arg(MessageEntierIncorrect(valeur));
+                return std::nullopt;
+            }
+            options.premier = *premier;
+            continue;
+        }
         const auto champ = std::find_if(Champs().begin(), Champs().end(), [&](const Champ& c) {
             return nom == QLatin1String(c.nom);
         });
@@ -200,6 +223,22 @@ std::optional<OptionsImages> LireOptions(const QStringList& arguments, QString& 
         if (!valeur)
             return std::nullopt;
         champ->ecrire(options, *valeur);
+    }
+    const DescriptionDessin& d = options.description;
+    for (const auto& [nom, valeur] :
+         {std::pair{"LargeurEcran", d.LargeurEcran}, std::pair{"HauteurEcran", d.HauteurEcran},
+          std::pair{"largeurPageApercu", d.largeurPageApercu},
+          std::pair{"hauteurPageApercu", d.hauteurPageApercu}}) {
+        if (valeur < 0) {
+            erreur = QStringLiteral("%1 : la taille de l'image ne peut pas être négative (%2)")
+                         .arg(QString::fromLatin1(nom))
+                         .arg(valeur);
+            return std::nullopt;
+        }
+    }
+    if (options.motifs && options.serie.isEmpty()) {
+        erreur = QStringLiteral("motifs : s'emploie avec --serie=FICHIER.jop");
+        return std::nullopt;
     }
     if (options.sortie.isEmpty()) {
         erreur = QStringLiteral("fichier de sortie manquant (SORTIE.bmp ou SORTIE.jpg)");
@@ -219,11 +258,27 @@ std::optional<OptionsImages> LireOptions(const QStringList& arguments, QString& 
 QString TexteAide() {
     QString texte = QStringLiteral(
         "Usage : vistrelle-images [--champ=valeur ...] SORTIE.bmp|SORTIE.jpg\n"
+        "        vistrelle-images --serie=FICHIER.jop [--motifs] [--premier=N]\n"
+        "                         [--champ=valeur ...] DOSSIER/PREFIXE.jpg|DOSSIER/PREFIXE.bmp\n"
         "\n"
         "Dessine une image de Vistrelle et l'écrit dans SORTIE : un BMP 24 bits, ou un JPEG\n"
         "(extension .jpg ou .jpeg). Chaque champ non donné garde sa valeur initiale.\n"
-        "Codes de sortie : 0 réussite, 2 argument incorrect (aucun fichier écrit),\n"
-        "1 fichier impossible à écrire ou image trop grande pour la mémoire.\n"
+        "\n"
+        "Série : --serie=FICHIER.jop lit un fichier de motifs et couleurs (celui que\n"
+        "« Sauver motifs et couleurs » écrit) et dessine une image par jeu de couleurs du\n"
+        "fichier, dans l'ordre du fichier, avec le motif donné par les champs. Avec --motifs,\n"
+        "chaque motif du fichier avec chaque jeu de couleurs (les motifs en boucle externe ;\n"
+        "les motifs sont des glyphes : donner --typeDessin=20). Les images sont écrites dans\n"
+        "DOSSIER (créé au besoin), nommées PREFIXE + numéro + extension comme à\n"
+        "l'enregistrement (Vif1.jpg, Vif2.jpg ...), numérotées à partir de --premier\n"
+        "(défaut 1) ; un fichier de même nom est remplacé. Les lignes qui ne donnent rien\n"
+        "(couleurs 1 et 2 à 000000) sont sautées. Une ligne de progression s'affiche sur la\n"
+        "sortie d'erreur quand c'est un terminal, et une ligne de bilan à la fin.\n"
+        "\n"
+        "Codes de sortie : 0 réussite, 2 argument incorrect ou fichier de motifs illisible\n"
+        "(aucun fichier écrit), 1 fichier impossible à écrire ou image trop grande pour la\n"
+        "mémoire (en série : arrêt à la première image en échec ; les images déjà écrites\n"
+        "restent entières et le bilan dit combien).\n"
         "\n"
         "Champs :\n");
     for (const Champ& champ : Champs()) {

@@ -13,11 +13,16 @@ struct OptionsImages {
     int qualiteJpeg = 100;
     QString sortie;
     bool aide = false;
+    // Series mode: the pattern-and-colour file, every pattern × every colour set, first number.
+    QString serie;
+    bool motifs = false;
+    int premier = 1;
 };
 
 // Reads the arguments (without the program name): "--champ=valeur" for the fields of the
-// drawing description and qualiteJpeg, "--help", and one output path ending in .bmp, .jpg or
-// .jpeg. On error, `erreur` holds one French line naming the field and the result is empty.
+// drawing description and qualiteJpeg, "--help", "--serie=FICHIER.jop", "--motifs",
+// "--premier=N", and one output path ending in .bmp, .jpg or .jpeg. A negative picture size is
+// refused. On error, `erreur` holds one French line naming the field and the result is empty.
 std::optional<OptionsImages> LireOptions(const QStringList& arguments, QString& erreur);
 
 // The French help text, one paragraph per field.

@@ -17,13 +17,15 @@
 #include <QPushButton>
 #include <QScrollArea>
 
-TForm2::TForm2(AtelierImages& atelier, Dialogues& dialogues, QWidget* parent)
+TForm2::TForm2(AtelierImages& atelier, Dialogues& dialogues, const Chemins& chemins,
+               QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
     , atelier_(atelier)
     , description_(atelier.description())
     , reglages_(atelier.reglages())
-    , dialogues_(dialogues) {
+    , dialogues_(dialogues)
+    , chemins_(chemins) {
     setObjectName(QStringLiteral("TForm2"));
     setWindowTitle(QStringLiteral("  Création d'images bitmap, Jpeg ou papier.  "
                                   "Vistrelle, des images pour le travail de la vue"));
@@ -44,6 +46,7 @@ TForm2::TForm2(AtelierImages& atelier, Dialogues& dialogues, QWidget* parent)
     MontrerControlesDuType(radioGroup1_->ItemIndex() == 1);
     AfficherFond();
     AfficherRemplissage();
+    AjusterFlechesMemoire();
     Connecter();
     resize(848, 671);
 }
@@ -114,8 +117,13 @@ void TForm2::Connecter() {
     connect(button3_, &QPushButton::clicked, this, &TForm2::ChoisirFonte);
     connect(button10_, &QPushButton::clicked, this, &TForm2::PermuterCouleurs);
     connect(button6_, &QPushButton::clicked, this, &TForm2::ChoisirCouleurs);
-    // Edit6 and Edit7 (positions in the memory of patterns and colours) get their change
-    // handlers with that memory; until then writing them does nothing else.
+    connect(edit6_, &QLineEdit::textChanged, this, &TForm2::PositionMotifModifiee);
+    connect(edit7_, &QLineEdit::textChanged, this, &TForm2::PositionCouleursModifiee);
+    connect(&atelier_, &AtelierImages::memoireModifiee, this, &TForm2::AjusterFlechesMemoire);
+    connect(button2_, &QPushButton::clicked, this, &TForm2::EnregistrerImage);
+    connect(button5_, &QPushButton::clicked, this, &TForm2::RemettreNumerosAZero);
+    connect(button9_, &QPushButton::clicked, this, &TForm2::ChargerMotifsCouleurs);
+    connect(button8_, &QPushButton::clicked, this, &TForm2::SauverMotifsCouleurs);
     connect(image1_, &TZoneApercu::OnResize, this, &TForm2::ZoneChangee);
 }
 
@@ -126,6 +134,8 @@ int TForm2::PreparerEtMontrerModal() {
     InitialiserFenetreDessin();
     atelier_.AppliquerSessionPrecedente();
     ClicTypeDessin();
+    ChargerFichierParDefaut();
+    RappelerChoix1();
     return exec();
 }
 

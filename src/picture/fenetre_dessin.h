@@ -21,7 +21,10 @@ class QPushButton;
 class QVBoxLayout;
 class TCustomEditEntier;
 class TRadioGroup;
+class TUpDown;
 class TZoneApercu;
+struct Chemins;
+struct LectureMotifs;
 struct Reglages;
 
 // The drawing window ("Création d'images"): the user composes a picture with the controls of
@@ -41,18 +44,22 @@ struct Reglages;
 // The window's code is split by concern: fenetre_dessin.cpp builds and wires it,
 // fenetre_dessin_panneau.cpp builds the groups of the right-hand panel, fenetre_dessin_apercu.cpp
 // frames and draws the preview, fenetre_dessin_champs.cpp reads the fields and runs their
-// handlers, and each later feature (saving, the memory, the pattern files, printing) has its
-// own unit. The controls of those features are in place with their captions; their actions are
-// added with them.
+// handlers, and each feature has its own unit: fenetre_dessin_enregistrement.cpp (saving),
+// fenetre_dessin_memoire.cpp (the memory's positions), fenetre_dessin_modeles.cpp (the
+// pattern-and-colour files). The print controls are in place with their captions; their
+// actions come with printing.
 class TForm2 : public QDialog, public IntentionsDessin {
     Q_OBJECT
 public:
-    TForm2(AtelierImages& atelier, Dialogues& dialogues, QWidget* parent = nullptr);
+    // `chemins` gives the Parameters folder and the default pattern-and-colour file.
+    TForm2(AtelierImages& atelier, Dialogues& dialogues, const Chemins& chemins,
+           QWidget* parent = nullptr);
     ~TForm2() override;
 
     // Entry into picture making from the main window: repaints the swatches in the current
     // colours, fills the fields with the values loaded at start-up, brings the picture settings
-    // back to them, applies the drawing type, then shows this window modally. Returns when it
+    // back to them, applies the drawing type, appends the default pattern-and-colour file to the
+    // memory and applies its position 1, then shows this window modally. Returns when it
     // closes, with the dialog's result.
     int PreparerEtMontrerModal();
 
@@ -77,6 +84,19 @@ public:
     void AfficherRemplissage();
     // Applies remembered pattern 1 and colour set 1: "2" then "1" in both position fields.
     void RappelerChoix1();
+
+    // "&Enregistrer image + mémoriser motif et couleurs": renders the picture at full size,
+    // memorises its pattern and colours, shows it, and writes it to the next numbered file of
+    // the prefix in use. A step that fails says why and stops the save; what the earlier steps
+    // did stays (the counter, the memory).
+    void EnregistrerImage();
+    // "&Mettre à 0 n° fichiers": after a Yes, the three counters go back to 0.
+    void RemettreNumerosAZero();
+    // "Charger motifs et couleurs" and "Sauver motifs et couleurs".
+    void ChargerMotifsCouleurs();
+    void SauverMotifsCouleurs();
+    // Appends the default pattern-and-colour file to the memory; the viewer gets its text.
+    void ChargerFichierParDefaut();
 
     QString PrefixeCourant() const { return prefixeCourant_; }
     QRect RectApercu() const { return rectApercu_; }
@@ -103,6 +123,10 @@ Q_SIGNALS:
     // "Permuter couleurs 1 et 2": the colour chooser swaps them; the preview is refreshed
     // right after.
     void permutationCouleursDemandee();
+    // A pattern-and-colour file was read: the viewer holds its text (shown or not).
+    void texteMotifsLu(const QString& texte);
+    // "Charger motifs et couleurs" read a file: the viewer is shown, without modality.
+    void visionneuseDemandee();
 
 protected:
     // Every way of closing comes through here: the fields are read, then the picture settings;
@@ -136,11 +160,18 @@ private:
     void ChoisirFonte();
     void ChoisirCouleurs();
     void PermuterCouleurs();
+    // The memory's position fields (fenetre_dessin_memoire.cpp).
+    void PositionMotifModifiee(const QString& texte);
+    void PositionCouleursModifiee(const QString& texte);
+    void AjusterFlechesMemoire();
+    // Shows the outcome of reading a pattern-and-colour file.
+    void SignalerLecture(const LectureMotifs& lecture);
 
     AtelierImages& atelier_;
     DescriptionDessin& description_;
     Reglages& reglages_;
     Dialogues& dialogues_;
+    const Chemins& chemins_;
 
     QImage bitmapDessin_; // the last full-size render, handed back to the renderer for reuse
     bool apercuEnAttente_ = true;
@@ -179,10 +210,19 @@ private:
     TCustomEditEntier* edit56_ = nullptr;
     QLineEdit* edit6_ = nullptr;
     QLineEdit* edit7_ = nullptr;
+    TUpDown* upDown2_ = nullptr;
+    TUpDown* upDown3_ = nullptr;
+    QLabel* label13_ = nullptr;
     TRadioGroup* radioGroup7_ = nullptr;
     TRadioGroup* radioGroup6_ = nullptr;
     QPushButton* button10_ = nullptr;
     QPushButton* button6_ = nullptr;
     TRadioGroup* radioGroup3_ = nullptr;
+    QPushButton* button2_ = nullptr;
+    QLabel* label6_ = nullptr;
+    QLabel* label7_ = nullptr;
     QLineEdit* edit1_ = nullptr;
+    QPushButton* button5_ = nullptr;
+    QPushButton* button8_ = nullptr;
+    QPushButton* button9_ = nullptr;
 };

@@ -202,10 +202,10 @@ void TForm2::CreerMotif(QVBoxLayout* colonne, QWidget* panneau) {
 void TForm2::CreerMemoire(QGridLayout* grille, int ligne, QWidget* groupe) {
     edit6_ = Nomme(new QLineEdit(QStringLiteral("1"), groupe), "Edit6");
     edit7_ = Nomme(new QLineEdit(QStringLiteral("1"), groupe), "Edit7");
-    auto* label13 =
+    label13_ =
         Etiquette(QStringLiteral("Revenir aux derniers motifs enregistrés"), "Label13", groupe);
-    label13->setFixedWidth(115);
-    label13->setWordWrap(true);
+    label13_->setFixedWidth(115);
+    label13_->setWordWrap(true);
     auto* label15 =
         Etiquette(QStringLiteral("Revenir aux dernières couleurs enregistrées"), "Label15", groupe);
     label15->setWordWrap(true);
@@ -215,10 +215,13 @@ void TForm2::CreerMemoire(QGridLayout* grille, int ligne, QWidget* groupe) {
         QLineEdit* champ;
         const char* nomFleches;
         QLabel* texte;
-    } positions[] = {{edit6_, "UpDown2", label13}, {edit7_, "UpDown3", label15}};
+        TUpDown** fleches;
+    } positions[] = {{edit6_, "UpDown2", label13_, &upDown2_},
+                     {edit7_, "UpDown3", label15, &upDown3_}};
     for (const auto& p : positions) {
         p.champ->setMaximumWidth(26);
-        memoire->addWidget(Fleches(p.champ, 1, 250, 1, Qt::Vertical, true, p.nomFleches, groupe));
+        *p.fleches = Fleches(p.champ, 1, 250, 1, Qt::Vertical, true, p.nomFleches, groupe);
+        memoire->addWidget(*p.fleches);
         memoire->addWidget(p.champ);
         memoire->addWidget(p.texte, 1);
     }
@@ -258,8 +261,8 @@ void TForm2::CreerBoutonsCouleurs(QVBoxLayout* colonne, QWidget* panneau) {
     colonne->addWidget(button6_);
 }
 
-// Saving pictures: Button2 saves and memorises, Button5 resets the counters. Not connected
-// until saving exists; the prefix group and the quality field are read already.
+// Saving pictures: Button2 saves and memorises, Button5 resets the counters; Label6 and Label7
+// show the last file saved.
 void TForm2::CreerEnregistrement(QVBoxLayout* colonne, QWidget* panneau) {
     auto* groupBox2 = Nomme(
         new QGroupBox(QStringLiteral(" Enregistrer les images et mémoriser motifs et couleurs"),
@@ -271,36 +274,34 @@ void TForm2::CreerEnregistrement(QVBoxLayout* colonne, QWidget* panneau) {
                           {QStringLiteral("NetB"), QStringLiteral("Vif"), QStringLiteral("Pastel")},
                           3, 0, "RadioGroup3", groupBox2);
     grilleEnregistrer->addWidget(radioGroup3_, 0, 0, 1, 3);
-    grilleEnregistrer->addWidget(
-        Bouton(QStringLiteral("&Enregistrer image + mémoriser motif et couleurs"), "Button2",
-               groupBox2),
-        1, 0, 1, 3);
-    grilleEnregistrer->addWidget(Etiquette(QStringLiteral("Nom du fichier :"), "Label6", groupBox2),
-                                 2, 0, 1, 3);
-    grilleEnregistrer->addWidget(Etiquette(QStringLiteral("Chemin :"), "Label7", groupBox2), 3, 0,
-                                 1, 3);
+    button2_ = Bouton(QStringLiteral("&Enregistrer image + mémoriser motif et couleurs"), "Button2",
+                      groupBox2);
+    grilleEnregistrer->addWidget(button2_, 1, 0, 1, 3);
+    label6_ = Etiquette(QStringLiteral("Nom du fichier :"), "Label6", groupBox2);
+    grilleEnregistrer->addWidget(label6_, 2, 0, 1, 3);
+    label7_ = Etiquette(QStringLiteral("Chemin :"), "Label7", groupBox2);
+    grilleEnregistrer->addWidget(label7_, 3, 0, 1, 3);
     edit1_ = Nomme(new QLineEdit(QStringLiteral("100"), groupBox2), "Edit1");
     edit1_->setMaximumWidth(40);
     grilleEnregistrer->addWidget(Etiquette(QStringLiteral("Qualité du Jpeg"), "Label8", groupBox2),
                                  4, 0);
     grilleEnregistrer->addWidget(edit1_, 4, 1);
-    grilleEnregistrer->addWidget(
-        Bouton(QStringLiteral("&Mettre à 0 n° fichiers"), "Button5", groupBox2), 4, 2);
+    button5_ = Bouton(QStringLiteral("&Mettre à 0 n° fichiers"), "Button5", groupBox2);
+    grilleEnregistrer->addWidget(button5_, 4, 2);
     // Its caption may be cut short rather than widen the panel.
     groupBox2->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     colonne->addWidget(groupBox2);
 }
 
-// Pattern-and-colour files: Button9 loads, Button8 saves; not connected until those files
-// exist.
+// Pattern-and-colour files: Button9 loads, Button8 saves.
 void TForm2::CreerModeles(QVBoxLayout* colonne, QWidget* panneau) {
     auto* groupBox4 = Nomme(
         new QGroupBox(QStringLiteral(" Modèles de motifs et couleurs "), panneau), "GroupBox4");
     auto* ligneModeles = new QHBoxLayout(groupBox4);
     Compacter(ligneModeles);
-    for (QPushButton* b :
-         {Bouton(QStringLiteral("Charger motifs et couleurs"), "Button9", groupBox4),
-          Bouton(QStringLiteral("Sauver motifs et couleurs"), "Button8", groupBox4)}) {
+    button9_ = Bouton(QStringLiteral("Charger motifs et couleurs"), "Button9", groupBox4);
+    button8_ = Bouton(QStringLiteral("Sauver motifs et couleurs"), "Button8", groupBox4);
+    for (QPushButton* b : {button9_, button8_}) {
         b->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
         ligneModeles->addWidget(b);
     }

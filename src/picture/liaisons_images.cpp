@@ -4,9 +4,10 @@
 #include "picture/aide_images.h"
 #include "picture/fenetre_dessin.h"
 #include "picture/fenetre_reglages.h"
+#include "picture/fichier_motifs_vue.h"
 
 void RelierFenetresImages(TForm2& dessin, TForm3& parametres, TForm5& aideRapide,
-                          TAboutBox& aPropos) {
+                          TAboutBox& aPropos, TForm6& visionneuse) {
     QObject::connect(&dessin, &TForm2::parametresDemandes, &parametres, &QDialog::exec);
     QObject::connect(&dessin, &TForm2::aideDemandee, &aideRapide, &QDialog::exec);
     QObject::connect(&dessin, &TForm2::aProposDemande, &aPropos, &QDialog::exec);
@@ -14,4 +15,9 @@ void RelierFenetresImages(TForm2& dessin, TForm3& parametres, TForm5& aideRapide
     // here.
     QObject::connect(&dessin, &TForm2::champsLus, &parametres,
                      [&parametres] { (void)parametres.LireFenetreReglages(); });
+    QObject::connect(&dessin, &TForm2::texteMotifsLu, &visionneuse, &TForm6::AfficherTexte);
+    QObject::connect(&dessin, &TForm2::visionneuseDemandee, &visionneuse, [&visionneuse] {
+        visionneuse.show();
+        visionneuse.raise();
+    });
 }

@@ -4,10 +4,11 @@ class TAboutBox;
 class TForm2;
 class TForm3;
 class TForm5;
+class TForm6;
 
 // Wires the windows of picture making to one another, the one place that knows them all: the
-// drawing window's menu opens the settings, the quick help and the about box modally, and
-// closing the drawing window reads the picture settings after its own fields. Every window
-// lives as long as the others.
+// drawing window's menu opens the settings, the quick help and the about box modally; closing
+// the drawing window reads the picture settings after its own fields; the pattern-and-colour
+// files it reads go to the viewer. Every window lives as long as the others.
 void RelierFenetresImages(TForm2& dessin, TForm3& parametres, TForm5& aideRapide,
-                          TAboutBox& aPropos);
+                          TAboutBox& aPropos, TForm6& visionneuse);

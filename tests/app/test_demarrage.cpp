@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -52,6 +53,11 @@ TEST(Demarrage, RealiserDesImagesOuvreLaFenetreDeDessin) {
     QTemporaryDir dossier;
     ASSERT_TRUE(dossier.isValid());
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dossier.path());
+    // The shipped default pattern-and-colour file, read each time picture making opens.
+    ASSERT_TRUE(QDir(dossier.path()).mkpath(QStringLiteral("Parameters")));
+    ASSERT_TRUE(
+        QFile::copy(QStringLiteral(VISTRELLE_SOURCE_DIR "/data/Parameters/motifs178919681917.jop"),
+                    dossier.filePath(QStringLiteral("Parameters/motifs178919681917.jop"))));
     DialoguesFactices dialogues;
     ApplicationVistrelle app(dossier.filePath(QStringLiteral("vistrelle")), dialogues);
     auto& principale = *app.fenetres().parametres;

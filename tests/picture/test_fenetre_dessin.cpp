@@ -1,6 +1,7 @@
 #include "controls/edit_entier.h"
 #include "controls/radio_group.h"
 #include "core/atelier/atelier_images.h"
+#include "core/commun/chemins.h"
 #include "core/dessin/couleur_contraste.h"
 #include "core/dessin/description_dessin.h"
 #include "core/dessin/rendu_ecran.h"
@@ -10,6 +11,7 @@
 #include "picture/aide_images.h"
 #include "picture/fenetre_dessin.h"
 #include "picture/fenetre_reglages.h"
+#include "picture/fichier_motifs_vue.h"
 #include "picture/liaisons_images.h"
 
 #include <QApplication>
@@ -20,6 +22,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -35,14 +38,17 @@ namespace {
 // The drawing window with its settings window, answered by the test's dialogs, counting the
 // renders it draws.
 struct Banc {
+    QTemporaryDir dossier;
+    Chemins chemins = CalculerChemins(dossier.filePath(QStringLiteral("vistrelle")));
     AtelierImages atelier;
     Reglages& reglages = atelier.reglages();
     DescriptionDessin& description = atelier.description();
     DialoguesFactices dialogues;
-    TForm2 fenetre{atelier, dialogues};
+    TForm2 fenetre{atelier, dialogues, chemins};
     TForm3 parametres{atelier, dialogues, fenetre};
     TForm5 aide;
     TAboutBox aPropos;
+    TForm6 visionneuse;
     int rendus = 0;
 
     // Shown with its picture area at the design size, 534 x 623, unless told otherwise.
@@ -50,7 +56,7 @@ struct Banc {
         reglages.SessionPrecedente.NomNoirEtBlanc = QStringLiteral("NetB");
         reglages.SessionPrecedente.NomVif = QStringLiteral("Vif");
         reglages.SessionPrecedente.NomPastel = QStringLiteral("Pastel");
-        RelierFenetresImages(fenetre, parametres, aide, aPropos);
+        RelierFenetresImages(fenetre, parametres, aide, aPropos, visionneuse);
         QObject::connect(&fenetre, &TForm2::apercuDessine, [this] { ++rendus; });
         if (!montrer)
             return;
@@ -527,6 +533,8 @@ TEST(TForm2, EntreeModaleDepuisLaFenetrePrincipale) {
               qRgb(255, 255, 0));
     EXPECT_EQ(banc.parametres.findChild<QLineEdit*>(QStringLiteral("Edit4"))->text(),
               QStringLiteral("1280"));
+    // This bench has no default pattern-and-colour file: entering says so.
+    EXPECT_EQ(banc.dialogues.textes(), QStringList{QStringLiteral("Fichier vide, action annulée")});
 }
 
 // The menu opens the settings, the quick help and the about box modally over the window.

@@ -1,6 +1,7 @@
 // Draws the program's own icon, the fully transparent cursor and the pictures shipped beside
-// the program. Pictures are drawn without antialiasing, so the key colour of the moving
-// pictures (their bottom-left pixel) stays exact and their ground is transparent on screen.
+// the program, and the shipped pattern-and-colour files. Pictures are drawn without antialiasing,
+// so the key colour of the moving pictures (their bottom-left pixel) stays exact and their ground
+// is transparent on screen.
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
@@ -12,6 +13,8 @@
 #include <cstdlib>
 
 #include <jpeglib.h>
+
+bool EcrireMotifsLivres(const QString& dossierParametres); // motifs_livres.cpp
 
 namespace {
 const QColor cle(255, 0, 255); // ground of the moving pictures
@@ -197,5 +200,5 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::printf("%sFond2.jpg\n", qPrintable(images));
-    return 0;
+    return EcrireMotifsLivres(racine.filePath(QStringLiteral("data/Parameters"))) ? 0 : 1;
 }

@@ -11,3 +11,40 @@ void AtelierImages::AppliquerSessionPrecedente() {
     reglages_.CheminDesFichiers = s.CheminDesFichiers;
     Q_EMIT reglagesModifies();
 }
+
+void AtelierImages::InitialiserMemoire() {
+    const SessionReglages& s = reglages_.SessionPrecedente;
+    memoire_.InitialiserMemoire(s.NomFonte, s.tailleFonte, s.nombreDeMotifs);
+}
+
+ResultatEnregistrement AtelierImages::EnregistrerImage(const DemandeEnregistrement& demande) {
+    const int motifs = memoire_.nombreMotifsMemorises();
+    const int couleurs = memoire_.nombreCouleursMemorisees();
+    ResultatEnregistrement resultat =
+        ::EnregistrerImage(description_, reglages_, memoire_, demande);
+    SignalerSiCompteChange(motifs, couleurs);
+    return resultat;
+}
+
+LectureMotifs AtelierImages::ChargerMotifsCouleurs(const QString& chemin, QString& texteLu) {
+    const int motifs = memoire_.nombreMotifsMemorises();
+    const int couleurs = memoire_.nombreCouleursMemorisees();
+    LectureMotifs lecture = ::ChargerMotifsCouleurs(chemin, memoire_, texteLu);
+    SignalerSiCompteChange(motifs, couleurs);
+    return lecture;
+}
+
+LectureMotifs AtelierImages::ChargerFichierParDefaut(const QString& fichierMotifsDefaut,
+                                                     QString& texteLu) {
+    const int motifs = memoire_.nombreMotifsMemorises();
+    const int couleurs = memoire_.nombreCouleursMemorisees();
+    LectureMotifs lecture = ::ChargerFichierParDefaut(fichierMotifsDefaut, memoire_, texteLu);
+    SignalerSiCompteChange(motifs, couleurs);
+    return lecture;
+}
+
+void AtelierImages::SignalerSiCompteChange(int motifs, int couleurs) {
+    if (motifs != memoire_.nombreMotifsMemorises() ||
+        couleurs != memoire_.nombreCouleursMemorisees())
+        Q_EMIT memoireModifiee();
+}

@@ -1,13 +1,16 @@
 #pragma once
 
 #include "core/dessin/description_dessin.h"
+#include "core/fichiers/enregistrement_image.h"
+#include "core/fichiers/fichier_motifs.h"
+#include "core/memoire/memoire_motifs.h"
 #include "core/reglages/reglages.h"
 
 #include <QObject>
 
-// What picture making shares, with one owner: the drawing description and the picture
-// settings. The windows of picture making read and write these values through it, and learn
-// from its signals what another part changed. It knows no window.
+// What picture making shares, with one owner: the drawing description, the picture settings
+// and the memory of patterns and colours. The windows of picture making read and write these values
+// through it, and learn from its signals what another part changed. It knows no window.
 //
 // The values are plain: whoever writes one directly (a window reading its fields) says nothing;
 // the operations below change several values at once and say so.
@@ -20,18 +23,39 @@ public:
     const DescriptionDessin& description() const { return description_; }
     Reglages& reglages() { return reglages_; }
     const Reglages& reglages() const { return reglages_; }
+    MemoireMotifs& memoire() { return memoire_; }
+    const MemoireMotifs& memoire() const { return memoire_; }
 
     // The picture size, file type, prefixes and folder loaded at start-up become the current
     // ones again (reglagesModifies follows). The counters, the quality and the prefix in use
     // stay.
     void AppliquerSessionPrecedente();
 
+    // The memory's start-up state from the settings as loaded (InitialiserMemoire).
+    void InitialiserMemoire();
+
+    // The save command (EnregistrerImage of enregistrement_image.h) on the description, the
+    // settings and the memory; memoireModifiee follows when a count changed.
+    ResultatEnregistrement EnregistrerImage(const DemandeEnregistrement& demande);
+
+    // Reading a pattern-and-colour file chosen by the user, or the default file, into the
+    // memory (fichier_motifs.h); memoireModifiee follows when a count changed.
+    LectureMotifs ChargerMotifsCouleurs(const QString& chemin, QString& texteLu);
+    LectureMotifs ChargerFichierParDefaut(const QString& fichierMotifsDefaut, QString& texteLu);
+
 Q_SIGNALS:
     // The picture size, file type, prefixes or folder changed as a whole: the windows that show
     // them show them again.
     void reglagesModifies();
 
+    // A count of the memory changed: the position arrows take the counts as their maxima.
+    void memoireModifiee();
+
 private:
     DescriptionDessin description_;
     Reglages reglages_;
+    MemoireMotifs memoire_;
+
+    // Emits memoireModifiee when the counts differ from `motifs` and `couleurs`.
+    void SignalerSiCompteChange(int motifs, int couleurs);
 };

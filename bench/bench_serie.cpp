@@ -1,0 +1,186 @@
+// Picture series: saving one picture from the click to the file on disk, the memory on a full
+// table, reading a pattern file of 1 000 lines, a series of 100 pictures in one process against
+// 100 single runs, and one figure run of vistrelle-images against an earlier build of it.
+#include "core/fichiers/enregistrement_image.h"
+#include "core/fichiers/fichier_motifs.h"
+#include "core/memoire/memoire_motifs.h"
+#include "core/reglages/reglages.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+DescriptionDessin DessinHd() {
+    DescriptionDessin d;
+    d.typeDessin = Cercles;
+    d.nombreDeTraces = 9;
+    d.tailleDessin = 80;
+    d.LargeurEcran = 1920;
+    d.HauteurEcran = 1080;
+    d.couleur1 = 0xFFFFFF;
+    d.couleur2 = 0xFF0000;
+    return d;
+}
+
+// EnregistrerImage at 1920 × 1080: render, memorise, encode, write and flush. Argument 0: JPEG
+// quality 100, 1: BMP. The first iteration touches fresh memory; `Premier` runs it alone.
+void Enregistrement(benchmark::State& etat) {
+    QTemporaryDir dossier;
+    DescriptionDessin d = DessinHd();
+    Reglages reglages;
+    reglages.CheminDesFichiers = dossier.path() + QLatin1Char('/');
+    reglages.ImageBitmap = etat.range(0) == 1;
+    MemoireMotifs memoire;
+    memoire.InitialiserMemoire(QStringLiteral("Vistrelle1"), 250, 1);
+    for (auto _ : etat) {
+        reglages.numeroNetB = 0; // the same file each time
+        const ResultatEnregistrement r =
+            EnregistrerImage(d, reglages, memoire, {QStringLiteral("NetB"), "1", "100"});
+        if (!r.ok)
+            etat.SkipWithError(r.message.toStdString().c_str());
+    }
+}
+
+// Both memorisations with the lists filled: argument 500, full lists (the two messages);
+// argument 499, the candidate is the last entry, so both searches go through 499 entries.
+void MemorisationPleine(benchmark::State& etat) {
+    MemoireMotifs memoire;
+    memoire.InitialiserMemoire(QStringLiteral("DejaVu Sans"), 250, 1);
+    DescriptionDessin d;
+    d.NomFonte = QStringLiteral("DejaVu Sans");
+    const int entrees = int(etat.range(0));
+    for (int k = 1; k <= entrees; ++k) {
+        d.tailleFonte = k;
+        d.couleur1 = k;
+        (void)memoire.MemoriserMotif(d, 1);
+        (void)memoire.MemoriserCouleurs(d);
+    }
+    if (entrees == entreesMemoire) {
+        d.tailleFonte = 9999;
+        d.couleur1 = 9999;
+    }
+    for (auto _ : etat) {
+        benchmark::DoNotOptimize(memoire.MemoriserMotif(d, 1));
+        benchmark::DoNotOptimize(memoire.MemoriserCouleurs(d));
+    }
+}
+
+// A file of 500 patterns, the CR and 500 colour sets read from disk into the memory.
+void LectureMilleLignes(benchmark::State& etat) {
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath(QStringLiteral("mille.jop"));
+    QByteArray texte;
+    for (int k = 0; k < 500; ++k)
+        texte += "DejaVu Sans\tE\t" + QByteArray::number(k) + "\t3\t-10\t4\n";
+    texte += '\r';
+    for (int k = 0; k < 500; ++k)
+        texte += QByteArray::number(0x100000 + k, 16).toUpper() + "\t00FFFF\tFF0000\n";
+    QFile f(chemin);
+    f.open(QIODevice::WriteOnly);
+    f.write(texte);
+    f.close();
+    for (auto _ : etat) {
+        MemoireMotifs memoire;
+        memoire.InitialiserMemoire(QStringLiteral("Vistrelle1"), 250, 1);
+        QString lu;
+        const LectureMotifs lecture = ChargerMotifsCouleurs(chemin, memoire, lu);
+        if (!lecture.ok || memoire.nombreCouleursMemorisees() != 500)
+            etat.SkipWithError("lecture incomplète");
+    }
+}
+
+const QStringList argumentsHd = {
+    QStringLiteral("--typeDessin=5"),      QStringLiteral("--nombreDeTraces=9"),
+    QStringLiteral("--tailleDessin=80"),   QStringLiteral("--LargeurEcran=1920"),
+    QStringLiteral("--HauteurEcran=1080"), QStringLiteral("--qualiteJpeg=100")};
+
+bool Lancer(const QString& programme, const QStringList& arguments) {
+    QProcess outil;
+    outil.start(programme, arguments);
+    return outil.waitForFinished(600000) && outil.exitStatus() == QProcess::NormalExit &&
+           outil.exitCode() == 0;
+}
+
+QByteArray CouleursHexa(int k) {
+    return QByteArray::number(0x010101 * (k + 1), 16).rightJustified(6, '0').toUpper();
+}
+
+// 100 pictures of 1920 × 1080, JPEG quality 100, every file flushed. Argument 0: one process
+// with --serie; 1: a loop of 100 single runs.
+void Serie100(benchmark::State& etat) {
+    QTemporaryDir dossier;
+    const QString jop = dossier.filePath(QStringLiteral("cent.jop"));
+    QByteArray texte = "\r";
+    for (int k = 0; k < 100; ++k)
+        texte += CouleursHexa(k) + "\tFF0000\t000000\n";
+    QFile f(jop);
+    f.open(QIODevice::WriteOnly);
+    f.write(texte);
+    f.close();
+    for (auto _ : etat) {
+        bool ok = true;
+        if (etat.range(0) == 0) {
+            ok = Lancer(QStringLiteral(VISTRELLE_IMAGES),
+                        argumentsHd + QStringList{QStringLiteral("--serie=") + jop,
+                                                  dossier.filePath(QStringLiteral("s/Vif.jpg"))});
+        } else {
+            for (int k = 0; k < 100 && ok; ++k)
+                ok = Lancer(QStringLiteral(VISTRELLE_IMAGES),
+                            argumentsHd +
+                                QStringList{QStringLiteral("--couleur1=") +
+                                                QString::fromLatin1(CouleursHexa(k)),
+                                            QStringLiteral("--couleur2=FF0000"),
+                                            dossier.filePath(QStringLiteral("Vif%1.jpg").arg(k))});
+        }
+        if (!ok)
+            etat.SkipWithError("vistrelle-images a échoué");
+    }
+}
+
+// One figure picture at 1920 × 1080 by this build (argument 0) and by the build named in the
+// environment variable VISTRELLE_IMAGES_AVANT (argument 1; skipped when unset).
+void FigureSeule(benchmark::State& etat) {
+    const QString programme = etat.range(0) == 0 ? QStringLiteral(VISTRELLE_IMAGES)
+                                                 : qEnvironmentVariable("VISTRELLE_IMAGES_AVANT");
+    if (programme.isEmpty()) {
+        etat.SkipWithError("VISTRELLE_IMAGES_AVANT n'est pas donné");
+        return;
+    }
+    QTemporaryDir dossier;
+    const QStringList arguments =
+        argumentsHd + QStringList{QStringLiteral("--couleur1=FFFFFF"),
+                                  QStringLiteral("--couleur2=FF0000"),
+                                  dossier.filePath(QStringLiteral("image.jpg"))};
+    for (auto _ : etat)
+        if (!Lancer(programme, arguments))
+            etat.SkipWithError("vistrelle-images a échoué");
+}
+
+} // namespace
+
+BENCHMARK(Enregistrement)
+    ->Name("EnregistrementPremier")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(Enregistrement)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(MemorisationPleine)->Arg(500)->Arg(499)->Unit(benchmark::kMicrosecond);
+BENCHMARK(LectureMilleLignes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Serie100)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(FigureSeule)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

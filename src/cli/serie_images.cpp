@@ -1,0 +1,175 @@
+#include "cli/serie_images.h"
+
+#include "core/commun/fichier_atomique.h"
+#include "core/dessin/rendu_ecran.h"
+#include "core/fichiers/ecriture_image.h"
+#include "core/fichiers/enregistrement_image.h"
+#include "core/fichiers/fichier_motifs.h"
+
+#include <QFileInfo>
+#include <QThread>
+
+#include <algorithm>
+#include <condition_variable>
+#include <limits>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+std::optional<PlanSerie> PlanifierSerie(const OptionsImages& options, QString& erreur) {
+    QString texte;
+    if (const Resultat lu = LireFichierMotifs(options.serie, texte); !lu) {
+        erreur = lu.message;
+        return std::nullopt;
+    }
+    const DecoupageMotifs decoupage = DecouperTexteMotifs(texte);
+    if (decoupage.vide) {
+        erreur = QStringLiteral("%1 : %2").arg(options.serie, messageFichierVide);
+        return std::nullopt;
+    }
+    // What the reader stores into an empty memory: at most 500 of each, colour lines that give
+    // colours 1 and 2 both 0 store nothing.
+    QList<TMotifCouleur> motifs;
+    for (const QStringView ligne :
+         decoupage.motifs.first(std::min<qsizetype>(decoupage.motifs.size(), entreesMemoire))) {
+        TMotifCouleur e;
+        LireLigneMotif(ligne, e);
+        motifs.append(e);
+    }
+    QList<TMotifCouleur> couleurs;
+    for (const QStringView ligne :
+         decoupage.couleurs.first(std::min<qsizetype>(decoupage.couleurs.size(), entreesMemoire))) {
+        TMotifCouleur e;
+        if (LireLigneCouleurs(ligne, e))
+            couleurs.append(e);
+    }
+    PlanSerie plan;
+    const QFileInfo sortie(options.sortie);
+    plan.dossier = options.sortie.left(options.sortie.size() - sortie.fileName().size());
+    plan.prefixe = sortie.completeBaseName();
+    plan.bitmap = sortie.suffix().compare(QLatin1String("bmp"), Qt::CaseInsensitive) == 0;
+    auto ajouter = [&plan](DescriptionDessin d, const TMotifCouleur& c) {
+        d.couleur1 = c.couleur1;
+        d.couleur2 = c.couleur2;
+        d.couleur3 = c.couleur3;
+        plan.images.append(d);
+    };
+    if (options.motifs) {
+        for (const TMotifCouleur& m : motifs) {
+            DescriptionDessin d = options.description;
+            d.NomFonte = m.NomFonte;
+            d.lettre = m.lettre;
+            d.tailleFonte = m.tailleFonte;
+            d.nombreDeMotifs = m.nombreDeMotifs;
+            d.decalageHorizontal = m.decalageHorizontal;
+            d.decalageVertical = m.decalageVertical;
+            for (const TMotifCouleur& c : couleurs)
+                ajouter(d, c);
+        }
+    } else {
+        for (const TMotifCouleur& c : couleurs)
+            ajouter(options.description, c);
+    }
+    if (plan.images.isEmpty()) {
+        erreur = QStringLiteral("%1 : aucune image à dessiner (aucun %2 dans le fichier)")
+                     .arg(options.serie, couleurs.isEmpty() ? QStringLiteral("jeu de couleurs")
+                                                            : QStringLiteral("motif"));
+        return std::nullopt;
+    }
+    if (qint64(options.premier) + plan.images.size() - 1 > std::numeric_limits<int>::max()) {
+        erreur = QStringLiteral("premier : les %1 images numérotées à partir de %2 dépasseraient "
+                                "%3")
+                     .arg(plan.images.size())
+                     .arg(options.premier)
+                     .arg(std::numeric_limits<int>::max());
+        return std::nullopt;
+    }
+    return plan;
+}
+
+BilanSerie ExecuterSerie(const PlanSerie& plan, const OptionsImages& options,
+                         const std::function<void(int)>& progression) {
+    BilanSerie bilan;
+    if (const Resultat dossier = CreerDossier(plan.dossier); !dossier) {
+        bilan.erreur = dossier.message;
+        return bilan;
+    }
+    const int total = int(plan.images.size());
+    std::mutex verrou;
+    std::condition_variable changement;
+    int suivante = 0;         // next picture a worker takes
+    int ecrites = 0;          // files whole on disk
+    int premierEchec = total; // index of the first picture that failed
+    QString erreur;
+
+    // Each worker renders, encodes and writes whole pictures: flushing a file waits on the disk,
+    // so twice as many workers as cores keep both cores busy. No picture is started after a
+    // failure; the ones already started finish whole.
+    auto travailleur = [&]() {
+        QImage recyclage;
+        for (;;) {
+            int i;
+            {
+                std::lock_guard verrouille(verrou);
+                if (premierEchec < total || suivante >= total)
+                    return;
+                i = suivante++;
+            }
+            DescriptionDessin d = plan.images[i];
+            const QString chemin =
+                plan.dossier + NomFichierImage(plan.prefixe, options.premier + i, plan.bitmap);
+            Resultat r;
+            QImage image = DessinerImage(d, d.typeDessin, std::move(recyclage));
+            if (image.isNull()) {
+                r = {.ok = false,
+                     .message =
+                         QStringLiteral("%1 : image de %2 × %3 pixels trop grande pour la "
+                                        "mémoire, ou vide")
+                             .arg(chemin)
+                             .arg(d.apercuImpression ? d.largeurPageApercu : d.LargeurEcran)
+                             .arg(d.apercuImpression ? d.hauteurPageApercu : d.HauteurEcran)};
+            } else {
+                r = plan.bitmap ? EcrireBmp(image, chemin)
+                                : EcrireJpeg(image, chemin, options.qualiteJpeg);
+            }
+            recyclage = std::move(image);
+            {
+                std::lock_guard verrouille(verrou);
+                if (r) {
+                    ++ecrites;
+                } else if (i < premierEchec) {
+                    premierEchec = i;
+                    erreur = r.message;
+                }
+            }
+            changement.notify_all();
+        }
+    };
+
+    const int nombre = std::clamp(2 * QThread::idealThreadCount(), 2, 8);
+    std::vector<std::thread> travailleurs;
+    for (int t = 0; t < std::min(nombre, total); ++t)
+        travailleurs.emplace_back(travailleur);
+    {
+        std::unique_lock verrouille(verrou);
+        int annonce = 0;
+        for (;;) {
+            changement.wait(verrouille, [&] {
+                return ecrites != annonce || premierEchec < total || ecrites == total;
+            });
+            if (ecrites != annonce) {
+                annonce = ecrites;
+                verrouille.unlock();
+                progression(annonce);
+                verrouille.lock();
+            }
+            if (ecrites == total || premierEchec < total)
+                break;
+        }
+    }
+    for (std::thread& t : travailleurs)
+        t.join();
+    bilan.ecrites = ecrites;
+    bilan.erreur = erreur;
+    return bilan;
+}

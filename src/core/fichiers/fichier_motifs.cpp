@@ -1,0 +1,285 @@
+#include "core/fichiers/fichier_motifs.h"
+
+#include "core/commun/entier_decimal.h"
+#include "core/commun/fichier_atomique.h"
+#include "core/commun/texte_8bits.h"
+#include "core/dessin/lettre_dessin.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <cstdint>
+
+namespace {
+
+// Lines looked at for the end of the pattern section, and colour lines read at most.
+constexpr int lignesSectionMax = 501;
+
+bool EstSeparateur(QChar c) {
+    return c == QLatin1Char('\t') || c == QLatin1Char('\n');
+}
+
+// 1 to 8 hexadecimal digits, either case, as the 32-bit colour value they spell.
+std::optional<Couleur> CouleurHexadecimale(QStringView texte) {
+    if (texte.isEmpty() || texte.size() > 8)
+        return std::nullopt;
+    std::uint32_t valeur = 0;
+    for (const QChar c : texte) {
+        const char16_t u = c.unicode();
+        std::uint32_t chiffre;
+        if (u >= u'0' && u <= u'9')
+            chiffre = u - u'0';
+        else if (u >= u'A' && u <= u'F')
+            chiffre = u - u'A' + 10;
+        else if (u >= u'a' && u <= u'f')
+            chiffre = u - u'a' + 10;
+        else
+            return std::nullopt;
+        valeur = valeur << 4 | chiffre;
+    }
+    return static_cast<Couleur>(valeur);
+}
+
+QString Hexadecimal(Couleur couleur) {
+    return QStringLiteral("%1")
+        .arg(static_cast<std::uint32_t>(couleur), 6, 16, QLatin1Char('0'))
+        .toUpper();
+}
+
+// Calls `champ(numero, texte)` for each piece ended by a separator, numbered from 1, as long as
+// it returns true; then `dernier(texte)` for the piece after the last separator when the line
+// does not end with one.
+template <typename Champ, typename Dernier>
+void DecouperChamps(QStringView ligne, Champ champ, Dernier dernier) {
+    qsizetype debut = 0;
+    int numero = 0;
+    for (qsizetype i = 0; i < ligne.size(); ++i) {
+        if (!EstSeparateur(ligne[i]))
+            continue;
+        ++numero;
+        if (!champ(numero, ligne.sliced(debut, i - debut)))
+            return;
+        debut = i + 1;
+    }
+    if (debut < ligne.size() || ligne.isEmpty())
+        dernier(ligne.sliced(debut));
+}
+
+QString NomSansDossier(const QString& chemin) {
+    qsizetype barre = chemin.lastIndexOf(QLatin1Char('/'));
+#ifdef Q_OS_WIN
+    barre = std::max(barre, chemin.lastIndexOf(QLatin1Char('\\')));
+#endif
+    return chemin.mid(barre + 1);
+}
+
+} // namespace
+
+QString LigneMotif(const TMotifCouleur& e) {
+    const QChar tab = QLatin1Char('\t');
+    return e.NomFonte + tab + TexteDeLettre(e.lettre) + tab + QString::number(e.tailleFonte) + tab +
+           QString::number(e.nombreDeMotifs) + tab + QString::number(e.decalageHorizontal) + tab +
+           QString::number(e.decalageVertical);
+}
+
+QString LigneCouleurs(const TMotifCouleur& e) {
+    const QChar tab = QLatin1Char('\t');
+    return Hexadecimal(e.couleur1) + tab + Hexadecimal(e.couleur2) + tab + Hexadecimal(e.couleur3);
+}
+
+QString TexteMotifsCouleurs(const MemoireMotifs& memoire) {
+    QString texte;
+    for (int k = 1; k <= entreesMemoire; ++k)
+        if (memoire.MotifEnregistre(k) && !memoire.entree(k).NomFonte.isEmpty())
+            texte += LigneMotif(memoire.entree(k)) + QLatin1Char('\n');
+    texte += QLatin1Char('\r');
+    for (int k = 1; k <= entreesMemoire; ++k)
+        if (memoire.CouleursEnregistrees(k) && memoire.entree(k).couleur1 >= 0)
+            texte += LigneCouleurs(memoire.entree(k)) + QLatin1Char('\n');
+    return texte;
+}
+
+DecoupageMotifs DecouperTexteMotifs(QStringView texte) {
+    DecoupageMotifs decoupage;
+    qsizetype position = 0;
+    // The next line, or nothing at the end of the text.
+    auto ligneSuivante = [&]() -> std::optional<QStringView> {
+        if (position >= texte.size())
+            return std::nullopt;
+        qsizetype fin = position;
+        while (fin < texte.size() && texte[fin] != QLatin1Char('\r') &&
+               texte[fin] != QLatin1Char('\n'))
+            ++fin;
+        const QStringView ligne = texte.sliced(position, fin - position);
+        position = fin;
+        if (position < texte.size()) {
+            const bool cr = texte[position] == QLatin1Char('\r');
+            ++position;
+            if (cr && position < texte.size() && texte[position] == QLatin1Char('\n'))
+                ++position;
+        }
+        return ligne;
+    };
+    for (int n = 0; n < lignesSectionMax; ++n) {
+        const std::optional<QStringView> ligne = ligneSuivante();
+        if (!ligne)
+            break;
+        if (ligne->isEmpty()) {
+            decoupage.vide = false;
+            break;
+        }
+        decoupage.motifs.append(*ligne);
+    }
+    if (decoupage.vide) {
+        decoupage.motifs.clear();
+        return decoupage;
+    }
+    for (int n = 0; n < lignesSectionMax; ++n) {
+        const std::optional<QStringView> ligne = ligneSuivante();
+        if (!ligne)
+            break;
+        decoupage.couleurs.append(*ligne);
+    }
+    return decoupage;
+}
+
+void LireLigneMotif(QStringView ligne, TMotifCouleur& e) {
+    e.NomFonte = QStringLiteral("Vistrelle1");
+    e.lettre = 'a';
+    e.tailleFonte = e.nombreDeMotifs = e.decalageHorizontal = e.decalageVertical = 0;
+    DecouperChamps(
+        ligne,
+        [&e](int numero, QStringView champ) {
+            if (numero == 1) {
+                e.NomFonte = champ.toString();
+                return true;
+            }
+            if (numero == 2) {
+                const std::optional<char> octet = OctetDeLettre(champ);
+                if (octet)
+                    e.lettre = *octet;
+                return octet.has_value();
+            }
+            if (numero > 5)
+                return true;
+            const std::optional<int> valeur = EntierDecimal(champ);
+            if (!valeur)
+                return false;
+            (numero == 3   ? e.tailleFonte
+             : numero == 4 ? e.nombreDeMotifs
+                           : e.decalageHorizontal) = *valeur;
+            return true;
+        },
+        [&e](QStringView dernier) {
+            if (const std::optional<int> valeur = EntierDecimal(dernier))
+                e.decalageVertical = *valeur;
+        });
+}
+
+bool LireLigneCouleurs(QStringView ligne, TMotifCouleur& e) {
+    Couleur couleurs[3] = {0, 0, 0};
+    DecouperChamps(
+        ligne,
+        [&couleurs](int numero, QStringView champ) {
+            if (numero <= 2)
+                couleurs[numero - 1] =
+                    CouleurHexadecimale(champ).value_or(numero == 1 ? 0xBBBBBB : 0xCCCCCC);
+            return true;
+        },
+        [&couleurs](QStringView dernier) {
+            couleurs[2] = CouleurHexadecimale(dernier).value_or(0xAAAAAA);
+        });
+    if (couleurs[0] == 0 && couleurs[1] == 0)
+        return false;
+    e.couleur1 = couleurs[0];
+    e.couleur2 = couleurs[1];
+    e.couleur3 = couleurs[2];
+    return true;
+}
+
+LectureMotifs LireTexteMotifs(QStringView texte, MemoireMotifs& memoire) {
+    const DecoupageMotifs decoupage = DecouperTexteMotifs(texte);
+    if (decoupage.vide)
+        return {.ok = false, .message = messageFichierVide};
+    const int P = int(decoupage.motifs.size());
+    const int C = int(decoupage.couleurs.size());
+    for (int i = 1; i <= P; ++i)
+        if (const int e = memoire.nombreMotifsMemorises() + i; e <= entreesMemoire)
+            LireLigneMotif(decoupage.motifs[i - 1], memoire.entree(e));
+    for (int j = 1; j <= C; ++j)
+        if (const int e = memoire.nombreCouleursMemorisees() + j; e <= entreesMemoire)
+            LireLigneCouleurs(decoupage.couleurs[j - 1], memoire.entree(e));
+    return {.lignesMotifs = P, .lignesCouleurs = C};
+}
+
+void AjusterMaxima(const LectureMotifs& lecture, MemoireMotifs& memoire) {
+    if (lecture.ok)
+        memoire.AjouterLignesLues(lecture.lignesMotifs, lecture.lignesCouleurs);
+}
+
+Resultat LireFichierMotifs(const QString& chemin, QString& texte) {
+    texte.clear();
+    const QString illisible = QStringLiteral("Impossible de lire le fichier %1").arg(chemin);
+    if (QFileInfo(chemin).isDir())
+        return {.ok = false, .message = illisible};
+    QFile fichier(chemin);
+    if (!fichier.open(QIODevice::ReadOnly))
+        return {.ok = false, .message = illisible};
+    // Read with a bound, so that a device or a growing file cannot exhaust the memory.
+    const QByteArray octets = fichier.read(octetsFichierMotifsMax + 1);
+    if (fichier.error() != QFileDevice::NoError)
+        return {.ok = false, .message = illisible};
+    if (octets.size() > octetsFichierMotifsMax)
+        return {.ok = false,
+                .message = QStringLiteral("Le fichier %1 est trop grand pour un fichier de motifs "
+                                          "et couleurs (plus de %2 Mo)")
+                               .arg(chemin)
+                               .arg(octetsFichierMotifsMax >> 20)};
+    texte = DecoderTexte8Bits(octets);
+    return {};
+}
+
+LectureMotifs ChargerMotifsCouleurs(const QString& chemin, MemoireMotifs& memoire,
+                                    QString& texteLu) {
+    QString texte;
+    if (const Resultat lu = LireFichierMotifs(chemin, texte); !lu)
+        return {.ok = false, .message = lu.message};
+    texteLu = texte;
+    LectureMotifs lecture = LireTexteMotifs(texteLu, memoire);
+    AjusterMaxima(lecture, memoire);
+    return lecture;
+}
+
+LectureMotifs ChargerFichierParDefaut(const QString& fichierMotifsDefaut, MemoireMotifs& memoire,
+                                      QString& texteLu) {
+    QString texte;
+    if (!LireFichierMotifs(fichierMotifsDefaut, texte))
+        texte.clear();
+    texteLu = texte;
+    LectureMotifs lecture = LireTexteMotifs(texteLu, memoire);
+    AjusterMaxima(lecture, memoire);
+    return lecture;
+}
+
+QString CheminMotifsAvecExtension(const QString& chemin) {
+    if (NomSansDossier(chemin).contains(QLatin1Char('.')))
+        return chemin;
+    return chemin + extensionMotifs;
+}
+
+bool EstFichierSysteme(const QString& chemin) {
+    return NomSansDossier(chemin) == nomMotifsSysteme;
+}
+
+Resultat SauverMotifsCouleurs(const MemoireMotifs& memoire, const QString& chemin) {
+    const QString complet = CheminMotifsAvecExtension(chemin);
+    // The name is checked as chosen and as written: "motifs178919681917" would become it.
+    if (EstFichierSysteme(chemin) || EstFichierSysteme(complet))
+        return {.ok = false, .message = messageFichierSysteme};
+    return EcrireFichierEntier(EncoderTexte8Bits(TexteMotifsCouleurs(memoire)), complet);
+}
+
+QString TexteNomFichierMotifs(const QString& chemin) {
+    return QStringLiteral("Revenir aux derniers motifs enregistrés dans ") +
+           NomSansDossier(chemin).section(QLatin1Char('.'), 0, 0);
+}

@@ -1,0 +1,109 @@
+#pragma once
+
+#include "core/commun/chemins.h"
+#include "core/commun/resultat.h"
+#include "core/memoire/memoire_motifs.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringView>
+
+// Pattern-and-colour files (".jop"): pattern lines each ended by LF, one CR, colour lines each
+// ended by LF; fields separated by TAB; colours as upper-case hexadecimal in the program's
+// byte order (FF0000 is blue). 8-bit text: Windows-1252, or UTF-8 where a name needs it.
+
+inline const QString messageFichierVide = QStringLiteral("Fichier vide, action annulée");
+inline const QString messageFichierSysteme = QStringLiteral("Ce fichier est un fichier système");
+
+// Largest pattern-and-colour file read, in bytes; a larger one is refused with a message.
+inline constexpr qsizetype octetsFichierMotifsMax = qsizetype(32) << 20;
+
+// The file text of the patterns and colour sets recorded during this run, entries 1..500 in
+// order: one line per recorded pattern, one CR, one line per recorded colour set. A recorded
+// entry without a pattern (empty name) or without a colour set (couleur1 negative) gives no
+// line and the later ones still do, so that no recorded entry is lost.
+[[nodiscard]] QString TexteMotifsCouleurs(const MemoireMotifs& memoire);
+
+// One pattern line (no line end), or one colour line ("FFFFFF\t000000\t000000"; a negative
+// colour gives 8 digits).
+[[nodiscard]] QString LigneMotif(const TMotifCouleur& entree);
+[[nodiscard]] QString LigneCouleurs(const TMotifCouleur& entree);
+
+// The lines of a text as the reader sees them: split at every CR LF pair, lone CR and lone LF;
+// a break at the very end begins no further line.
+struct DecoupageMotifs {
+    bool vide = true;              // no empty line among the first 501 lines: nothing to read
+    QList<QStringView> motifs{};   // the P lines before the first empty line
+    QList<QStringView> couleurs{}; // the C lines after it, at most 501 (an empty one counts)
+};
+// Views into `texte`, which must outlive the result. Reads at most 1003 lines, whatever the
+// length of the text.
+[[nodiscard]] DecoupageMotifs DecouperTexteMotifs(QStringView texte);
+
+// Parses one pattern line into the pattern part of `entree`, which is first reset (Vistrelle1,
+// letter a, numbers 0); colours untouched. Fields: name, letter (first character), size, glyph
+// count, horizontal offset; the piece after the last TAB, when the line does not end with one,
+// is the vertical offset whatever its number (a line without TAB is read whole as it). An empty
+// letter field or a number that is not a whole number stops the parsing there; what was set
+// stays. A letter outside Windows-1252 stops it too.
+void LireLigneMotif(QStringView ligne, TMotifCouleur& entree);
+
+// Parses one colour line: fields 1 and 2 are colours 1 and 2 (0xBBBBBB, 0xCCCCCC when not 1..8
+// hexadecimal digits), the piece after the last TAB colour 3 (0xAAAAAA when not a colour, 0
+// when the line ends with a TAB). When colours 1 and 2 are both 0, `entree` is left as it is
+// and the result is false; otherwise its colour part becomes the three colours (true).
+bool LireLigneCouleurs(QStringView ligne, TMotifCouleur& entree);
+
+// What a reading found: `ok` false with messageFichierVide when the text has no empty line
+// among its first 501 lines (the memory is then unchanged); P and C otherwise.
+struct [[nodiscard]] LectureMotifs {
+    bool ok = true;
+    QString message{};
+    int lignesMotifs = 0;   // P
+    int lignesCouleurs = 0; // C
+};
+
+// Reads the pattern lines into entries nombreMotifsMemorises + 1.. and the colour lines into
+// entries nombreCouleursMemorisees + 1.. (lines whose entry would pass 500 are ignored),
+// recording nothing and leaving the counts as they are (see AjusterMaxima).
+LectureMotifs LireTexteMotifs(QStringView texte, MemoireMotifs& memoire);
+
+// Adds P and C of a successful reading to the counts, each lowered to 500. The caller then sets
+// the two position arrows' maxima to the counts. Nothing happens after a failed reading.
+void AjusterMaxima(const LectureMotifs& lecture, MemoireMotifs& memoire);
+
+// The decoded text of a pattern-and-colour file. On failure (missing, unreadable, a folder,
+// larger than octetsFichierMotifsMax) `ok` is false, `message` names the file and `texte` is
+// empty.
+[[nodiscard]] Resultat LireFichierMotifs(const QString& chemin, QString& texte);
+
+// The reading part of the "Charger motifs et couleurs" command, once the user chose `chemin`:
+// the file's text goes to `texteLu` (for the viewer), then LireTexteMotifs and AjusterMaxima.
+// A file that cannot be read: ok false, message naming it, memory and `texteLu` unchanged. A
+// text without its empty line: ok false, messageFichierVide, `texteLu` holds the text.
+LectureMotifs ChargerMotifsCouleurs(const QString& chemin, MemoireMotifs& memoire,
+                                    QString& texteLu);
+
+// Opening picture making: the default file's text (empty when it cannot be read) goes to
+// `texteLu`, then LireTexteMotifs and AjusterMaxima. ok false with messageFichierVide when
+// the file is missing or has no empty line.
+LectureMotifs ChargerFichierParDefaut(const QString& fichierMotifsDefaut, MemoireMotifs& memoire,
+                                      QString& texteLu);
+
+// The path the save command writes for the name chosen in the dialog: ".jop" appended when
+// the name (without its folder) has no extension.
+[[nodiscard]] QString CheminMotifsAvecExtension(const QString& chemin);
+
+// True when the chosen file's name, without its folder, is the default file's name exactly.
+[[nodiscard]] bool EstFichierSysteme(const QString& chemin);
+
+// The writing part of "Sauver motifs et couleurs", once the user chose `chemin`: refused with
+// messageFichierSysteme for the default file's name (nothing written); otherwise the text of
+// TexteMotifsCouleurs, encoded as 8-bit text, replaces the file at CheminMotifsAvecExtension
+// (whole or not at all). `message` names the file on failure. The folder must exist.
+[[nodiscard]] Resultat SauverMotifsCouleurs(const MemoireMotifs& memoire, const QString& chemin);
+
+// The pattern position caption after a file was read: "Revenir aux derniers motifs enregistrés
+// dans " + the file's name without folder, cut before its first ".".
+[[nodiscard]] QString TexteNomFichierMotifs(const QString& chemin);

@@ -1,0 +1,48 @@
+// The drawing window's saving: the numbered picture files and the reset of their counters.
+#include "picture/fenetre_dessin.h"
+
+#include "controls/dialogues.h"
+#include "controls/edit_entier.h"
+#include "core/atelier/atelier_images.h"
+#include "core/fichiers/enregistrement_image.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+void TForm2::EnregistrerImage() {
+    LirePrefixe();
+    if (!CadrerApercu())
+        return;
+    DemandeEnregistrement demande;
+    demande.prefixeCourant = prefixeCourant_;
+    demande.texteNombreDeMotifs = edit5_->text();
+    demande.texteQualiteJpeg = edit1_->text();
+    const ResultatEnregistrement r = atelier_.EnregistrerImage(demande);
+
+    // In the order the save met them: a full list, the preview, the labels, the quality.
+    for (const QString& plein : {r.messageMotifs, r.messageCouleurs}) {
+        if (!plein.isEmpty())
+            dialogues_.Avertissement(this, plein);
+    }
+    if (r.apercu)
+        DessinerDansApercu(r.image);
+    if (r.etiquettes) {
+        label6_->setText(QStringLiteral("Nom du fichier : ") + r.nomFichier);
+        label7_->setText(QStringLiteral("Chemin : ") + reglages_.CheminDesFichiers);
+    }
+    if (r.qualiteJpeg)
+        edit1_->setText(QString::number(*r.qualiteJpeg));
+    if (!r.ok)
+        dialogues_.Erreur(this, r.message);
+}
+
+void TForm2::RemettreNumerosAZero() {
+    if (!dialogues_.Question(
+            this, QStringLiteral("Attention ! Si vous ne changez-pas le dossier de rangement des "
+                                 "images (par Paramètres), les nouvelles images écraseront les "
+                                 "anciennes. Souhaitez-vous continuer ?")))
+        return;
+    reglages_.numeroNetB = 0;
+    reglages_.numeroVif = 0;
+    reglages_.numeroPastel = 0;
+}

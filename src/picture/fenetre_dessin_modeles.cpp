@@ -1,0 +1,71 @@
+// The drawing window's pattern-and-colour files: loading one into the memory (its text goes to
+// the viewer), saving what this run's pictures memorised, and the default file.
+#include "picture/fenetre_dessin.h"
+
+#include "controls/dialogues.h"
+#include "core/atelier/atelier_images.h"
+#include "core/commun/chemins.h"
+#include "core/fichiers/fichier_motifs.h"
+
+#include <QDir>
+#include <QLabel>
+
+namespace {
+OptionsFichier OptionsMotifs(const QString& titre, const Chemins& chemins) {
+    OptionsFichier options;
+    options.titre = titre;
+    options.dossierInitial = chemins.dossierParametres;
+    options.nomFichier = racineNomMotifs + extensionMotifs;
+    options.filtre = QStringLiteral("Fichiers motifs et couleurs (*.jop)");
+    return options;
+}
+} // namespace
+
+void TForm2::ChargerMotifsCouleurs() {
+    dialogues_.Information(
+        this, QStringLiteral("Attention, les motifs et couleurs que vous allez charger ne seront "
+                             "pas sauvegardés par Sauver motifs et couleurs. Cette fonction "
+                             "sauvegardera seulement les motifs et couleurs utilisés au cours de "
+                             "cette session par Enregistrer image + mémoriser motifs et "
+                             "couleurs.\n\nDonc, lors de la sauvegarde, il est préférable de "
+                             "changer le nom du fichier."));
+    const QString chemin = dialogues_.OuvrirFichier(
+        this, OptionsMotifs(QStringLiteral("Lecture des motifs et des couleurs"), chemins_));
+    if (!chemin.isEmpty()) {
+        QString texte;
+        const LectureMotifs lecture = atelier_.ChargerMotifsCouleurs(chemin, texte);
+        // A file that could not be read leaves the viewer as it was; one that was read shows.
+        if (lecture.ok || lecture.message == messageFichierVide) {
+            Q_EMIT texteMotifsLu(texte);
+            label13_->setText(TexteNomFichierMotifs(chemin));
+            Q_EMIT visionneuseDemandee();
+        }
+        SignalerLecture(lecture);
+    }
+    RappelerChoix1();
+}
+
+void TForm2::SauverMotifsCouleurs() {
+    // The dialog opens in the Parameters folder, which a first run may not have yet.
+    QDir().mkpath(chemins_.dossierParametres);
+    const QString chemin = dialogues_.EnregistrerFichier(
+        this, OptionsMotifs(QStringLiteral("Sauvegarde des motifs et des couleurs"), chemins_));
+    if (chemin.isEmpty())
+        return;
+    const Resultat r = ::SauverMotifsCouleurs(atelier_.memoire(), chemin);
+    if (!r.ok)
+        dialogues_.Erreur(this, r.message);
+}
+
+void TForm2::ChargerFichierParDefaut() {
+    QString texte;
+    const LectureMotifs lecture =
+        atelier_.ChargerFichierParDefaut(chemins_.fichierMotifsDefaut, texte);
+    Q_EMIT texteMotifsLu(texte);
+    SignalerLecture(lecture);
+}
+
+void TForm2::SignalerLecture(const LectureMotifs& lecture) {
+    if (!lecture.ok)
+        dialogues_.Avertissement(this, lecture.message);
+}

@@ -1,0 +1,180 @@
+// The series mode of the command-line tool: the same files, byte for byte, as one run per
+// picture; the numbering; and the failures with their exit codes and summary.
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Execution {
+    int code = -1;
+    QString sortie, erreurs;
+};
+
+Execution LancerProgramme(const QString& programme, const QStringList& arguments) {
+    QProcess outil;
+    outil.start(programme, arguments);
+    Execution e;
+    if (!outil.waitForFinished(120000))
+        return e;
+    e.code = outil.exitStatus() == QProcess::NormalExit ? outil.exitCode() : -1;
+    e.sortie = QString::fromUtf8(outil.readAllStandardOutput());
+    e.erreurs = QString::fromUtf8(outil.readAllStandardError());
+    return e;
+}
+
+Execution Lancer(const QStringList& arguments) {
+    return LancerProgramme(QStringLiteral(VISTRELLE_IMAGES), arguments);
+}
+
+void Ecrire(const QString& chemin, const QByteArray& octets) {
+    QFile f(chemin);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(octets);
+}
+
+QByteArray Lire(const QString& chemin) {
+    QFile f(chemin);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Two patterns; four colour lines of which one stores nothing (colours 1 and 2 both 0).
+const QByteArray fichierSerie = "DejaVu Sans\tE\t40\t2\t0\t0\n"
+                                "DejaVu Serif\tO\t30\t3\t5\t-5\n"
+                                "\r"
+                                "FFFFFF\t000000\t0000FF\n"
+                                "000000\t000000\tFFFFFF\n"
+                                "00FFFF\tFF0000\t000000\n"
+                                "0000FF\t00FF00\tFFFFFF\n";
+
+} // namespace
+
+TEST(SerieImages, MemesOctetsQuUneImageALaFois) {
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    const QString jop = dossier.filePath(QStringLiteral("serie.jop"));
+    Ecrire(jop, fichierSerie);
+    const QStringList couleurs[] = {
+        {QStringLiteral("--couleur1=FFFFFF"), QStringLiteral("--couleur2=000000"),
+         QStringLiteral("--couleur3=0000FF")},
+        {QStringLiteral("--couleur1=00FFFF"), QStringLiteral("--couleur2=FF0000"),
+         QStringLiteral("--couleur3=000000")},
+        {QStringLiteral("--couleur1=0000FF"), QStringLiteral("--couleur2=00FF00"),
+         QStringLiteral("--couleur3=FFFFFF")},
+    };
+    const QStringList motifs[] = {
+        {QStringLiteral("--NomFonte=DejaVu Sans"), QStringLiteral("--lettre=E"),
+         QStringLiteral("--tailleFonte=40"), QStringLiteral("--nombreDeMotifs=2"),
+         QStringLiteral("--decalageHorizontal=0"), QStringLiteral("--decalageVertical=0")},
+        {QStringLiteral("--NomFonte=DejaVu Serif"), QStringLiteral("--lettre=O"),
+         QStringLiteral("--tailleFonte=30"), QStringLiteral("--nombreDeMotifs=3"),
+         QStringLiteral("--decalageHorizontal=5"), QStringLiteral("--decalageVertical=-5")},
+    };
+    const QStringList taille = {QStringLiteral("--LargeurEcran=320"),
+                                QStringLiteral("--HauteurEcran=200"),
+                                QStringLiteral("--choixRemplissage=2")};
+    struct Cas {
+        const char* nom;
+        QStringList arguments;
+        QString extension;
+        bool parMotif;
+    };
+    const Cas cas[] = {
+        {"figures en JPEG",
+         taille + QStringList{QStringLiteral("--typeDessin=5"), QStringLiteral("--qualiteJpeg=90")},
+         QStringLiteral(".jpg"), false},
+        {"glyphes en BMP, chaque motif", taille + QStringList{QStringLiteral("--typeDessin=20")},
+         QStringLiteral(".bmp"), true},
+    };
+    for (const Cas& c : cas) {
+        const QString serie = dossier.filePath(QStringLiteral("serie-%1/").arg(c.extension.mid(1)));
+        QStringList arguments = c.arguments;
+        arguments << QStringLiteral("--serie=") + jop << QStringLiteral("--premier=7");
+        if (c.parMotif)
+            arguments << QStringLiteral("--motifs");
+        arguments << serie + QStringLiteral("Vif") + c.extension;
+        const Execution e = Lancer(arguments);
+        ASSERT_EQ(e.code, 0) << c.nom << e.erreurs.toStdString();
+        const int total = c.parMotif ? 6 : 3;
+        EXPECT_EQ(e.sortie.count(QLatin1Char('\n')), 1) << e.sortie.toStdString();
+        EXPECT_TRUE(e.sortie.startsWith(QStringLiteral("%1 images sur %1").arg(total)))
+            << e.sortie.toStdString();
+        EXPECT_TRUE(e.erreurs.isEmpty()) << "no progress line off a terminal";
+        EXPECT_EQ(QDir(serie).entryList(QDir::Files).size(), total) << c.nom;
+        // Each file, against a run of its own: patterns outside, colour sets inside.
+        for (int n = 0; n < total; ++n) {
+            QStringList seul = c.arguments;
+            if (c.parMotif)
+                seul += motifs[n / 3];
+            seul += couleurs[n % 3];
+            const QString chemin = dossier.filePath(QStringLiteral("seul") + c.extension);
+            seul << chemin;
+            ASSERT_EQ(Lancer(seul).code, 0);
+            const QString nom = QStringLiteral("Vif%1").arg(7 + n) + c.extension;
+            EXPECT_EQ(Lire(serie + nom), Lire(chemin)) << c.nom << " " << nom.toStdString();
+        }
+    }
+}
+
+TEST(SerieImages, Echecs) {
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    const QString jop = dossier.filePath(QStringLiteral("serie.jop"));
+    Ecrire(jop, fichierSerie);
+    const QString vide = dossier.filePath(QStringLiteral("vide.jop"));
+    Ecrire(vide, "");
+    const QString sansCouleurs = dossier.filePath(QStringLiteral("sans.jop"));
+    Ecrire(sansCouleurs, "A\tb\t1\t1\t0\t0\n\r000000\t000000\t000000\n");
+    const QString sortie = dossier.filePath(QStringLiteral("s/Vif.jpg"));
+    struct Cas {
+        QStringList arguments;
+        QString nomme;
+    };
+    const Cas cas[] = {
+        {{QStringLiteral("--serie=") + dossier.filePath(QStringLiteral("absent.jop")), sortie},
+         QStringLiteral("absent.jop")},
+        {{QStringLiteral("--serie=") + vide, sortie}, QStringLiteral("vide.jop")},
+        {{QStringLiteral("--serie=") + sansCouleurs, sortie}, QStringLiteral("sans.jop")},
+        {{QStringLiteral("--serie=") + dossier.path(), sortie}, dossier.path()},
+        {{QStringLiteral("--serie=") + jop, QStringLiteral("--premier=2147483646"), sortie},
+         QStringLiteral("premier")},
+        {{QStringLiteral("--serie=") + jop, QStringLiteral("--premier=x"), sortie},
+         QStringLiteral("premier")},
+        {{QStringLiteral("--motifs"), sortie}, QStringLiteral("motifs")},
+        {{QStringLiteral("--HauteurEcran=-1"), sortie}, QStringLiteral("HauteurEcran")},
+    };
+    for (const Cas& c : cas) {
+        const Execution e = Lancer(c.arguments);
+        EXPECT_EQ(e.code, 2) << c.arguments.join(' ').toStdString();
+        EXPECT_TRUE(e.erreurs.contains(c.nomme)) << e.erreurs.toStdString();
+        EXPECT_EQ(e.erreurs.count(QLatin1Char('\n')), 1) << e.erreurs.toStdString();
+        EXPECT_FALSE(QFile::exists(dossier.filePath(QStringLiteral("s"))));
+    }
+
+    // The third picture cannot be written (a folder holds its name): two stay whole, exit 1.
+    const QString serie = dossier.filePath(QStringLiteral("t/"));
+    QDir().mkpath(serie + QStringLiteral("Vif3.jpg"));
+    const Execution e = Lancer({QStringLiteral("--typeDessin=3"), QStringLiteral("--serie=") + jop,
+                                serie + QStringLiteral("Vif.jpg")});
+    EXPECT_EQ(e.code, 1);
+    EXPECT_TRUE(e.erreurs.contains(serie + QStringLiteral("Vif3.jpg"))) << e.erreurs.toStdString();
+    EXPECT_TRUE(e.sortie.startsWith(QStringLiteral("2 images sur 3"))) << e.sortie.toStdString();
+    EXPECT_TRUE(Lire(serie + QStringLiteral("Vif1.jpg")).startsWith("\xFF\xD8"));
+    EXPECT_TRUE(Lire(serie + QStringLiteral("Vif2.jpg")).endsWith("\xFF\xD9"));
+}
+
+TEST(SerieImages, CheminQuiNEstPasDeLUtf8) {
+    // The bytes go through the shell, since QProcess would convert them.
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    const Execution e = LancerProgramme(
+        QStringLiteral("/bin/sh"),
+        {QStringLiteral("-c"), QStringLiteral("exec \"$0\" \"$1/$(printf 'caf\\351.bmp')\""),
+         QStringLiteral(VISTRELLE_IMAGES), dossier.path()});
+    EXPECT_EQ(e.code, 2);
+    EXPECT_TRUE(e.erreurs.contains(QStringLiteral("UTF-8"))) << e.erreurs.toStdString();
+    EXPECT_TRUE(QDir(dossier.path()).isEmpty());
+}

@@ -1,0 +1,299 @@
+// The drawing window's picture series: saving numbered pictures, the memory's position fields,
+// the pattern-and-colour files and their viewer, driven through the window's controls.
+#include "controls/radio_group.h"
+#include "controls/updown.h"
+#include "core/atelier/atelier_images.h"
+#include "core/commun/chemins.h"
+#include "core/fichiers/fichier_motifs.h"
+#include "dialogues_factices.h"
+#include "picture/a_propos_images.h"
+#include "picture/aide_images.h"
+#include "picture/fenetre_dessin.h"
+#include "picture/fenetre_reglages.h"
+#include "picture/fichier_motifs_vue.h"
+#include "picture/liaisons_images.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+// The drawing window shown, with its settings, viewer and a picture folder of its own; the
+// memory as the program starts it.
+struct Banc {
+    QTemporaryDir dossier;
+    Chemins chemins = CalculerChemins(dossier.filePath(QStringLiteral("vistrelle")));
+    AtelierImages atelier;
+    Reglages& reglages = atelier.reglages();
+    DescriptionDessin& description = atelier.description();
+    DialoguesFactices dialogues;
+    TForm2 fenetre{atelier, dialogues, chemins};
+    TForm3 parametres{atelier, dialogues, fenetre};
+    TForm5 aide;
+    TAboutBox aPropos;
+    TForm6 visionneuse;
+
+    Banc() {
+        RelierFenetresImages(fenetre, parametres, aide, aPropos, visionneuse);
+        reglages.CheminDesFichiers = dossier.filePath(QStringLiteral("images")) + QLatin1Char('/');
+        reglages.SessionPrecedente.NomFonte = QStringLiteral("DejaVu Sans");
+        atelier.InitialiserMemoire();
+        description.NomFonte = QStringLiteral("DejaVu Sans");
+        description.LargeurEcran = 64;
+        description.HauteurEcran = 48;
+        fenetre.show();
+        QCoreApplication::processEvents();
+    }
+
+    template <typename T> T* controle(const char* nom) {
+        T* c = fenetre.findChild<T*>(QString::fromLatin1(nom));
+        EXPECT_NE(c, nullptr) << nom;
+        return c;
+    }
+    QLineEdit* edit(const char* nom) { return controle<QLineEdit>(nom); }
+    QString texte(const char* nom) { return controle<QLabel>(nom)->text(); }
+    void cliquer(const char* nom) { controle<QPushButton>(nom)->click(); }
+    void enregistrer() { cliquer("Button2"); }
+    QString fichier(const QString& nom) const { return reglages.CheminDesFichiers + nom; }
+};
+} // namespace
+
+// With prefix 2 named "Vif" at 41, a JPEG save writes Vif42.jpg at the picture size, shows its
+// name and folder, and memorises the pattern and the colour set.
+TEST(Serie, EnregistrementNumerote) {
+    Banc banc;
+    banc.reglages.numeroVif = 41;
+    banc.controle<TRadioGroup>("RadioGroup3")->setItemIndex(1);
+    banc.enregistrer();
+
+    const QString chemin = banc.fichier(QStringLiteral("Vif42.jpg"));
+    ASSERT_TRUE(QFile::exists(chemin));
+    EXPECT_EQ(QImage(chemin).size(), QSize(64, 48));
+    EXPECT_EQ(banc.reglages.numeroVif, 42);
+    EXPECT_EQ(banc.texte("Label6"), QStringLiteral("Nom du fichier : Vif42.jpg"));
+    EXPECT_EQ(banc.texte("Label7"), QStringLiteral("Chemin : ") + banc.reglages.CheminDesFichiers);
+    EXPECT_EQ(banc.atelier.memoire().nombreMotifsMemorises(), 1);
+    EXPECT_EQ(banc.atelier.memoire().nombreCouleursMemorisees(), 1);
+    EXPECT_TRUE(banc.dialogues.messages.empty());
+
+    // The same picture again: a new number, nothing new in the memory.
+    banc.enregistrer();
+    EXPECT_TRUE(QFile::exists(banc.fichier(QStringLiteral("Vif43.jpg"))));
+    EXPECT_EQ(banc.atelier.memoire().nombreMotifsMemorises(), 1);
+    EXPECT_EQ(banc.atelier.memoire().nombreCouleursMemorisees(), 1);
+}
+
+// The quality is clamped and written back only for a JPEG file; a quality that is not a whole
+// number stops the save after the counter and the labels, without a file.
+TEST(Serie, QualiteDuJpeg) {
+    struct Cas {
+        const char* qualite;
+        bool bitmap;
+        const char* affichee; // Edit1 after the save
+        const char* fichier;  // nullptr: no file
+        const char* message;  // nullptr: none
+    };
+    const Cas cas[] = {
+        {"0", false, "1", "NetB1.jpg", nullptr},
+        {"250", false, "100", "NetB1.jpg", nullptr},
+        {"abc", true, "abc", "NetB1.bmp", nullptr},
+        {"abc", false, "abc", nullptr, "'abc' n'est pas une valeur entière correcte"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(std::string(c.qualite) + (c.bitmap ? " bmp" : " jpg"));
+        Banc banc;
+        banc.reglages.ImageBitmap = c.bitmap;
+        banc.edit("Edit1")->setText(QString::fromLatin1(c.qualite));
+        banc.enregistrer();
+        EXPECT_EQ(banc.edit("Edit1")->text(), QString::fromLatin1(c.affichee));
+        EXPECT_EQ(banc.reglages.numeroNetB, 1);
+        EXPECT_TRUE(banc.texte("Label6").endsWith(c.bitmap ? QStringLiteral("NetB1.bmp")
+                                                           : QStringLiteral("NetB1.jpg")));
+        if (c.fichier)
+            EXPECT_TRUE(QFile::exists(banc.fichier(QString::fromLatin1(c.fichier))));
+        else
+            EXPECT_TRUE(QDir(banc.reglages.CheminDesFichiers).entryList(QDir::Files).isEmpty());
+        if (c.message)
+            EXPECT_EQ(banc.dialogues.textes(), QStringList{QString::fromUtf8(c.message)});
+        else
+            EXPECT_TRUE(banc.dialogues.messages.empty());
+    }
+}
+
+// A folder that cannot be made: the error names it, the counter keeps its new value.
+TEST(Serie, DossierImpossible) {
+    Banc banc;
+    QFile bouchon(banc.dossier.filePath(QStringLiteral("bouchon")));
+    ASSERT_TRUE(bouchon.open(QIODevice::WriteOnly));
+    bouchon.close();
+    banc.reglages.CheminDesFichiers = bouchon.fileName() + QStringLiteral("/sous/");
+    banc.enregistrer();
+    EXPECT_EQ(banc.reglages.numeroNetB, 1);
+    const QStringList messages = banc.dialogues.textes();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains(bouchon.fileName())) << messages[0].toStdString();
+}
+
+TEST(Serie, RemiseAZeroDesNumeros) {
+    Banc banc;
+    banc.reglages.numeroNetB = 5;
+    banc.reglages.numeroVif = 6;
+    banc.reglages.numeroPastel = 7;
+    banc.dialogues.reponsesQuestion.push_back(false);
+    banc.cliquer("Button5");
+    EXPECT_EQ(banc.reglages.numeroVif, 6);
+    banc.dialogues.reponsesQuestion.push_back(true);
+    banc.cliquer("Button5");
+    EXPECT_EQ(banc.reglages.numeroNetB, 0);
+    EXPECT_EQ(banc.reglages.numeroVif, 0);
+    EXPECT_EQ(banc.reglages.numeroPastel, 0);
+    ASSERT_EQ(banc.dialogues.questionsPosees.size(), 2u);
+    EXPECT_TRUE(banc.dialogues.questionsPosees[0].startsWith(QStringLiteral("Attention !")));
+
+    // The next save of prefix 1 uses number 1 again.
+    banc.enregistrer();
+    EXPECT_TRUE(QFile::exists(banc.fichier(QStringLiteral("NetB1.jpg"))));
+}
+
+// The position fields apply the memory's entries through the window's fields; the arrows reach
+// the last entry of each list.
+TEST(Serie, PositionsDeLaMemoire) {
+    Banc banc;
+    auto* lettre = banc.edit("Edit3");
+    const struct {
+        const char* lettre;
+        const char* taille;
+        Couleur couleur1;
+    } images[] = {{"a", "200", 0x00FF00}, {"b", "150", 0x00FFFF}, {"c", "120", 0xFF0000}};
+    for (const auto& i : images) {
+        lettre->setText(QString::fromLatin1(i.lettre));
+        banc.edit("Edit2")->setText(QString::fromLatin1(i.taille));
+        banc.description.couleur1 = i.couleur1;
+        banc.enregistrer();
+    }
+    EXPECT_EQ(banc.controle<TUpDown>("UpDown2")->Max(), 3);
+    EXPECT_EQ(banc.controle<TUpDown>("UpDown3")->Max(), 3);
+
+    banc.edit("Edit6")->setText(QStringLiteral("2"));
+    EXPECT_EQ(lettre->text(), QStringLiteral("b"));
+    EXPECT_EQ(banc.edit("Edit2")->text(), QStringLiteral("150"));
+    EXPECT_EQ(banc.description.tailleFonte, 150);
+    EXPECT_EQ(banc.texte("Label3"), QStringLiteral("DejaVu Sans"));
+
+    banc.edit("Edit7")->setText(QStringLiteral("3"));
+    EXPECT_EQ(banc.description.couleur1, 0xFF0000u);
+    // Above the count: an entry without a colour set.
+    banc.edit("Edit7")->setText(QStringLiteral("7"));
+    EXPECT_EQ(banc.description.couleur1, static_cast<Couleur>(-1));
+    // A position of 1001 applies nothing; text that is not a number says so.
+    banc.edit("Edit7")->setText(QStringLiteral("1001"));
+    EXPECT_EQ(banc.description.couleur1, static_cast<Couleur>(-1));
+    banc.edit("Edit6")->setText(QString());
+    EXPECT_EQ(banc.dialogues.textes(),
+              QStringList{QStringLiteral("'' n'est pas une valeur entière correcte")});
+}
+
+// Save → file → load in a new run: the file holds what this run's saves memorised; loading it
+// shows its text in the viewer, names it above the arrows, appends its entries and applies
+// position 1.
+TEST(Serie, FichierMotifsAllerRetour) {
+    QTemporaryDir partage;
+    const QString fichier = partage.filePath(QStringLiteral("serie"));
+    {
+        Banc banc;
+        banc.edit("Edit3")->setText(QStringLiteral("é"));
+        banc.edit("Edit2")->setText(QStringLiteral("180"));
+        for (Couleur c : {0x0000FFu, 0x00FF00u}) {
+            banc.description.couleur1 = c;
+            banc.enregistrer();
+        }
+        banc.dialogues.reponsesFichier.push_back(fichier);
+        banc.cliquer("Button8");
+        ASSERT_EQ(banc.dialogues.fichiersDemandes.size(), 1u);
+        EXPECT_EQ(banc.dialogues.fichiersDemandes[0].titre,
+                  QStringLiteral("Sauvegarde des motifs et des couleurs"));
+        EXPECT_EQ(banc.dialogues.fichiersDemandes[0].dossierInitial,
+                  banc.chemins.dossierParametres);
+        EXPECT_TRUE(QDir(banc.chemins.dossierParametres).exists());
+        EXPECT_TRUE(banc.dialogues.messages.empty());
+    }
+    // No extension given: ".jop" is added.
+    QFile ecrit(fichier + QStringLiteral(".jop"));
+    ASSERT_TRUE(ecrit.open(QIODevice::ReadOnly));
+    const QByteArray octets = ecrit.readAll();
+    EXPECT_EQ(octets, QByteArray("DejaVu Sans\t\xE9\t180\t7\t0\t0\n\r"
+                                 "0000FF\t000000\t000000\n00FF00\t000000\t000000\n"));
+
+    Banc banc;
+    banc.dialogues.reponsesFichier.push_back(ecrit.fileName());
+    banc.cliquer("Button9");
+    ASSERT_EQ(banc.dialogues.messages.size(), 1u);
+    EXPECT_TRUE(
+        banc.dialogues.messages[0].texte.startsWith(QStringLiteral("Attention, les motifs")));
+    EXPECT_EQ(banc.dialogues.fichiersDemandes[0].titre,
+              QStringLiteral("Lecture des motifs et des couleurs"));
+    EXPECT_TRUE(banc.visionneuse.isVisible());
+    EXPECT_EQ(banc.visionneuse.Texte(),
+              QStringLiteral("DejaVu Sans\té\t180\t7\t0\t0\n\n0000FF\t000000\t000000\n"
+                             "00FF00\t000000\t000000\n"));
+    EXPECT_EQ(banc.texte("Label13"),
+              QStringLiteral("Revenir aux derniers motifs enregistrés dans serie"));
+    EXPECT_EQ(banc.atelier.memoire().nombreMotifsMemorises(), 1);
+    EXPECT_EQ(banc.atelier.memoire().nombreCouleursMemorisees(), 2);
+    // Position 1 applied: the pattern and the first colour set.
+    EXPECT_EQ(banc.edit("Edit3")->text(), QStringLiteral("é"));
+    EXPECT_EQ(banc.description.tailleFonte, 180);
+    EXPECT_EQ(banc.description.couleur1, 0x0000FFu);
+}
+
+// The default file's name is refused in any folder; a cancelled dialog writes nothing.
+TEST(Serie, SauvegardeRefusee) {
+    Banc banc;
+    banc.enregistrer();
+    const QString systeme = banc.dossier.filePath(QStringLiteral("motifs178919681917.jop"));
+    banc.dialogues.reponsesFichier.push_back(systeme);
+    banc.cliquer("Button8");
+    EXPECT_EQ(banc.dialogues.prendreMessages(),
+              QStringList{QStringLiteral("Ce fichier est un fichier système")});
+    EXPECT_FALSE(QFile::exists(systeme));
+
+    banc.dialogues.reponsesFichier.push_back(QString());
+    banc.cliquer("Button8");
+    EXPECT_TRUE(banc.dialogues.messages.empty());
+    EXPECT_TRUE(QDir(banc.chemins.dossierParametres).entryList(QDir::Files).isEmpty())
+        << QDir(banc.chemins.dossierParametres).entryList(QDir::Files).join(' ').toStdString();
+}
+
+// A cancelled load still applies position 1; a file without its empty line changes nothing
+// and says so, and the viewer shows what was read.
+TEST(Serie, ChargementAnnuleOuVide) {
+    Banc banc;
+    banc.description.couleur1 = 0x123456;
+    banc.dialogues.reponsesFichier.push_back(QString());
+    banc.cliquer("Button9");
+    (void)banc.dialogues.prendreMessages();
+    // The default colour set of entry 1: white.
+    EXPECT_EQ(banc.description.couleur1, 0xFFFFFFu);
+    EXPECT_FALSE(banc.visionneuse.isVisible());
+
+    const QString vide = banc.dossier.filePath(QStringLiteral("vide.jop"));
+    QFile f(vide);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("Arial\ta\t10\t1\t0\t0\n");
+    f.close();
+    banc.dialogues.reponsesFichier.push_back(vide);
+    banc.cliquer("Button9");
+    const QStringList messages = banc.dialogues.textes();
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_EQ(messages[1], QStringLiteral("Fichier vide, action annulée"));
+    EXPECT_EQ(banc.atelier.memoire().nombreMotifsMemorises(), 0);
+    EXPECT_EQ(banc.visionneuse.Texte(), QStringLiteral("Arial\ta\t10\t1\t0\t0\n"));
+}
