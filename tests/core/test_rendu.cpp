@@ -331,7 +331,7 @@ TEST(DessinerImage, ValeursExtremesSeTerminent) {
             d.nombreDeMotifs = nombre;
             d.tailleFonte = nombre == 300 ? INT_MAX : 12;
             d.decalageHorizontal = decalage;
-            d.decalageVertical = -decalage / 2;
+            d.decalageVertical = -(decalage / 2); // INT_MIN / 2 negates without overflow
             const std::set<Couleur> vues = Couleurs(Rendre(d));
             EXPECT_TRUE(vues.size() <= 2 && vues.count(fond1)) << nombre << " " << decalage;
         }
