@@ -16,6 +16,9 @@ void RelierFenetresImages(TForm2& dessin, TForm3& parametres, TForm5& aideRapide
     QObject::connect(&dessin, &TForm2::champsLus, &parametres,
                      [&parametres] { (void)parametres.LireFenetreReglages(); });
     QObject::connect(&dessin, &TForm2::texteMotifsLu, &visionneuse, &TForm6::AfficherTexte);
+    // The viewer opens over the drawing window, which may be modal: as its child window it is
+    // not blocked by it (it stays a window of its own, destroyed before the drawing window).
+    visionneuse.setParent(&dessin, visionneuse.windowFlags());
     QObject::connect(&dessin, &TForm2::visionneuseDemandee, &visionneuse, [&visionneuse] {
         visionneuse.show();
         visionneuse.raise();

@@ -9,6 +9,7 @@ class TForm6;
 // Wires the windows of picture making to one another, the one place that knows them all: the
 // drawing window's menu opens the settings, the quick help and the about box modally; closing
 // the drawing window reads the picture settings after its own fields; the pattern-and-colour
-// files it reads go to the viewer. Every window lives as long as the others.
+// files it reads go to the viewer, which becomes the drawing window's child window so that a
+// modal drawing window does not block it: it must be destroyed before the drawing window.
 void RelierFenetresImages(TForm2& dessin, TForm3& parametres, TForm5& aideRapide,
                           TAboutBox& aPropos, TForm6& visionneuse);

@@ -22,6 +22,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -296,4 +298,32 @@ TEST(Serie, ChargementAnnuleOuVide) {
     EXPECT_EQ(messages[1], QStringLiteral("Fichier vide, action annulée"));
     EXPECT_EQ(banc.atelier.memoire().nombreMotifsMemorises(), 0);
     EXPECT_EQ(banc.visionneuse.Texte(), QStringLiteral("Arial\ta\t10\t1\t0\t0\n"));
+}
+
+// The viewer opens over a modal drawing window and still takes the user's clicks: its
+// "Fermer la fenêtre" closes it.
+TEST(Serie, VisionneuseUtilisableSurLeDessinModal) {
+    Banc banc;
+    banc.fenetre.hide();
+    bool montree = false;
+    bool fermee = false;
+    QFile fichier(banc.dossier.filePath(QStringLiteral("a.jop")));
+    ASSERT_TRUE(fichier.open(QIODevice::WriteOnly));
+    fichier.write("\r000000\tFFFFFF\t000000\n");
+    fichier.close();
+    banc.dialogues.reponsesFichier.push_back(fichier.fileName());
+    QTimer::singleShot(0, &banc.fenetre, [&] {
+        banc.cliquer("Button9");
+        (void)banc.dialogues.prendreMessages();
+        montree = banc.visionneuse.isVisible();
+        // Through the window system, where a modal window blocks the others.
+        auto* fermer = banc.visionneuse.findChild<QPushButton*>(QStringLiteral("Button1"));
+        QTest::mouseClick(banc.visionneuse.windowHandle(), Qt::LeftButton, {},
+                          fermer->mapTo(&banc.visionneuse, fermer->rect().center()));
+        fermee = !banc.visionneuse.isVisible();
+        banc.fenetre.close();
+    });
+    banc.fenetre.exec();
+    EXPECT_TRUE(montree);
+    EXPECT_TRUE(fermee);
 }
