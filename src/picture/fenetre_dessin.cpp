@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -144,6 +145,15 @@ void TForm2::done(int resultat) {
         return;
     Q_EMIT champsLus();
     QDialog::done(resultat);
+}
+
+// The window closes by its close box or "Choisir les couleurs" only: Escape does nothing here.
+void TForm2::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void TForm2::hideEvent(QHideEvent* event) {

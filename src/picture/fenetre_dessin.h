@@ -133,6 +133,7 @@ protected:
     // a field that does not read keeps the window open.
     void done(int resultat) override;
     void hideEvent(QHideEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     // Builders, one per part of the window (fenetre_dessin_panneau.cpp for the panel).

@@ -58,7 +58,8 @@ bool TForm2::LireParametresDessin() {
     const auto lire = [this](const QLineEdit* champ, int& valeur) {
         const std::optional<int> v = EntierDecimal(champ->text());
         if (!v) {
-            dialogues_.Erreur(this, MessageEntierIncorrect(champ->text()));
+            // The field's name first: the message comes back at every change until it is fixed.
+            dialogues_.Erreur(this, MessageEntierIncorrect(champ->accessibleName(), champ->text()));
             return false;
         }
         valeur = *v;

@@ -27,7 +27,7 @@ void TForm2::RappelerChoix1() {
 void TForm2::PositionMotifModifiee(const QString& texte) {
     const std::optional<int> position = EntierDecimal(texte);
     if (!position) {
-        dialogues_.Erreur(this, MessageEntierIncorrect(texte));
+        dialogues_.Erreur(this, MessageEntierIncorrect(edit6_->accessibleName(), texte));
         return;
     }
     const std::optional<TMotifCouleur> motif = atelier_.memoire().RappelerMotif(*position);
@@ -47,7 +47,7 @@ void TForm2::PositionMotifModifiee(const QString& texte) {
 void TForm2::PositionCouleursModifiee(const QString& texte) {
     const std::optional<int> position = EntierDecimal(texte);
     if (!position) {
-        dialogues_.Erreur(this, MessageEntierIncorrect(texte));
+        dialogues_.Erreur(this, MessageEntierIncorrect(edit7_->accessibleName(), texte));
         return;
     }
     const std::optional<JeuCouleurs> couleurs = atelier_.memoire().RappelerCouleurs(*position);

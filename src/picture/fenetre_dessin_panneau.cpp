@@ -17,8 +17,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace {
 using mesures_dessin::hauteurTracesFigures;
+using mesures_dessin::largeurChampNombre;
 using mesures_dessin::largeurPanneau;
 
 TRadioGroup* Groupe(const QString& titre, const QStringList& items, int colonnes, int choix,
@@ -36,7 +39,7 @@ TCustomEditEntier* ChampEntier(int valeur, int nparDefaut, const char* nom, QWid
     auto* e = Nomme(new T(parent), nom);
     e->setNombreEntier(valeur);
     e->setNparDefaut(nparDefaut);
-    e->setMaximumWidth(60);
+    e->setFixedWidth(largeurChampNombre);
     return e;
 }
 
@@ -80,6 +83,17 @@ QWidget* TForm2::CreerPanneau() {
     CreerModeles(colonne, panneau);
     colonne->addStretch();
 
+    // Each field says what it holds, to screen readers and in the conversion message.
+    const std::pair<QLineEdit*, const char*> noms[] = {
+        {edit9_, "Largeur de la plume"}, {edit4_, "Taille des tracés"},
+        {edit8_, "Nombre de tracés"},    {edit3_, "Lettre"},
+        {edit2_, "Taille du motif"},     {edit5_, "Nombre motifs dans la largeur d'écran"},
+        {edit57_, "Décalage vertical"},  {edit56_, "Décalage horizontal"},
+        {edit1_, "Qualité du Jpeg"},
+    };
+    for (const auto& [champ, nom] : noms)
+        champ->setAccessibleName(QString::fromUtf8(nom));
+
     // Kept from the window's first design; they play no part.
     Bouton(QStringLiteral("Valider et &Tester"), "Button1", panneau)->hide();
     Nomme(new QCheckBox(QStringLiteral("->1"), panneau), "CheckBox1")->hide();
@@ -116,18 +130,17 @@ void TForm2::CreerTraces(QVBoxLayout* colonne, QWidget* panneau) {
     ligneTraces->addWidget(edit4_);
     ligneTraces->addWidget(Etiquette(QStringLiteral("x"), "Label5", groupeTraces_));
     ligneTraces->addWidget(edit8_);
-    groupeTraces_->setGeometry(6, 100, 130, 54);
+    groupeTraces_->setGeometry(4, 100, 150, 56);
     radioGroup4_ =
         Groupe(QStringLiteral(" Plume "), {QStringLiteral("Noir"), QStringLiteral("Blanc")}, 1, 0,
                "RadioGroup4", blocTraces_);
-    radioGroup4_->setGeometry(142, 96, 76, 62);
+    radioGroup4_->setGeometry(160, 96, 70, 62);
     edit9_ = ChampEntier<TEditNPositif>(2, 1, "Edit9", blocTraces_);
-    edit9_->setGeometry(226, 120, 40, edit9_->sizeHint().height());
+    edit9_->move(236, 120);
     colonne->addWidget(blocTraces_);
 }
 
-// The glyph pattern: letter, font, style, count, offsets and the memory positions, then the
-// glyph size below the group.
+// The glyph pattern: letter, font, size, style, count, offsets and the memory positions.
 void TForm2::CreerMotif(QVBoxLayout* colonne, QWidget* panneau) {
     groupeMotif_ = Nomme(new QGroupBox(QStringLiteral(" Choix du motif "), panneau), "GroupBox1");
     auto* grilleMotif = new QGridLayout(groupeMotif_);
@@ -152,17 +165,24 @@ void TForm2::CreerMotif(QVBoxLayout* colonne, QWidget* panneau) {
     grilleMotif->addWidget(Etiquette(QStringLiteral("Voir les fontes Vistrelle1 et Vistrelle 2"),
                                      "Label18", groupeMotif_),
                            1, 0, 1, 2);
+    // The glyph size inside the group, in the column of the other numbers.
+    edit2_ = ChampEntier<TEditNStrictPositif>(300, 300, "Edit2", groupeMotif_);
+    labelTailleMotif_ = Etiquette(QStringLiteral("Taille du motif"), "Label2", groupeMotif_);
+    grilleMotif->addWidget(labelTailleMotif_, 2, 0);
+    grilleMotif->addWidget(edit2_, 2, 1);
+    // Two columns, so that "Gras et Italique" has room beside "Gras".
     radioGroup5_ = Groupe(QStringLiteral(" Style du motif "),
                           {QStringLiteral("Normal"), QStringLiteral("Italique"),
                            QStringLiteral("Gras"), QStringLiteral("Gras et Italique"),
                            QStringLiteral("Souligné"), QStringLiteral("Barré")},
-                          3, 0, "RadioGroup5", groupeMotif_);
-    grilleMotif->addWidget(radioGroup5_, 2, 0, 1, 2);
+                          2, 0, "RadioGroup5", groupeMotif_);
+    grilleMotif->addWidget(radioGroup5_, 3, 0, 1, 2);
     edit5_ = ChampEntier<TEditNStrictPositif>(7, 1, "Edit5", groupeMotif_);
-    grilleMotif->addWidget(
-        Etiquette(QStringLiteral("Nombre motifs dans la largeur d'écran"), "Label10", groupeMotif_),
-        3, 0);
-    grilleMotif->addWidget(edit5_, 3, 1);
+    auto* label10 =
+        Etiquette(QStringLiteral("Nombre motifs dans la largeur d'écran"), "Label10", groupeMotif_);
+    label10->setWordWrap(true);
+    grilleMotif->addWidget(label10, 4, 0);
+    grilleMotif->addWidget(edit5_, 4, 1);
 
     edit57_ = ChampEntier<TEditN>(0, 1, "Edit57", groupeMotif_);
     auto* upDown1 = Fleches(edit57_, -2000, 2000, 2, Qt::Vertical, true, "UpDown1", groupeMotif_);
@@ -176,41 +196,32 @@ void TForm2::CreerMotif(QVBoxLayout* colonne, QWidget* panneau) {
         TUpDown* fleches;
     } decalages[] = {{"Décalage vertical", "Label11", edit57_, upDown1},
                      {"Décalage horizontal", "Label12", edit56_, upDown51}};
-    int ligne = 4;
+    int ligne = 5;
     for (const auto& d : decalages) {
         grilleMotif->addWidget(Etiquette(QString::fromUtf8(d.texte), d.nom, groupeMotif_), ligne,
                                0);
+        // The arrows after the field, so that the fields of the column line up.
         auto* champ = new QHBoxLayout;
         champ->setSpacing(0);
         champ->addWidget(d.champ);
         champ->addWidget(d.fleches);
+        champ->addStretch();
         grilleMotif->addLayout(champ, ligne++, 1);
     }
+    grilleMotif->setColumnStretch(0, 1);
     CreerMemoire(grilleMotif, ligne, groupeMotif_);
     colonne->addWidget(groupeMotif_);
-
-    edit2_ = ChampEntier<TEditNStrictPositif>(300, 300, "Edit2", panneau);
-    labelTailleMotif_ = Etiquette(QStringLiteral("Taille du motif"), "Label2", panneau);
-    auto* ligneTaille = new QHBoxLayout;
-    ligneTaille->addWidget(labelTailleMotif_);
-    ligneTaille->addWidget(edit2_);
-    ligneTaille->addStretch();
-    colonne->addLayout(ligneTaille);
 }
 
-// Positions in the memory of patterns and colours: arrows on the left of the field.
+// Positions in the memory of patterns and colours: one row per list, the arrows on the left of
+// the field, the caption over the rest of the row.
 void TForm2::CreerMemoire(QGridLayout* grille, int ligne, QWidget* groupe) {
     edit6_ = Nomme(new QLineEdit(QStringLiteral("1"), groupe), "Edit6");
     edit7_ = Nomme(new QLineEdit(QStringLiteral("1"), groupe), "Edit7");
     label13_ =
         Etiquette(QStringLiteral("Revenir aux derniers motifs enregistrés"), "Label13", groupe);
-    label13_->setFixedWidth(115);
-    label13_->setWordWrap(true);
     auto* label15 =
         Etiquette(QStringLiteral("Revenir aux dernières couleurs enregistrées"), "Label15", groupe);
-    label15->setWordWrap(true);
-    auto* memoire = new QHBoxLayout;
-    memoire->setSpacing(1);
     const struct {
         QLineEdit* champ;
         const char* nomFleches;
@@ -219,13 +230,17 @@ void TForm2::CreerMemoire(QGridLayout* grille, int ligne, QWidget* groupe) {
     } positions[] = {{edit6_, "UpDown2", label13_, &upDown2_},
                      {edit7_, "UpDown3", label15, &upDown3_}};
     for (const auto& p : positions) {
-        p.champ->setMaximumWidth(26);
+        p.champ->setFixedWidth(largeurChampNombre);
+        p.texte->setWordWrap(true);
+        p.champ->setAccessibleName(p.texte->text());
         *p.fleches = Fleches(p.champ, 1, 250, 1, Qt::Vertical, true, p.nomFleches, groupe);
-        memoire->addWidget(*p.fleches);
-        memoire->addWidget(p.champ);
-        memoire->addWidget(p.texte, 1);
+        auto* rangee = new QHBoxLayout;
+        rangee->setSpacing(2);
+        rangee->addWidget(*p.fleches);
+        rangee->addWidget(p.champ);
+        rangee->addWidget(p.texte, 1);
+        grille->addLayout(rangee, ligne++, 0, 1, 2);
     }
-    grille->addLayout(memoire, ligne, 0, 1, 2);
 }
 
 void TForm2::CreerRemplissageEtFond(QVBoxLayout* colonne, QWidget* panneau) {
@@ -282,7 +297,7 @@ void TForm2::CreerEnregistrement(QVBoxLayout* colonne, QWidget* panneau) {
     label7_ = Etiquette(QStringLiteral("Chemin :"), "Label7", groupBox2);
     grilleEnregistrer->addWidget(label7_, 3, 0, 1, 3);
     edit1_ = Nomme(new QLineEdit(QStringLiteral("100"), groupBox2), "Edit1");
-    edit1_->setMaximumWidth(40);
+    edit1_->setFixedWidth(largeurChampNombre);
     grilleEnregistrer->addWidget(Etiquette(QStringLiteral("Qualité du Jpeg"), "Label8", groupBox2),
                                  4, 0);
     grilleEnregistrer->addWidget(edit1_, 4, 1);

@@ -216,5 +216,7 @@ void TForm3::done(int resultat) {
     if (!LireFenetreReglages())
         return;
     dessin_.AfficherPrefixes();
+    // A size preset or a new size shows at once in the drawing window's preview.
+    dessin_.RafraichirApercu();
     QDialog::done(resultat);
 }

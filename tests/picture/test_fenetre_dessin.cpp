@@ -1,5 +1,6 @@
 #include "controls/edit_entier.h"
 #include "controls/radio_group.h"
+#include "controls/updown.h"
 #include "core/atelier/atelier_images.h"
 #include "core/commun/chemins.h"
 #include "core/dessin/couleur_contraste.h"
@@ -14,6 +15,7 @@
 #include "picture/fichier_motifs_vue.h"
 #include "picture/liaisons_images.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
@@ -29,6 +31,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <set>
 
 void PrintTo(const QRect& r, std::ostream* os) {
     *os << "(" << r.x() << ", " << r.y() << ", " << r.width() << " x " << r.height() << ")";
@@ -396,7 +399,8 @@ TEST(TForm2, ChoixDeLaFonte) {
 }
 
 // A field that is not a whole number stops the reading there: the fields before it are taken,
-// the later ones keep their values, the message names the text and nothing is drawn.
+// the later ones keep their values, the message names the field and its text, and nothing is
+// drawn.
 TEST(TForm2, ErreurDeConversion) {
     Banc banc;
     DescriptionDessin& d = banc.description;
@@ -412,7 +416,7 @@ TEST(TForm2, ErreurDeConversion) {
     ASSERT_EQ(banc.dialogues.messages.size(), 1u);
     EXPECT_EQ(banc.dialogues.messages[0].genre, QStringLiteral("erreur"));
     EXPECT_EQ(banc.dialogues.messages[0].texte,
-              QStringLiteral("'abc' n'est pas une valeur entière correcte"));
+              QStringLiteral("Qualité du Jpeg : 'abc' n'est pas une valeur entière correcte"));
     EXPECT_EQ(banc.rendus, 0);
     EXPECT_EQ(d.largeurDePlume, 2);
     EXPECT_FALSE(d.plumeNoire);
@@ -430,7 +434,7 @@ TEST(TForm2, ErreurDeConversion) {
     banc.choisir("RadioGroup4", 0);
     ASSERT_EQ(banc.dialogues.messages.size(), 2u);
     EXPECT_EQ(banc.dialogues.messages[1].texte,
-              QStringLiteral("'' n'est pas une valeur entière correcte"));
+              QStringLiteral("Taille des tracés : '' n'est pas une valeur entière correcte"));
     EXPECT_EQ(banc.reglages.qualiteJpeg, 75);
     EXPECT_EQ(d.tailleDessin, -99);
     EXPECT_EQ(banc.rendus, 0);
@@ -608,4 +612,77 @@ TEST(TForm2, FermetureDesParametresRafraichitLesPrefixes) {
     EXPECT_EQ(clics, 1);
     EXPECT_EQ(banc.fenetre.PrefixeCourant(), QStringLiteral("Pastel"));
     EXPECT_EQ(banc.etiquette("Label3")->text(), QStringLiteral("DejaVu Sans"));
+}
+
+// The window closes only by its close box or "Choisir les couleurs": Escape leaves it open.
+TEST(TForm2, EchapNeFermePas) {
+    Banc banc;
+    QTest::keyClick(&banc.fenetre, Qt::Key_Escape);
+    EXPECT_TRUE(banc.fenetre.isVisible());
+    QTest::keyClick(banc.edit("Edit5"), Qt::Key_Escape);
+    EXPECT_TRUE(banc.fenetre.isVisible());
+}
+
+// A size preset shows in the preview as soon as the settings window closes.
+TEST(TForm2, PreselectionVisibleAuRetour) {
+    Banc banc;
+    banc.parametres.findChild<QPushButton*>(QStringLiteral("Button6"))->click();
+    banc.parametres.findChild<QPushButton*>(QStringLiteral("Button2"))->click();
+    EXPECT_TRUE(banc.etiquette("Label9")->text().contains(QStringLiteral("1920 x 1080")))
+        << banc.etiquette("Label9")->text().toStdString();
+}
+
+// The right-hand panel, in both drawing types, at the design size and larger: no two controls
+// overlap, every caption reads on one or two lines, and the number fields share one width.
+TEST(TForm2, PanneauSansChevauchement) {
+    for (const QSize taille : {QSize(848, 671), QSize(1100, 900)}) {
+        for (int type : {0, 1}) {
+            SCOPED_TRACE(std::to_string(taille.width()) + " type " + std::to_string(type));
+            Banc banc;
+            banc.fenetre.resize(taille);
+            banc.groupe("RadioGroup1")->setItemIndex(type);
+            QCoreApplication::processEvents();
+            QWidget* panneau = banc.controle<QWidget>("Panel1");
+            struct Place {
+                QWidget* controle;
+                QRect rect;
+            };
+            std::vector<Place> places;
+            for (QWidget* w : panneau->findChildren<QWidget*>()) {
+                const bool feuille = qobject_cast<QAbstractButton*>(w) ||
+                                     qobject_cast<QLineEdit*>(w) || qobject_cast<QLabel*>(w) ||
+                                     qobject_cast<TUpDown*>(w);
+                if (feuille && w->isVisibleTo(panneau))
+                    places.push_back({w, QRect(w->mapTo(panneau, QPoint(0, 0)), w->size())});
+            }
+            ASSERT_GT(places.size(), 20u);
+            for (std::size_t i = 0; i < places.size(); ++i) {
+                for (std::size_t j = i + 1; j < places.size(); ++j) {
+                    const Place& a = places[i];
+                    const Place& b = places[j];
+                    if (a.controle->isAncestorOf(b.controle) ||
+                        b.controle->isAncestorOf(a.controle))
+                        continue;
+                    EXPECT_FALSE(a.rect.intersects(b.rect))
+                        << a.controle->objectName().toStdString() << " / "
+                        << b.controle->objectName().toStdString();
+                }
+            }
+            for (QLabel* l : panneau->findChildren<QLabel*>()) {
+                if (!l->isVisibleTo(panneau) || l->text().isEmpty())
+                    continue;
+                // The height the text needs at the label's width; a label's row may be taller.
+                const int besoin =
+                    l->wordWrap() ? l->heightForWidth(l->width()) : l->sizeHint().height();
+                EXPECT_LE(besoin, 2 * l->fontMetrics().lineSpacing() + 4)
+                    << l->objectName().toStdString();
+                EXPECT_GE(l->height(), besoin) << l->objectName().toStdString();
+            }
+            std::set<int> largeurs;
+            for (const char* nom : {"Edit1", "Edit2", "Edit4", "Edit5", "Edit6", "Edit7", "Edit8",
+                                    "Edit9", "Edit56", "Edit57"})
+                largeurs.insert(banc.edit(nom)->width());
+            EXPECT_EQ(largeurs.size(), 1u);
+        }
+    }
 }

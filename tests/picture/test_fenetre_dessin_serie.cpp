@@ -200,7 +200,8 @@ TEST(Serie, PositionsDeLaMemoire) {
     EXPECT_EQ(banc.description.couleur1, static_cast<Couleur>(-1));
     banc.edit("Edit6")->setText(QString());
     EXPECT_EQ(banc.dialogues.textes(),
-              QStringList{QStringLiteral("'' n'est pas une valeur entière correcte")});
+              QStringList{QStringLiteral("Revenir aux derniers motifs enregistrés : '' n'est pas "
+                                         "une valeur entière correcte")});
 }
 
 // Save → file → load in a new run: the file holds what this run's saves memorised; loading it

@@ -193,6 +193,8 @@ TEST(TForm3, FermetureLitLesChampsEtRafraichitLesPrefixes) {
     EXPECT_EQ(banc.description.HauteurEcran, 1080);
     // After the values are read, so the drawing window shows the new prefix.
     EXPECT_EQ(banc.dessin.prefixesAffiches, 1);
+    // And its preview follows the new size at once.
+    EXPECT_EQ(banc.dessin.rafraichissements, 1);
 }
 
 TEST(TForm3, RetourALaSessionPrecedente) {

@@ -32,3 +32,7 @@ std::optional<int> EntierDecimal(QStringView texte) {
 QString MessageEntierIncorrect(const QString& texte) {
     return QStringLiteral("'%1' n'est pas une valeur entière correcte").arg(texte);
 }
+
+QString MessageEntierIncorrect(const QString& nomChamp, const QString& texte) {
+    return nomChamp + QStringLiteral(" : ") + MessageEntierIncorrect(texte);
+}

@@ -12,3 +12,7 @@
 // The French message shown when a typed text is not a whole number:
 // "'abc' n'est pas une valeur entière correcte".
 [[nodiscard]] QString MessageEntierIncorrect(const QString& texte);
+
+// The same message after the name of the field that holds the text, so that the user knows
+// which one to mend: "Qualité du Jpeg : 'abc' n'est pas une valeur entière correcte".
+[[nodiscard]] QString MessageEntierIncorrect(const QString& nomChamp, const QString& texte);
