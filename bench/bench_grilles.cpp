@@ -22,9 +22,11 @@ constexpr Cas pires[] = {
     {Losanges, 3, 100000, 30},       //
     {Ellipses, 1000, 3000, 30},      // large figures a pixel apart
     {Cercles, 1000, 100000, 30},     //
+    {Ellipses, 5000, 100000, 30},    // the slowest found at 8000 × 6000
     {Carres, 5000, 2000000000, 0},   // larger than the picture, pitch 0
     {MotifGlyphe, 1000, 300, 0},     // glyphs of 1000 points, 6 px apart
     {MotifGlyphe, 40, 2000000, 0},   // small glyphs, pitch 0
+    {MotifGlyphe, 3000, 2000, 0},    // glyphs larger than the picture
     {RayuresVerticales, 3, 5000, 2}, // stripes a pixel apart
 };
 
