@@ -403,12 +403,21 @@ TEST(DessinerImage, GrillesDensesIdentiquesAuDessinFigureParFigure) {
     struct Cas {
         int type, taille, nombre, plume;
     };
-    const Cas cas[] =
-        {
-            {Carres, 9, 70, 2},    {Rectangles, 12, 80, 3}, {Cercles, 11, 90, 0},
-            {Ellipses, 13, 60, 2}, {Losanges, 10, 75, 1},   {Triangles, 14, 66, 4},
-            {Carres, 40, 150, 2}, // pitch below 0: columns run leftwards
-        };
+    const Cas cas[] = {
+        {Carres, 9, 70, 2},
+        {Rectangles, 12, 80, 3},
+        {Cercles, 11, 90, 0},
+        {Ellipses, 13, 60, 2},
+        {Losanges, 10, 75, 1},
+        {Triangles, 14, 66, 4},
+        {Carres, 40, 150, 2}, // pitch below 0: columns run leftwards
+        // Pitch 1: the grid repeats every pixel away from its edges.
+        {Triangles, 3, 300, 2},
+        {Losanges, 3, 300, 30},   // a pen far wider than the figures
+        {Ellipses, 120, 200, 30}, // figures as large as the picture
+        {Cercles, 300, 150, 2},   // larger than the picture: pitch -1
+        {Carres, 131, 100, 3},    // pitch 0: every figure in the same column
+    };
     for (const Cas& c : cas) {
         DescriptionDessin d = Description(c.type, c.taille, c.nombre);
         d.LargeurEcran = 131;
@@ -422,33 +431,46 @@ TEST(DessinerImage, GrillesDensesIdentiquesAuDessinFigureParFigure) {
 }
 
 TEST(DessinerImage, GrilleDenseDeGlyphesIdentiqueAuDessinGlypheParGlyphe) {
-    DescriptionDessin d = Description(MotifGlyphe, 15, 0);
-    d.LargeurEcran = 160;
-    d.HauteurEcran = 120;
-    d.nombreDeMotifs = 60; // s = 1: glyphs every 2 pixels
-    d.tailleFonte = 9;
-    d.lettre = 'e';
-    d.decalageHorizontal = -3;
-    d.decalageVertical = 4;
-    d.choixRemplissage = RemplirMotif3;
-    const QImage obtenue = Rendre(d);
+    struct Cas {
+        char lettre;
+        int taille, nombre, decalageHorizontal, decalageVertical;
+    };
+    const Cas cas[] = {
+        {'e', 9, 60, -3, 4},  // s = 1: glyphs every 2 pixels
+        {'o', 70, 60, 5, -7}, // glyphs with holes, far larger than their pitch
+        {'W', 30, 200, 0, 0}, // s = 0: every glyph at the same place
+    };
+    for (const Cas& k : cas) {
+        DescriptionDessin d = Description(MotifGlyphe, 15, 0);
+        d.LargeurEcran = 160;
+        d.HauteurEcran = 120;
+        d.nombreDeMotifs = k.nombre;
+        d.tailleFonte = k.taille;
+        d.lettre = k.lettre;
+        d.decalageHorizontal = k.decalageHorizontal;
+        d.decalageVertical = k.decalageVertical;
+        d.choixRemplissage = RemplirMotif3;
+        const QImage obtenue = Rendre(d);
 
-    QImage attendue(160, 120, QImage::Format_RGB32);
-    {
-        Canevas c(attendue);
-        c.CouleurPinceau(fond1);
-        c.RemplirRectangle(0, 0, 160, 120);
-        c.CouleurPinceau(motif3);
-        c.NomFonte(d.NomFonte);
-        c.TailleFonte(9, 96);
-        c.CouleurFonte(motif2);
-        for (int col = 0; col < 60; ++col)
-            for (int r = 0; r < 60; ++r)
-                c.EcrireTexte(2 * col - 3, 2 * r - 4, QStringLiteral("e"));
-        c.CouleurPinceau(fond1);
-        c.RemplirJusquA(0, 0, motif2);
+        const int pas = 2 * (160 / (2 * k.nombre - 1));
+        QImage attendue(160, 120, QImage::Format_RGB32);
+        {
+            Canevas c(attendue);
+            c.CouleurPinceau(fond1);
+            c.RemplirRectangle(0, 0, 160, 120);
+            c.CouleurPinceau(motif3);
+            c.NomFonte(d.NomFonte);
+            c.TailleFonte(k.taille, 96);
+            c.CouleurFonte(motif2);
+            for (int col = 0; col < k.nombre; ++col)
+                for (int r = 0; r < k.nombre; ++r)
+                    c.EcrireTexte(pas * col + k.decalageHorizontal, pas * r - k.decalageVertical,
+                                  QString(QChar(k.lettre)));
+            c.CouleurPinceau(fond1);
+            c.RemplirJusquA(0, 0, motif2);
+        }
+        EXPECT_EQ(obtenue, attendue) << k.lettre << " " << k.taille << " x" << k.nombre;
     }
-    EXPECT_EQ(obtenue, attendue);
 }
 
 TEST(DessinerImage, RasterRecycleEtTropGrand) {

@@ -327,6 +327,19 @@ void Canevas::TravaillerSurPixels(const std::function<void(QImage&)>& travail, c
     InitialiserPeintre();
 }
 
+std::optional<QRgb> Canevas::ChercherFondIntact(const QRect& zone) const {
+    const QRect z = zone.intersected(QRect(0, 0, largeur_, hauteur_));
+    if (!raster_ || !tuiles_.Uniforme())
+        return std::nullopt;
+    const int cote = TuilesTouchees::cote;
+    if (!z.isEmpty())
+        for (int l = z.top() / cote; l <= z.bottom() / cote; ++l)
+            for (int c = z.left() / cote; c <= z.right() / cote; ++c)
+                if (tuiles_.Touchee(c, l))
+                    return std::nullopt;
+    return tuiles_.Uniforme();
+}
+
 void Canevas::RemplirJusquA(int x, int y, Couleur bordure) {
     const QRgb b = VersQRgb(bordure), nouvelle = VersQRgb(etat_.pinceau);
     // The fill changes only pixels that it reads, all in touched tiles when it skips the

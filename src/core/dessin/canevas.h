@@ -103,6 +103,10 @@ public:
     void TravaillerSurPixels(const std::function<void(QImage&)>& travail,
                              const QRect& zone = QRect(0, 0, INT32_MAX, INT32_MAX));
 
+    // The colour that every pixel of `zone` has kept since the raster was last painted in one
+    // colour, when nothing was drawn on any of them since; none on a page.
+    std::optional<QRgb> ChercherFondIntact(const QRect& zone) const;
+
     const EtatCanevas& Etat() const { return etat_; }
     void AppliquerEtat(const EtatCanevas& etat);
 

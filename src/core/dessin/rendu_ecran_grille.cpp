@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -261,6 +262,279 @@ void PixelParPixel(Canevas& canevas, const GrilleMotifs& g, Plage colonnes, Plag
         QRect(int(xDebut), int(yDebut), int(xFin - xDebut), int(yFin - yDebut)));
 }
 
+// The item's opaque pixels, column by column: each column u of [uDebut, uDebut + largeur)
+// holds blocks of consecutive opaque rows, each block made of segments of one colour.
+struct Segment {
+    std::int64_t debut = 0, fin = 0; // rows, both included
+    QRgb couleur = 0;
+};
+struct Bloc {
+    std::int64_t debut = 0, fin = 0; // rows, both included
+    std::uint32_t premierSegment = 0, finSegments = 0;
+};
+struct ColonnesEmpreinte {
+    std::vector<Segment> segments;
+    std::vector<Bloc> blocs;
+    std::vector<std::uint32_t>
+        premierBloc; // blocks of column i: [premierBloc[i], premierBloc[i + 1])
+};
+
+// Draws the item apart over [uDebut, uFin) × [vDebut, vFin) of its offsets, strip by strip so
+// that the memory stays small, and keeps its columns as blocks and segments.
+ColonnesEmpreinte MesurerColonnes(const Canevas& modele, const DessinMotif& dessiner,
+                                  std::int64_t uDebut, std::int64_t uFin, std::int64_t vDebut,
+                                  std::int64_t vFin) {
+    const std::int64_t largeur = uFin - uDebut;
+    const std::int64_t bande =
+        std::clamp<std::int64_t>((std::int64_t(1) << 22) / largeur, 1, vFin - vDebut);
+    std::vector<std::vector<Segment>> parColonne(static_cast<std::size_t>(largeur));
+    QImage tuile(int(largeur), int(bande), QImage::Format_ARGB32_Premultiplied);
+    for (std::int64_t v0 = vDebut; v0 < vFin; v0 += bande) {
+        tuile.fill(Qt::transparent);
+        {
+            Canevas canevas(tuile);
+            canevas.AppliquerEtat(modele.Etat());
+            dessiner(canevas, int(-uDebut), int(-v0));
+        }
+        const std::int64_t lignes = std::min(bande, vFin - v0);
+        for (std::int64_t j = 0; j < lignes; ++j) {
+            const auto* ligne = reinterpret_cast<const QRgb*>(tuile.constScanLine(int(j)));
+            const std::int64_t v = v0 + j;
+            for (std::int64_t i = 0; i < largeur; ++i) {
+                const QRgb p = ligne[i];
+                if (qAlpha(p) == 0)
+                    continue;
+                auto& colonne = parColonne[std::size_t(i)];
+                if (!colonne.empty() && colonne.back().fin == v - 1 && colonne.back().couleur == p)
+                    colonne.back().fin = v;
+                else
+                    colonne.push_back({v, v, p});
+            }
+        }
+    }
+    ColonnesEmpreinte c;
+    c.premierBloc.reserve(std::size_t(largeur) + 1);
+    for (const auto& colonne : parColonne) {
+        c.premierBloc.push_back(std::uint32_t(c.blocs.size()));
+        for (const Segment& s : colonne) {
+            if (c.blocs.empty() || c.blocs.size() == c.premierBloc.back() ||
+                c.blocs.back().fin != s.debut - 1)
+                c.blocs.push_back({s.debut, s.fin, std::uint32_t(c.segments.size()), 0});
+            c.blocs.back().fin = s.fin;
+            c.segments.push_back(s);
+            c.blocs.back().finSegments = std::uint32_t(c.segments.size());
+        }
+    }
+    c.premierBloc.push_back(std::uint32_t(c.blocs.size()));
+    return c;
+}
+
+// Offsets from the grid's origin whose candidate indices (pas × i within [debut, fin] of
+// the item's offsets) all lie in `permis`: an interval [first, second). Two such offsets a
+// pitch apart see the same items shifted by one index, hence the same colour.
+std::pair<std::int64_t, std::int64_t> Interieur(std::int64_t pas, std::int64_t debut,
+                                                std::int64_t fin, Plage permis) {
+    if (pas > 0)
+        return {pas * (permis.premier - 1) + fin + 1, pas * (permis.dernier + 1) + debut};
+    if (pas < 0)
+        return {fin + 1 + pas * (permis.dernier + 1), debut + pas * (permis.premier - 1)};
+    return {0, 0};
+}
+
+// Each pixel of the grid's area takes the colour of the last item that covers it, found row
+// by row: for every column of the item drawn apart, the last row of items covering the
+// canvas row gives that column's colour (kept blocks and counters, no division per pixel);
+// then, for every pixel, the last column of items whose colour there is not empty, found
+// through a table of the next non-empty column one pitch on. Rows and stretches of a row
+// where the grid repeats (all their candidate items inside the grid) are copied one pitch
+// back. False when the grid's area was drawn on before (the copies need one background
+// colour) or the item is too large to measure here.
+bool ResoudreParLignes(Canevas& canevas, const GrilleMotifs& g, Plage colonnes, Plage lignes,
+                       const DessinMotif& dessiner) {
+    const std::int64_t largeur = canevas.Largeur(), hauteur = canevas.Hauteur();
+    const std::int64_t xMin =
+        g.origineX + std::min(g.pasX * colonnes.premier, g.pasX * colonnes.dernier);
+    const std::int64_t xMax =
+        g.origineX + std::max(g.pasX * colonnes.premier, g.pasX * colonnes.dernier);
+    const std::int64_t yMin =
+        g.origineY + std::min(g.pasY * lignes.premier, g.pasY * lignes.dernier);
+    const std::int64_t yMax =
+        g.origineY + std::max(g.pasY * lignes.premier, g.pasY * lignes.dernier);
+    const std::int64_t xDebut = std::max<std::int64_t>(0, xMin + g.gauche);
+    const std::int64_t xFin = std::min<std::int64_t>(largeur, xMax + g.droite);
+    const std::int64_t yDebut = std::max<std::int64_t>(0, yMin + g.haut);
+    const std::int64_t yFin = std::min<std::int64_t>(hauteur, yMax + g.bas);
+    if (xDebut >= xFin || yDebut >= yFin)
+        return true;
+    // The item's offsets that can land on the area.
+    const std::int64_t uDebut = std::max(g.gauche, xDebut - xMax);
+    const std::int64_t uFin = std::min(g.droite, xFin - xMin);
+    const std::int64_t vDebut = std::max(g.haut, yDebut - yMax);
+    const std::int64_t vFin = std::min(g.bas, yFin - yMin);
+    if (uDebut >= uFin || vDebut >= vFin)
+        return true;
+    const std::int64_t nu = uFin - uDebut, nv = vFin - vDebut;
+    const std::int64_t zone = (xFin - xDebut) * (yFin - yDebut);
+    if (nu > 4 * largeur + 4096 || nv > 4 * hauteur + 4096 || nu * nv > 4 * zone + (1 << 22) ||
+        -uDebut < INT32_MIN || -uDebut > INT32_MAX || -vDebut < INT32_MIN || -vDebut > INT32_MAX)
+        return false;
+    const std::optional<QRgb> fond = canevas.ChercherFondIntact(
+        QRect(int(xDebut), int(yDebut), int(xFin - xDebut), int(yFin - yDebut)));
+    if (!fond)
+        return false;
+
+    const ColonnesEmpreinte e = MesurerColonnes(canevas, dessiner, uDebut, uFin, vDebut, vFin);
+    const std::int64_t px = g.pasX, py = g.pasY;
+    const std::int64_t pasX = px < 0 ? -px : px, pasY = py < 0 ? -py : py;
+    const auto [interieurXDebut, interieurXFin] = Interieur(px, uDebut, uFin - 1, colonnes);
+    const auto [interieurYDebut, interieurYFin] = Interieur(py, vDebut, vFin - 1, lignes);
+    const std::int64_t xa = std::max(xDebut, g.origineX + interieurXDebut);
+    const std::int64_t xb = std::min(xFin, g.origineX + interieurXFin);
+    const bool copierX = pasX > 0 && xb - xa >= 2 * pasX;
+
+    // Per block, the last row of items r (unclipped) with its offset v = a + reste (pitch
+    // down) or b − reste (pitch up), as counters moved by one per canvas row.
+    struct Compteur {
+        std::int64_t quotient = 0, reste = 0;
+    };
+    std::vector<Compteur> compteurs(e.blocs.size());
+    std::vector<QRgb> couleurs(static_cast<std::size_t>(nu));
+    std::vector<std::int32_t> suivante(static_cast<std::size_t>(nu));
+    const QRgb couleurFond = *fond | 0xFF000000;
+    std::int64_t derniereCalculee = -2;
+
+    canevas.TravaillerSurPixels(
+        [&](QImage& raster) {
+            for (std::int64_t y = yDebut; y < yFin; ++y) {
+                auto* ligne = reinterpret_cast<QRgb*>(raster.scanLine(int(y)));
+                const std::int64_t vy = y - g.origineY;
+                if (pasY > 0 && y - pasY >= yDebut && vy >= interieurYDebut + pasY &&
+                    vy < interieurYFin) {
+                    const auto* source =
+                        reinterpret_cast<const QRgb*>(raster.constScanLine(int(y - pasY)));
+                    std::copy(source + xDebut, source + xFin, ligne + xDebut);
+                    continue;
+                }
+                // The colour of each of the item's columns on this row; the counters of
+                // each block move by one from the row before, or start again after a copy.
+                const bool suite = derniereCalculee == y - 1;
+                derniereCalculee = y;
+                for (std::int64_t i = 0; i < nu; ++i) {
+                    std::int64_t meilleure = -1, vMeilleure = 0;
+                    const Bloc* blocMeilleur = nullptr;
+                    for (std::uint32_t b = e.premierBloc[std::size_t(i)];
+                         b < e.premierBloc[std::size_t(i) + 1]; ++b) {
+                        const Bloc& bloc = e.blocs[b];
+                        std::int64_t r, v;
+                        if (pasY == 0) {
+                            r = lignes.dernier;
+                            v = vy;
+                        } else {
+                            Compteur& k = compteurs[b];
+                            if (!suite) {
+                                const std::int64_t t = py > 0 ? vy - bloc.debut : bloc.fin - vy;
+                                k.quotient = DivisionPlancher(t, pasY);
+                                k.reste = t - k.quotient * pasY;
+                            } else if (py > 0) {
+                                if (++k.reste == pasY) {
+                                    k.reste = 0;
+                                    ++k.quotient;
+                                }
+                            } else if (--k.reste < 0) {
+                                k.reste = pasY - 1;
+                                --k.quotient;
+                            }
+                            r = k.quotient;
+                            v = py > 0 ? bloc.debut + k.reste : bloc.fin - k.reste;
+                            if (r > lignes.dernier) {
+                                r = lignes.dernier;
+                                v = vy - py * r;
+                            }
+                        }
+                        if (r < lignes.premier || v < bloc.debut || v > bloc.fin || r <= meilleure)
+                            continue;
+                        meilleure = r;
+                        vMeilleure = v;
+                        blocMeilleur = &bloc;
+                    }
+                    QRgb couleur = 0;
+                    if (blocMeilleur) {
+                        std::uint32_t s = blocMeilleur->premierSegment;
+                        while (vMeilleure > e.segments[s].fin)
+                            ++s;
+                        couleur = e.segments[s].couleur | 0xFF000000;
+                    }
+                    couleurs[std::size_t(i)] = couleur;
+                }
+                // Next non-empty column one pitch on, towards earlier columns of items.
+                if (px > 0) {
+                    for (std::int64_t i = nu - 1; i >= 0; --i)
+                        suivante[std::size_t(i)] = couleurs[std::size_t(i)] != 0 ? std::int32_t(i)
+                                                   : i + pasX < nu ? suivante[std::size_t(i + pasX)]
+                                                                   : -1;
+                } else if (px < 0) {
+                    for (std::int64_t i = 0; i < nu; ++i)
+                        suivante[std::size_t(i)] = couleurs[std::size_t(i)] != 0 ? std::int32_t(i)
+                                                   : i - pasX >= 0 ? suivante[std::size_t(i - pasX)]
+                                                                   : -1;
+                }
+                // Pixels [x0, x1) of the row, the last column of items first.
+                const auto resoudre = [&](std::int64_t x0, std::int64_t x1) {
+                    std::int64_t ux = x0 - g.origineX;
+                    if (px == 0) {
+                        for (std::int64_t x = x0; x < x1; ++x, ++ux) {
+                            const std::int64_t i = ux - uDebut;
+                            ligne[x] = i >= 0 && i < nu && couleurs[std::size_t(i)] != 0
+                                           ? couleurs[std::size_t(i)]
+                                           : couleurFond;
+                        }
+                        return;
+                    }
+                    // t = ux − uDebut (pitch right) or uFin − 1 − ux (pitch left) = q × pas + m.
+                    std::int64_t t = px > 0 ? ux - uDebut : uFin - 1 - ux;
+                    std::int64_t q = DivisionPlancher(t, pasX), m = t - q * pasX;
+                    for (std::int64_t x = x0; x < x1; ++x, ++ux) {
+                        QRgb p = couleurFond;
+                        const std::int64_t c = std::min(q, colonnes.dernier);
+                        if (c >= colonnes.premier) {
+                            const std::int64_t i = ux - px * c - uDebut;
+                            if (i >= 0 && i < nu) {
+                                const std::int32_t trouvee = suivante[std::size_t(i)];
+                                const std::int64_t limite = ux - px * colonnes.premier - uDebut;
+                                if (trouvee >= 0 &&
+                                    (px > 0 ? trouvee <= limite : trouvee >= limite))
+                                    p = couleurs[std::size_t(trouvee)];
+                            }
+                        }
+                        ligne[x] = p;
+                        if (px > 0) {
+                            if (++m == pasX) {
+                                m = 0;
+                                ++q;
+                            }
+                        } else if (--m < 0) {
+                            m = pasX - 1;
+                            --q;
+                        }
+                    }
+                };
+                if (copierX) {
+                    resoudre(xDebut, xa + pasX);
+                    for (std::int64_t x = xa + pasX; x < xb;) {
+                        const std::int64_t n = std::min(x - xa, xb - x);
+                        std::copy(ligne + xa, ligne + xa + n, ligne + x);
+                        x += n;
+                    }
+                    resoudre(xb, xFin);
+                } else {
+                    resoudre(xDebut, xFin);
+                }
+            }
+        },
+        QRect(int(xDebut), int(yDebut), int(xFin - xDebut), int(yFin - yDebut)));
+    return true;
+}
+
 } // namespace
 
 void DessinerGrille(Canevas& canevas, const GrilleMotifs& g, const DessinMotif& dessiner,
@@ -281,9 +555,12 @@ void DessinerGrille(Canevas& canevas, const GrilleMotifs& g, const DessinMotif& 
         const bool peu =
             nombre <= 64 || (nombre <= 20000 && nombre * surface <= 16 * canevasEntier);
         methode =
-            peu || !canevas.Raster() ? MethodeGrille::MotifParMotif : MethodeGrille::PixelParPixel;
+            peu || !canevas.Raster() ? MethodeGrille::MotifParMotif : MethodeGrille::ParLignes;
     }
-    if (methode == MethodeGrille::PixelParPixel && canevas.Raster())
+    if (methode == MethodeGrille::ParLignes && canevas.Raster() &&
+        ResoudreParLignes(canevas, g, colonnes, lignes, dessiner))
+        return;
+    if (methode != MethodeGrille::MotifParMotif && canevas.Raster())
         PixelParPixel(canevas, g, colonnes, lignes, dessiner);
     else
         MotifParMotif(canevas, g, colonnes, lignes, dessiner);

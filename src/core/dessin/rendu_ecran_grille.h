@@ -34,6 +34,8 @@ enum class MethodeGrille {
     Automatique,
     MotifParMotif, // each item that can touch the canvas, drawn in turn
     PixelParPixel, // one item drawn apart, each pixel taken from the last item covering it
+    ParLignes,     // the same resolved row by row, repeated rows and stretches copied; falls
+                   // back to PixelParPixel on a drawn-on area or for too large an item
 };
 
 // Draws one item with its origin at (x, y).
