@@ -3,10 +3,13 @@
 # installed program as an unprivileged user with a home of its own (three starts, see
 # tests/installation/test_installation.cpp) and checks that the installed tree is untouched;
 # validates the launcher and the metainfo; builds the Debian package and checks what it holds.
-# Run as root (runuser); installs what is missing on Debian 12.
+# Installs what is missing on Debian 12; starts the program through runuser, with sudo when
+# not root.
 set -euo pipefail
 umask 022
 racine="$(cd "$(dirname "$0")/.." && pwd)"
+sudo_cmd=()
+[ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
 "$racine/scripts/deps.sh"
 
 paquets=(desktop-file-utils appstream dpkg-dev util-linux)
@@ -19,8 +22,8 @@ done
 if [ ${#manquants[@]} -gt 0 ]; then
     echo "Installation des paquets manquants : ${manquants[*]}"
     export DEBIAN_FRONTEND=noninteractive
-    apt-get update -q
-    apt-get install -y -q --no-install-recommends "${manquants[@]}"
+    "${sudo_cmd[@]}" apt-get update -q
+    "${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends "${manquants[@]}"
 fi
 
 build="${VISTRELLE_BUILD_DIR:-$racine/build}"
@@ -28,7 +31,7 @@ cmake -S "$racine" -B "$build" -DCMAKE_BUILD_TYPE=Release -DVISTRELLE_WERROR=ON 
 cmake --build "$build" -j"$(nproc)" --target vistrelle_installation test_installation
 
 travail="$(mktemp -d)"
-trap 'rm -rf "$travail"' EXIT
+trap '"${sudo_cmd[@]}" rm -rf "$travail"' EXIT
 chmod 755 "$travail"
 echon() { echo "== $*"; }
 echec() { echo "ÉCHEC : $*" >&2; exit 1; }
@@ -70,13 +73,13 @@ install -m 755 "$build/tests/test_installation" "$travail/test_installation"
 lancer() {
     local maison="$1"
     shift
-    runuser -u nobody -- env -i HOME="$maison" PATH=/usr/bin:/bin LANG=C.UTF-8 \
+    "${sudo_cmd[@]}" runuser -u nobody -- env -i HOME="$maison" PATH=/usr/bin:/bin LANG=C.UTF-8 \
         QT_QPA_PLATFORM=offscreen VISTRELLE_PROGRAMME_INSTALLE="$prefixe/bin/vistrelle" \
         "$travail/test_installation" "$@"
 }
 maison="$travail/maison"
 mkdir "$maison"
-chown nobody: "$maison"
+"${sudo_cmd[@]}" chown nobody: "$maison"
 lancer "$maison" --gtest_filter='Installation.PremierDemarrage*'
 lancer "$maison" --gtest_filter='Installation.SecondDemarrage*'
 [ -f "$maison/.local/share/Vistrelle/Parameters/listeEleves.lel" ] ||
@@ -99,6 +102,6 @@ for d in libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 libjpeg62-tur
     grep -qE "(^|, )$d( |,|$)" <<<"$dependances" || echec "$deb ne dépend pas de $d : $dependances"
 done
 # Every dependency can be met from Debian's archive (the lists are read, nothing is installed).
-[ -n "$(ls /var/lib/apt/lists/*Packages* 2>/dev/null)" ] || apt-get update -q
+[ -n "$(ls /var/lib/apt/lists/*Packages* 2>/dev/null)" ] || "${sudo_cmd[@]}" apt-get update -q
 apt-get install --simulate -q "$deb" >/dev/null
 echon "installation vérifiée : $deb"
