@@ -1,5 +1,6 @@
 #include "app/application_vistrelle.h"
 
+#include "app/dossier_demarrage.h"
 #include "core/reglages/cle_animation.h"
 #include "core/reglages/magasin_reglages.h"
 #include "core/reglages/reglages.h"
@@ -8,7 +9,9 @@
 
 ApplicationVistrelle::ApplicationVistrelle(const QString& cheminProgramme, Dialogues& dialogues)
     : formatNombres_(std::make_unique<FormatNombres>())
-    , contexte_{TitreApplication(cheminProgramme), CalculerChemins(cheminProgramme), dialogues} {
+    , contexte_{TitreApplication(cheminProgramme),
+                PreparerChemins(cheminProgramme, TitreApplication(cheminProgramme), dialogues),
+                dialogues} {
     {
         const MagasinReglagesQt magasin;
         ChargerReglages(magasin, contexte_.atelier.reglages(), contexte_.atelier.description());

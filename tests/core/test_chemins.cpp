@@ -40,3 +40,13 @@ TEST(TitreApplication, PremiereLettreEnMajusculeLeResteEnMinuscules) {
         EXPECT_EQ(TitreApplication(QString::fromUtf8(c.programme)), QString::fromUtf8(c.titre))
             << c.programme;
 }
+
+TEST(CalculerChemins, DepuisUnDossierAvecOuSansSeparateurFinal) {
+    for (const char* dossier :
+         {"/home/anne/.local/share/Vistrelle", "/home/anne/.local/share/Vistrelle/"}) {
+        const Chemins c = CalculerCheminsDepuisDossier(QString::fromUtf8(dossier));
+        EXPECT_EQ(c.dossierProgramme, QStringLiteral("/home/anne/.local/share/Vistrelle/"));
+        EXPECT_EQ(c.fichierEleves,
+                  QStringLiteral("/home/anne/.local/share/Vistrelle/Parameters/listeEleves.lel"));
+    }
+}

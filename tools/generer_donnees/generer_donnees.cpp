@@ -54,12 +54,15 @@ void enregistrer(const QImage& image, const QString& chemin, const char* format)
     std::printf("%s\n", qPrintable(chemin));
 }
 
-// The icon: an eye with concentric rings on a deep blue rounded square.
-QImage icone() {
-    QImage image(128, 128, QImage::Format_ARGB32);
+// The icon: an eye with concentric rings on a deep blue rounded square, drawn on a 128-pixel
+// grid and scaled to `taille` pixels (packaging/icones/vistrelle.svg draws the same shapes).
+QImage icone(int taille = 128) {
+    QImage image(taille, taille, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
+    if (taille != 128)
+        p.scale(taille / 128.0, taille / 128.0);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(22, 58, 120));
     p.drawRoundedRect(QRectF(4, 4, 120, 120), 24, 24);
@@ -188,6 +191,13 @@ int main(int argc, char** argv) {
     racine.mkpath(QStringLiteral("resources"));
     racine.mkpath(QStringLiteral("data/Pictures"));
     enregistrer(icone(), racine.filePath(QStringLiteral("resources/icone.png")), "PNG");
+    // The sizes desktops ask for, installed under share/icons/hicolor.
+    racine.mkpath(QStringLiteral("packaging/icones"));
+    for (const int taille : {48, 128, 256})
+        enregistrer(
+            icone(taille),
+            racine.filePath(QStringLiteral("packaging/icones/vistrelle-%1.png").arg(taille)),
+            "PNG");
     enregistrer(curseurInvisible(), racine.filePath(QStringLiteral("resources/invisible.png")),
                 "PNG");
     const QString images = racine.filePath(QStringLiteral("data/Pictures/"));

@@ -1,5 +1,5 @@
 #!/bin/sh
-# Redraws resources/icone.png, resources/invisible.png and the shipped pictures
+# Redraws resources/icone.png, packaging/icones/vistrelle-{48,128,256}.png, resources/invisible.png and the shipped pictures
 # data/Pictures/{Fond2.jpg,Sprite1.bmp,Sprite2.bmp,Sprite3.bmp,spriteGris.bmp} and
 # data/Parameters/{motifs178919681917.jop,exemple.jop}.
 # Usage, from the top of the source tree:  sh tools/generer_donnees/generer_donnees.sh

@@ -9,8 +9,16 @@ qsizetype DernierSeparateur(const QString& chemin) {
 } // namespace
 
 Chemins CalculerChemins(const QString& cheminProgramme) {
+    return CalculerCheminsDepuisDossier(
+        cheminProgramme.left(DernierSeparateur(cheminProgramme) + 1));
+}
+
+Chemins CalculerCheminsDepuisDossier(const QString& dossier) {
     Chemins c;
-    c.dossierProgramme = cheminProgramme.left(DernierSeparateur(cheminProgramme) + 1);
+    c.dossierProgramme = dossier;
+    if (!dossier.isEmpty() && !dossier.endsWith(QLatin1Char('/')) &&
+        !dossier.endsWith(QLatin1Char('\\')))
+        c.dossierProgramme += QLatin1Char('/');
     c.dossierImages = c.dossierProgramme + QStringLiteral("Pictures");
     c.dossierParametres = c.dossierProgramme + QStringLiteral("Parameters");
     c.fichierSpriteGris = c.dossierImages + QStringLiteral("/spriteGris.bmp");

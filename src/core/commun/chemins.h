@@ -25,6 +25,10 @@ inline const QString extensionMotifs = QStringLiteral(".jop");
 // Nothing is tested for existence or created.
 Chemins CalculerChemins(const QString& cheminProgramme);
 
+// The same paths with `dossier` as their base in place of the program's folder (the user's
+// data folder of an installed copy); a final separator is added when missing.
+Chemins CalculerCheminsDepuisDossier(const QString& dossier);
+
 // The application title derived from the program file: its name without folder and extension,
 // first letter in upper case and every later letter in lower case ("AbcDef2.exe" gives
 // "Abcdef2", "vistrelle" gives "Vistrelle").

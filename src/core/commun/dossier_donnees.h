@@ -1,0 +1,37 @@
+#pragma once
+
+#include "core/commun/chemins.h"
+
+#include <QString>
+
+// Where the program keeps its Pictures and Parameters folders for this run.
+struct ChoixDossierDonnees {
+    Chemins chemins{};               // the paths, computed from the chosen base folder
+    bool dossierUtilisateur = false; // the base is the user's data folder
+    // Empty when every folder and shipped file is in place; otherwise a French message for
+    // the user naming the folder or files that could not be created and what follows from it.
+    QString message{};
+};
+
+// Chooses the base folder of the paths, given the program file, the shipped data folder of an
+// installed copy (share/vistrelle, holding Pictures and Parameters) and the user's data folder
+// (~/.local/share/Vistrelle).
+//
+// - The program's folder stays the base when it can be written, unless it is an installed
+//   copy: a folder with neither Pictures nor Parameters while `dossierLivre` holds them (so
+//   that even an administrator starting /usr/bin/vistrelle never writes into /usr/bin).
+//   Nothing is created or copied then: a portable copy and the build folder behave as always.
+// - Otherwise the base is `dossierUtilisateur`. Its Pictures and Parameters are created when
+//   missing, and each file of the shipped folders (those of `dossierLivre`, or those beside a
+//   read-only portable copy) that is missing there is copied into them; a file already there
+//   is never replaced, so a user's pupil list and pattern files stay as they are.
+// - When those folders cannot be created (a read-only home, a full disk, an empty
+//   `dossierUtilisateur`), the base is the shipped folder, read only, so the shipped pictures
+//   and patterns still show; the message says which folder could not be created and that the
+//   pupil list and pattern files of this run cannot be saved.
+//
+// Cost: a few file-system checks; at a first start, one copy of each shipped file (written
+// whole, through EcrireFichierEntier).
+[[nodiscard]] ChoixDossierDonnees ChoisirDossierDonnees(const QString& cheminProgramme,
+                                                        const QString& dossierLivre,
+                                                        const QString& dossierUtilisateur);

@@ -1,0 +1,152 @@
+#include "core/commun/dossier_donnees.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+void Ecrire(const QString& chemin, const QByteArray& contenu) {
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(chemin).absolutePath()));
+    QFile f(chemin);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(contenu);
+}
+
+QByteArray Lire(const QString& chemin) {
+    QFile f(chemin);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<absent>");
+}
+
+// An installed copy in a temporary prefix: bin/vistrelle, and the shipped files under
+// share/vistrelle; the user's data folder is home/Vistrelle (not created).
+class DossierDonnees : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(racine_.isValid());
+        Ecrire(Chemin("usr/bin/vistrelle"), "programme");
+        Ecrire(Chemin("usr/share/vistrelle/Pictures/Fond2.jpg"), "fond");
+        Ecrire(Chemin("usr/share/vistrelle/Pictures/spriteGris.bmp"), "gris");
+        Ecrire(Chemin("usr/share/vistrelle/Parameters/motifs178919681917.jop"), "motifs");
+        Ecrire(Chemin("usr/share/vistrelle/Parameters/exemple.jop"), "exemple");
+    }
+    QString Chemin(const char* relatif) const {
+        return racine_.filePath(QString::fromUtf8(relatif));
+    }
+    ChoixDossierDonnees Choisir(const char* utilisateur = "home/Vistrelle") const {
+        return ChoisirDossierDonnees(Chemin("usr/bin/vistrelle"), Chemin("usr/share/vistrelle"),
+                                     Chemin(utilisateur));
+    }
+    QTemporaryDir racine_;
+};
+} // namespace
+
+// The program's folder stays the base when it is writable and not an installed copy, and
+// nothing is created or copied anywhere; an installed copy always uses the user's folder, even
+// for an account that could write beside the program.
+TEST_F(DossierDonnees, LeDossierDuProgrammeResteLaBaseSaufPourUneCopieInstallee) {
+    struct Cas {
+        const char* nom;
+        const char* dossierACote; // created beside the program, or nullptr
+        bool livre;               // the shipped folder exists
+        bool utilisateurAttendu;
+    };
+    const Cas cas[] = {
+        {"copie portable avec ses images", "Pictures", true, false},
+        {"copie portable avec ses motifs", "Parameters", true, false},
+        {"dossier nu sans fichiers livres", nullptr, false, false},
+        {"copie installee", nullptr, true, true},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        QTemporaryDir d;
+        ASSERT_TRUE(d.isValid());
+        const QString programme = d.filePath(QStringLiteral("bin/vistrelle"));
+        Ecrire(programme, "programme");
+        if (c.dossierACote) {
+            ASSERT_TRUE(QDir(d.filePath(QStringLiteral("bin"))).mkdir(c.dossierACote));
+        }
+        if (c.livre)
+            Ecrire(d.filePath(QStringLiteral("share/vistrelle/Pictures/Fond2.jpg")), "fond");
+        const QString utilisateur = d.filePath(QStringLiteral("home/Vistrelle"));
+
+        const ChoixDossierDonnees choix = ChoisirDossierDonnees(
+            programme, d.filePath(QStringLiteral("share/vistrelle")), utilisateur);
+        EXPECT_EQ(choix.dossierUtilisateur, c.utilisateurAttendu);
+        EXPECT_TRUE(choix.message.isEmpty()) << choix.message.toStdString();
+        const QString base = c.utilisateurAttendu ? utilisateur : d.filePath(QStringLiteral("bin"));
+        EXPECT_EQ(choix.chemins.dossierProgramme, base + QLatin1Char('/'));
+        EXPECT_EQ(choix.chemins.fichierEleves,
+                  base + QStringLiteral("/Parameters/listeEleves.lel"));
+        EXPECT_EQ(QFileInfo::exists(utilisateur), c.utilisateurAttendu);
+        EXPECT_EQ(QDir(d.filePath(QStringLiteral("bin")))
+                      .entryList(QDir::NoDotAndDotDot | QDir::AllEntries)
+                      .size(),
+                  c.dossierACote ? 2 : 1);
+    }
+}
+
+TEST_F(DossierDonnees, PremierDemarrageCreeLesDossiersEtCopieLesFichiersLivres) {
+    const ChoixDossierDonnees choix = Choisir();
+    EXPECT_TRUE(choix.dossierUtilisateur);
+    EXPECT_TRUE(choix.message.isEmpty()) << choix.message.toStdString();
+    EXPECT_EQ(choix.chemins.dossierImages, Chemin("home/Vistrelle/Pictures"));
+    EXPECT_EQ(choix.chemins.Resoudre(QStringLiteral("Pictures\\Fond2.jpg")),
+              Chemin("home/Vistrelle/Pictures/Fond2.jpg"));
+    for (const char* fichier : {"Pictures/Fond2.jpg", "Pictures/spriteGris.bmp",
+                                "Parameters/motifs178919681917.jop", "Parameters/exemple.jop"}) {
+        SCOPED_TRACE(fichier);
+        EXPECT_EQ(Lire(Chemin("home/Vistrelle/") + QString::fromUtf8(fichier)),
+                  Lire(Chemin("usr/share/vistrelle/") + QString::fromUtf8(fichier)));
+    }
+    EXPECT_FALSE(QFileInfo::exists(Chemin("usr/bin/Parameters")));
+}
+
+// The user's files are theirs: a changed shipped file and their own files stay as they are;
+// only a shipped file they no longer have comes back.
+TEST_F(DossierDonnees, UnFichierDeLUtilisateurNEstJamaisRemplace) {
+    Ecrire(Chemin("home/Vistrelle/Parameters/exemple.jop"), "mes couleurs");
+    Ecrire(Chemin("home/Vistrelle/Parameters/listeEleves.lel"), "Paul\r\n");
+    Ecrire(Chemin("home/Vistrelle/Pictures/Fond2.jpg"), "mon fond");
+
+    const ChoixDossierDonnees choix = Choisir();
+    EXPECT_TRUE(choix.dossierUtilisateur);
+    EXPECT_TRUE(choix.message.isEmpty()) << choix.message.toStdString();
+    EXPECT_EQ(Lire(Chemin("home/Vistrelle/Parameters/exemple.jop")), "mes couleurs");
+    EXPECT_EQ(Lire(Chemin("home/Vistrelle/Parameters/listeEleves.lel")), "Paul\r\n");
+    EXPECT_EQ(Lire(Chemin("home/Vistrelle/Pictures/Fond2.jpg")), "mon fond");
+    EXPECT_EQ(Lire(Chemin("home/Vistrelle/Parameters/motifs178919681917.jop")), "motifs");
+    EXPECT_EQ(Lire(Chemin("home/Vistrelle/Pictures/spriteGris.bmp")), "gris");
+}
+
+// A user folder that cannot be created (here a file stands where a folder is needed, which
+// stops even an administrator): the shipped folder is read in its place, and the message names
+// the folder and says that the pupil list will not be saved.
+TEST_F(DossierDonnees, SansDossierUtilisateurLesFichiersLivresSontLusEtLeMessageLeDit) {
+    Ecrire(Chemin("home"), "un fichier, pas un dossier");
+    struct Cas {
+        const char* nom;
+        QString utilisateur;
+        QString nomme;
+    };
+    const Cas cas[] = {
+        {"dossier impossible", Chemin("home/Vistrelle"), Chemin("home/Vistrelle/Pictures")},
+        {"aucun dossier personnel", QString(), QStringLiteral("de l'utilisateur")},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        const ChoixDossierDonnees choix = ChoisirDossierDonnees(
+            Chemin("usr/bin/vistrelle"), Chemin("usr/share/vistrelle"), c.utilisateur);
+        EXPECT_FALSE(choix.dossierUtilisateur);
+        EXPECT_EQ(choix.chemins.dossierProgramme, Chemin("usr/share/vistrelle/"));
+        EXPECT_EQ(choix.chemins.fichierMotifsDefaut,
+                  Chemin("usr/share/vistrelle/Parameters/motifs178919681917.jop"));
+        EXPECT_TRUE(choix.message.startsWith(QStringLiteral("Impossible de créer le dossier ")))
+            << choix.message.toStdString();
+        EXPECT_TRUE(choix.message.contains(QDir::toNativeSeparators(c.nomme)))
+            << choix.message.toStdString();
+        EXPECT_TRUE(choix.message.contains(QStringLiteral("la liste des élèves")));
+    }
+}
