@@ -3,7 +3,7 @@
 set -euo pipefail
 
 paquets=(g++ cmake make qt6-base-dev libjpeg62-turbo-dev libgtest-dev libgmock-dev
-         libbenchmark-dev fonts-dejavu-core)
+         libbenchmark-dev fonts-dejavu-core qt6-translations-l10n)
 
 manquants=()
 for p in "${paquets[@]}"; do

@@ -12,7 +12,7 @@ ConfigurationAPropos Configuration() {
     configuration.cheminIcone = QStringLiteral(":/vistrelle/icone.png");
     configuration.coteIcone = 64;
     configuration.produit =
-        QStringLiteral("Réalisation d'images d'Vistrelle, animation à la souris, ou au clavier.");
+        QStringLiteral("Réalisation d'images de Vistrelle, animation à la souris, ou au clavier.");
     configuration.version = QStringLiteral("Version 1.7.5");
     configuration.mention = QStringLiteral("Un programme d'exercices pour le travail de la vue.");
     configuration.lignesEnHaut = false;

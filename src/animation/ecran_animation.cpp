@@ -71,6 +71,13 @@ void TFEcran::AppliquerCurseur(Animation::Curseur curseur) {
     setCursor(curseurInvisibleActif_ ? curseurInvisible_ : QCursor(Qt::ArrowCursor));
 }
 
+void TFEcran::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    // The surface is the drawing area as shown: maximised, the background fills the screen.
+    animation_.ChangerSurface(width(), height());
+    update();
+}
+
 void TFEcran::paintEvent(QPaintEvent*) {
     QPainter peintre(this);
     peintre.drawImage(0, 0, animation_.composition());
@@ -92,7 +99,6 @@ void TFEcran::mouseMoveEvent(QMouseEvent* event) {
 
 void TFEcran::keyPressEvent(QKeyEvent* event) {
     const int touche = event->key();
-    const bool pave = event->modifiers().testFlag(Qt::KeypadModifier);
     switch (touche) {
     case Qt::Key_C:
         animation_.modeDeplacement = 0;
@@ -106,13 +112,14 @@ void TFEcran::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_P:
         Q_EMIT parametresDemandes();
         break;
+    // "+" and "-" of the keypad or of the main row ("=" shifted or not, for keyboards where
+    // "+" is the shifted "="): many laptops have no keypad.
     case Qt::Key_Plus:
-        if (pave)
-            animation_.Redimensionner(animation_.spriteSelectionne, Animation::facteurAgrandir);
+    case Qt::Key_Equal:
+        animation_.Redimensionner(animation_.spriteSelectionne, Animation::facteurAgrandir);
         break;
     case Qt::Key_Minus:
-        if (pave)
-            animation_.Redimensionner(animation_.spriteSelectionne, Animation::facteurReduire);
+        animation_.Redimensionner(animation_.spriteSelectionne, Animation::facteurReduire);
         break;
     default:
         break;

@@ -12,8 +12,9 @@ struct Chemins;
 class ChargeurImages;
 
 // The animation screen: the background and the three moving pictures, moved with the mouse
-// or the arrow keys and scaled with keypad + and -. The frame is composed off-screen by
-// Animation and copied to the window in one operation.
+// or the arrow keys and scaled with + and - (keypad or main row). The surface is the window's
+// drawing area as shown, measured again at each change of size. The frame is composed
+// off-screen by Animation and copied to the window in one operation.
 class TFEcran : public QWidget {
     Q_OBJECT
 public:
@@ -40,6 +41,7 @@ Q_SIGNALS:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

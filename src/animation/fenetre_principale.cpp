@@ -57,7 +57,7 @@ TFParametres::TFParametres(ListeEleves& eleves, TableSprites& sprites, const Che
 
     auto* centre = new QWidget(this);
     auto* vertical = new QVBoxLayout(centre);
-    vertical->setContentsMargins(6, 4, 6, 4);
+    vertical->setContentsMargins(4, 4, 4, 4);
     vertical->setSpacing(4);
     auto* haut = new QHBoxLayout;
     haut->addWidget(CreerColonneGenerale(), 0);
@@ -72,6 +72,8 @@ QWidget* TFParametres::CreerColonneGenerale() {
     auto* groupe = new QGroupBox(QStringLiteral(" Paramètres généraux  "));
     groupe->setObjectName(QStringLiteral("GroupBoxGeneral"));
     auto* colonne = new QVBoxLayout(groupe);
+    // Narrow margins leave the pictures of the right-hand part room for their layout.
+    colonne->setContentsMargins(6, 4, 6, 4);
 
     salut_ = new QLabel(QStringLiteral("Bienvenue"), groupe);
     salut_->setObjectName(QStringLiteral("LabelBonjour"));
@@ -86,7 +88,8 @@ QWidget* TFParametres::CreerColonneGenerale() {
     boiteEleves_->setObjectName(QStringLiteral("ComboBoxEleves"));
     boiteEleves_->setPlaceholderText(QStringLiteral("Liste des élèves"));
     boiteEleves_->setMinimumWidth(220);
-    connect(boiteEleves_, &QComboBox::activated, this, [this] { AfficherEleve(); });
+    // A change of the selection only: picking the pupil already selected reloads nothing.
+    connect(boiteEleves_, &QComboBox::currentIndexChanged, this, &TFParametres::ChangerEleve);
     colonne->addWidget(boiteEleves_);
 
     auto* retirer =
@@ -99,6 +102,7 @@ QWidget* TFParametres::CreerColonneGenerale() {
         new QGroupBox(QStringLiteral(" Ajouts, remplacements dans la liste des élèves "), groupe);
     ajouts->setObjectName(QStringLiteral("GroupBoxAjouts"));
     auto* pile = new QVBoxLayout(ajouts);
+    pile->setContentsMargins(4, 4, 4, 4);
     auto* ajouter = Bouton(QStringLiteral("Ajouter à la liste, l'élève dont le nom suit :"),
                            "BoutonAjouter", ajouts);
     auto* remplacer = Bouton(QStringLiteral("Remplacer le nom précédent par le suivant :"),
@@ -118,12 +122,12 @@ QWidget* TFParametres::CreerColonneEleve() {
     auto* groupe = new QGroupBox(QStringLiteral(" Paramètres de l'élève "));
     groupe->setObjectName(QStringLiteral("GroupBoxEleve"));
     auto* colonne = new QVBoxLayout(groupe);
-    colonne->setContentsMargins(6, 4, 6, 4);
+    colonne->setContentsMargins(4, 4, 4, 4);
 
     auto* images = new QGroupBox(QStringLiteral("  Images  "), groupe);
     images->setObjectName(QStringLiteral("GroupBoxImages"));
     auto* grille = new QGridLayout(images);
-    grille->setContentsMargins(6, 4, 6, 4);
+    grille->setContentsMargins(4, 4, 4, 4);
     grille->setVerticalSpacing(4);
     for (int s = 0; s < 4; ++s) {
         auto* apercu = new QLabel(images);
@@ -178,12 +182,26 @@ QWidget* TFParametres::CreerColonneEleve() {
     auto* imageDe = new QLabel(QStringLiteral("Image de"), images);
     echanger->setAlignment(Qt::AlignCenter);
 
-    // Back plane upper left, middle plane upper right, front plane lower in the middle, the
-    // background lower left; each arrow lies between the two previews it swaps.
+    // Back plane upper left, middle plane upper right, front plane lower between them, the
+    // background lower left. Columns: 0 back plane, 1 gap, 2 front plane, 3 gap, 4 middle
+    // plane; the background spans 0-1, so the front plane stands right of it. Each short arrow
+    // sits in the gap between the front plane and the upper preview it swaps with, just below
+    // that preview's corner.
+    for (QPushButton* fleche : {echanges[1], echanges[2]}) {
+        // As narrow as its caption: the gaps between the previews are short.
+        fleche->setFixedWidth(fleche->fontMetrics().horizontalAdvance(fleche->text()) + 10);
+    }
     auto* ligneFond = new QHBoxLayout;
+    ligneFond->setSpacing(4);
     ligneFond->addWidget(imageDe);
     ligneFond->addWidget(boutons[0]);
     ligneFond->addStretch(1);
+    auto* avant = new QVBoxLayout;
+    avant->setSpacing(4);
+    avant->addWidget(apercus_[3], 0, Qt::AlignHCenter);
+    avant->addWidget(boutons[3], 0, Qt::AlignHCenter);
+    avant->addStretch(1);
+    grille->setHorizontalSpacing(2);
     grille->addWidget(charger, 0, 0, 1, 5);
     grille->addWidget(boutons[1], 1, 0, Qt::AlignCenter);
     grille->addWidget(echanger, 1, 1, 1, 3);
@@ -191,13 +209,13 @@ QWidget* TFParametres::CreerColonneEleve() {
     grille->addWidget(apercus_[1], 2, 0, Qt::AlignCenter);
     grille->addWidget(echanges[0], 2, 1, 1, 3, Qt::AlignCenter);
     grille->addWidget(apercus_[2], 2, 4, Qt::AlignCenter);
-    grille->addLayout(ligneFond, 3, 0, 1, 2);
-    grille->addWidget(echanges[1], 3, 1, 1, 2, Qt::AlignRight);
-    grille->addWidget(echanges[2], 3, 3, 1, 2, Qt::AlignLeft);
-    grille->addWidget(apercus_[0], 4, 0, 2, 2, Qt::AlignLeft | Qt::AlignTop);
-    grille->addWidget(apercus_[3], 4, 2, 1, 2, Qt::AlignCenter);
-    grille->addWidget(boutons[3], 5, 2, 1, 2, Qt::AlignHCenter | Qt::AlignTop);
-    grille->setColumnStretch(5, 1);
+    grille->addWidget(echanges[1], 3, 1, Qt::AlignCenter);
+    grille->addWidget(echanges[2], 3, 3, Qt::AlignCenter);
+    grille->addLayout(avant, 3, 2, 4, 1);
+    grille->addLayout(ligneFond, 4, 0, 1, 2);
+    grille->addWidget(apercus_[0], 5, 0, 1, 2, Qt::AlignLeft | Qt::AlignTop);
+    grille->setColumnMinimumWidth(1, TailleApercu(0).width() - TailleApercu(1).width() -
+                                         grille->horizontalSpacing());
     grille->setRowStretch(6, 1);
     colonne->addWidget(images, 1);
 
@@ -348,6 +366,18 @@ void TFParametres::AfficherEleve() {
     nom_->setText(PositionBoite() >= 0 ? boiteEleves_->itemText(PositionBoite()) : QString());
 }
 
+void TFParametres::GarderChoix() {
+    if (eleveCourant_ > 0)
+        EcrireEleve();
+}
+
+void TFParametres::ChangerEleve() {
+    // The pupil left keeps the pictures and mode chosen for them, as an animation start
+    // would store them, so they reach the file at the end of the session.
+    GarderChoix();
+    AfficherEleve();
+}
+
 void TFParametres::AfficherImagesParDefaut() {
     for (int s = 0; s < 4; ++s) {
         sprites_[static_cast<size_t>(s)].fichier = imagesParDefaut[static_cast<size_t>(s)];
@@ -387,6 +417,8 @@ void TFParametres::EchangerImages(int a, int b) {
 }
 
 void TFParametres::Ajouter() {
+    // The selection moves to the new pupil (or, refused, shows the same one again).
+    GarderChoix();
     const Resultat r = AjouterEleve(eleves_, nom_->text());
     if (!r.ok) {
         dialogues_.Information(this, r.message);
@@ -410,13 +442,19 @@ void TFParametres::Renommer() {
     eleveCourant_ = r.index;
     const QSignalBlocker bloque(boiteEleves_);
     boiteEleves_->setCurrentIndex(eleveCourant_ - 1);
+    // The name as kept, without the blanks typed around it.
+    nom_->setText(eleves_.tableEleves.at(static_cast<size_t>(eleveCourant_)).nom);
 }
 
 void TFParametres::Retirer() {
     eleveCourant_ = PositionBoite() + 1;
     if (eleveCourant_ == 0)
         return;
-    nom_->setText(eleves_.tableEleves.at(static_cast<size_t>(eleveCourant_)).nom);
+    const QString nom = eleves_.tableEleves.at(static_cast<size_t>(eleveCourant_)).nom;
+    if (!dialogues_.Question(
+            this, QStringLiteral("Retirer l'élève « %1 » de la liste des élèves ?").arg(nom)))
+        return;
+    nom_->setText(nom);
     // Only the selected entry goes, even when another pupil bears the same name.
     if (RetirerEleve(eleves_, eleveCourant_).ok) {
         RemplirListeEleves();

@@ -64,6 +64,10 @@ private:
     void AfficherNomsFichiers();
     void Saluer();
     void AfficherEleve();
+    // Stores the window's choices into the current pupil's entry (none for the unnamed entry).
+    void GarderChoix();
+    // The user changed the selection of the pupil box.
+    void ChangerEleve();
     void AfficherImagesParDefaut();
     QString ChoisirFichierImage(int s);
     void ChoisirImage(int s);

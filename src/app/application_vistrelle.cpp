@@ -6,9 +6,27 @@
 #include "core/reglages/reglages.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+namespace {
+// Qt's French translations (qtbase_fr, Debian qt6-translations-l10n) from Qt's folder of
+// translations, installed for the whole run; null when they are missing, and Qt's own texts
+// then stay in English.
+std::unique_ptr<QTranslator> InstallerTraductionQt() {
+    auto traduction = std::make_unique<QTranslator>();
+    if (!traduction->load(QLocale(QLocale::French, QLocale::France), QStringLiteral("qtbase"),
+                          QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return nullptr;
+    QCoreApplication::installTranslator(traduction.get());
+    return traduction;
+}
+} // namespace
 
 ApplicationVistrelle::ApplicationVistrelle(const QString& cheminProgramme, Dialogues& dialogues)
-    : formatNombres_(std::make_unique<FormatNombres>())
+    : traductionQt_(InstallerTraductionQt())
+    , formatNombres_(std::make_unique<FormatNombres>())
     , contexte_{TitreApplication(cheminProgramme),
                 PreparerChemins(cheminProgramme, TitreApplication(cheminProgramme), dialogues),
                 dialogues} {

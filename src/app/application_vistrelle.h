@@ -7,9 +7,11 @@
 #include <memory>
 
 class Dialogues;
+class QTranslator;
 
 // Start-up and shutdown of the program around its event loop. The constructor runs the
-// start-up steps in order and creates the window set; Terminer runs the closing steps once.
+// start-up steps in order (Qt's French translations first, so every standard dialog and
+// button is in French) and creates the window set; Terminer runs the closing steps once.
 // The QApplication must exist before.
 class ApplicationVistrelle {
 public:
@@ -28,6 +30,7 @@ public:
     Fenetres& fenetres() { return *fenetres_; }
 
 private:
+    std::unique_ptr<QTranslator> traductionQt_; // null when Qt's translations are not installed
     std::unique_ptr<FormatNombres> formatNombres_;
     Contexte contexte_;
     std::unique_ptr<Fenetres> fenetres_;

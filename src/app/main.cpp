@@ -1,5 +1,6 @@
 #include "app/application_vistrelle.h"
 #include "controls/dialogues.h"
+#include "core/commun/chemins.h"
 #include "ressources_vistrelle.h"
 
 #include <QApplication>
@@ -33,7 +34,8 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     ChargerRessourcesVistrelle();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/vistrelle/icone.png")));
-    DialoguesQt dialogues;
+    // Message boxes carry the application title, "Vistrelle" for the program file vistrelle.
+    DialoguesQt dialogues(TitreApplication(QApplication::applicationFilePath()));
     ApplicationVistrelle vistrelle(QApplication::applicationFilePath(), dialogues);
     return vistrelle.Executer();
 }

@@ -1,17 +1,11 @@
 #include "controls/dialogues.h"
 
-#include <QApplication>
 #include <QColorDialog>
 #include <QDir>
 #include <QFileDialog>
 #include <QFontDialog>
-#include <QMessageBox>
 
 namespace {
-QString TitreFenetre() {
-    return QApplication::applicationDisplayName();
-}
-
 QString CheminInitial(const OptionsFichier& o) {
     if (o.nomFichier.isEmpty())
         return o.dossierInitial;
@@ -21,21 +15,33 @@ QString CheminInitial(const OptionsFichier& o) {
 }
 } // namespace
 
+DialoguesQt::DialoguesQt(QString titre)
+    : titre_(std::move(titre)) {}
+
+std::unique_ptr<QMessageBox> DialoguesQt::BoiteMessage(QWidget* parent, QMessageBox::Icon icone,
+                                                       const QString& texte,
+                                                       QMessageBox::StandardButtons boutons) const {
+    auto boite = std::make_unique<QMessageBox>(icone, titre_, texte, boutons, parent);
+    if (boutons.testFlag(QMessageBox::Yes))
+        boite->setDefaultButton(QMessageBox::Yes);
+    return boite;
+}
+
 void DialoguesQt::Information(QWidget* parent, const QString& texte) {
-    QMessageBox::information(parent, TitreFenetre(), texte);
+    BoiteMessage(parent, QMessageBox::Information, texte, QMessageBox::Ok)->exec();
 }
 
 void DialoguesQt::Avertissement(QWidget* parent, const QString& texte) {
-    QMessageBox::warning(parent, TitreFenetre(), texte);
+    BoiteMessage(parent, QMessageBox::Warning, texte, QMessageBox::Ok)->exec();
 }
 
 void DialoguesQt::Erreur(QWidget* parent, const QString& texte) {
-    QMessageBox::critical(parent, TitreFenetre(), texte);
+    BoiteMessage(parent, QMessageBox::Critical, texte, QMessageBox::Ok)->exec();
 }
 
 bool DialoguesQt::Question(QWidget* parent, const QString& texte) {
-    return QMessageBox::question(parent, TitreFenetre(), texte,
-                                 QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    return BoiteMessage(parent, QMessageBox::Question, texte, QMessageBox::Yes | QMessageBox::No)
+               ->exec() == QMessageBox::Yes;
 }
 
 QString DialoguesQt::OuvrirFichier(QWidget* parent, const OptionsFichier& o) {

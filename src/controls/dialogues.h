@@ -2,8 +2,10 @@
 
 #include <QColor>
 #include <QFont>
+#include <QMessageBox>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 class QWidget;
@@ -37,9 +39,19 @@ public:
     virtual std::optional<QColor> ChoisirCouleur(QWidget* parent, const QColor& initiale) = 0;
 };
 
-// The real dialogs: QMessageBox, QFileDialog, QFontDialog, QColorDialog.
+// The real dialogs: QMessageBox, QFileDialog, QFontDialog, QColorDialog. Their standard
+// buttons are in French when Qt's French translations are installed (at start-up).
 class DialoguesQt final : public Dialogues {
 public:
+    // titre: the application title, carried by every message box ("Vistrelle").
+    explicit DialoguesQt(QString titre);
+
+    // The message box that a message or question shows, built but not shown: the title, the
+    // icon, the text and the buttons.
+    [[nodiscard]] std::unique_ptr<QMessageBox>
+    BoiteMessage(QWidget* parent, QMessageBox::Icon icone, const QString& texte,
+                 QMessageBox::StandardButtons boutons) const;
+
     void Information(QWidget* parent, const QString& texte) override;
     void Avertissement(QWidget* parent, const QString& texte) override;
     void Erreur(QWidget* parent, const QString& texte) override;
@@ -48,4 +60,7 @@ public:
     QString EnregistrerFichier(QWidget* parent, const OptionsFichier& options) override;
     std::optional<QFont> ChoisirFonte(QWidget* parent, const QFont& initiale) override;
     std::optional<QColor> ChoisirCouleur(QWidget* parent, const QColor& initiale) override;
+
+private:
+    QString titre_;
 };

@@ -11,7 +11,7 @@ ConfigurationAPropos Configuration() {
     configuration.taille = QSize(298, 213);
     configuration.cheminIcone = QStringLiteral(":/vistrelle/icone.png");
     configuration.coteIcone = 32;
-    configuration.produit = QStringLiteral("Réalisation d'images d'vistrelle");
+    configuration.produit = QStringLiteral("Réalisation d'images de Vistrelle");
     configuration.version = QStringLiteral("Version 3.4.0");
     configuration.mention =
         QStringLiteral("Un programme de création d'images pour le travail de la vue.");

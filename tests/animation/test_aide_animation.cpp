@@ -21,6 +21,13 @@ TEST(TForm8, TexteDAideModifiableNonEnregistre) {
     ASSERT_EQ(lignes.size(), 26);
     EXPECT_EQ(lignes[6], QString(75, QLatin1Char('*')));
     EXPECT_EQ(lignes[12], QStringLiteral(" p : Retour à la fenêtre des paramètres"));
+    // The scaling keys work on the keypad and on the main row; the help says both.
+    for (int i : {13, 14}) {
+        EXPECT_TRUE(lignes[i].contains(QStringLiteral("pavé numérique"))) << i;
+        EXPECT_TRUE(lignes[i].contains(QStringLiteral("rangée du haut"))) << i;
+    }
+    EXPECT_TRUE(lignes[13].startsWith(QStringLiteral(" + ou = : agrandissement")));
+    EXPECT_TRUE(lignes[14].startsWith(QStringLiteral(" - : réduction")));
     EXPECT_EQ(lignes[25], QStringLiteral(" "));
 
     // Every line can be read without scrolling sideways: long lines wrap at the field's width.
@@ -54,6 +61,9 @@ TEST(TAboutBox2, MiseEnPageEtOK) {
     EXPECT_EQ(icone->pixmap().size(), QSize(64, 64)); // the program's own icon, compiled in
     EXPECT_EQ(boite.findChild<QLabel*>(QStringLiteral("Version"))->text(),
               QStringLiteral("Version 1.7.5"));
+    EXPECT_EQ(boite.findChild<QLabel*>(QStringLiteral("ProductName"))->text(),
+              QStringLiteral("Réalisation d'images de Vistrelle, animation à la souris, ou au "
+                             "clavier."));
     auto* ok = boite.findChild<QPushButton*>(QStringLiteral("OKButton"));
     ASSERT_NE(ok, nullptr);
     EXPECT_TRUE(ok->isDefault());

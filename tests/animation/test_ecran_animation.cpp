@@ -2,6 +2,7 @@
 #include "core/fichiers/lecture_image.h"
 #include "programme_test.h"
 
+#include <QCoreApplication>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -23,13 +24,22 @@ struct Ecran {
     PointeurFactice pointeur;
     TFEcran ecran{sprites, programme.chemins, chargeur, &pointeur};
 
-    // The default pictures: 40 x 30 blocks at (0, 0), the background of Fond2.jpg.
-    explicit Ecran(int mode = 2) {
+    // The default pictures: 40 x 30 blocks at (0, 0), the background of Fond2.jpg. The screen
+    // is shown maximised, then brought back to its design size (330 x 212) unless told not to.
+    explicit Ecran(int mode = 2, bool tailleDeConception = true) {
         sprites[0].fichier = QStringLiteral("Pictures/Fond2.jpg");
         for (int s = 1; s <= 3; ++s)
             sprites[static_cast<size_t>(s)].fichier =
                 QStringLiteral("Pictures/Sprite%1.bmp").arg(s);
         ecran.Demarrer(mode);
+        if (tailleDeConception)
+            Redimensionner(QSize(330, 212));
+    }
+    void Redimensionner(QSize taille) {
+        ecran.setWindowState(Qt::WindowNoState);
+        ecran.resize(taille);
+        QTRY_COMPARE(ecran.size(), taille);
+        QCoreApplication::processEvents();
     }
     Animation& animation() { return ecran.animation(); }
     void appui(int x, int y) { QTest::mouseClick(&ecran, Qt::LeftButton, {}, QPoint(x, y)); }
@@ -88,14 +98,66 @@ TEST(TFEcran, TouchesDeModeEtDuPave) {
 
     e.appui(10, 10); // selects slot 3
     ASSERT_EQ(e.animation().spriteSelectionne, 3);
-    e.touche(Qt::Key_Plus); // not the keypad: nothing
-    EXPECT_DOUBLE_EQ(e.sprites[3].echelle, 1.0);
     e.touche(Qt::Key_Plus, Qt::KeypadModifier);
     e.touche(Qt::Key_Plus, Qt::KeypadModifier);
     EXPECT_DOUBLE_EQ(e.sprites[3].echelle, 1.5625);
     EXPECT_EQ(e.animation().sprite(3).size(), QSize(62, 46));
     e.touche(Qt::Key_Minus, Qt::KeypadModifier);
     EXPECT_DOUBLE_EQ(e.sprites[3].echelle, 1.25);
+}
+
+// Keyboards without a keypad: "+" ("=" shifted or not) and "-" of the main row scale as the
+// keypad keys do.
+TEST(TFEcran, PlusEtMoinsDeLaRangeePrincipale) {
+    const struct {
+        Qt::Key touche;
+        Qt::KeyboardModifiers modificateurs;
+        double echelle;
+    } cas[] = {
+        {Qt::Key_Plus, Qt::NoModifier, 1.25},     {Qt::Key_Plus, Qt::ShiftModifier, 1.25},
+        {Qt::Key_Equal, Qt::NoModifier, 1.25},    {Qt::Key_Equal, Qt::ShiftModifier, 1.25},
+        {Qt::Key_Plus, Qt::KeypadModifier, 1.25}, {Qt::Key_Minus, Qt::NoModifier, 0.8},
+        {Qt::Key_Minus, Qt::KeypadModifier, 0.8}, {Qt::Key_Underscore, Qt::NoModifier, 1.0},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.touche);
+        Ecran e;
+        e.appui(10, 10);
+        ASSERT_EQ(e.animation().spriteSelectionne, 3);
+        e.touche(c.touche, c.modificateurs);
+        EXPECT_DOUBLE_EQ(e.sprites[3].echelle, c.echelle);
+    }
+}
+
+// The surface is the drawing area as shown: maximised, the background fills it; at another
+// size the background, the pointer limits and the clipping follow.
+TEST(TFEcran, LaSurfaceEstLaZoneDeDessinAffichee) {
+    Ecran e(2, false);
+    QTRY_VERIFY(e.ecran.width() > 330);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(e.animation().composition().size(), e.ecran.size());
+    EXPECT_EQ(e.animation().largeurSurface(), e.ecran.width());
+
+    e.Redimensionner(QSize(640, 400));
+    const QImage& frame = e.animation().composition();
+    ASSERT_EQ(frame.size(), QSize(640, 400));
+    EXPECT_TRUE(proche(frame.pixel(630, 390), couleurFond));
+    EXPECT_EQ(frame.pixel(20, 15), couleursSprites[2]); // the pictures are drawn again
+    // What the window shows is the whole frame.
+    const QImage vue = e.ecran.grab().toImage();
+    EXPECT_TRUE(proche(vue.pixel(630, 390), couleurFond));
+
+    // A picture moved near the far corner is clipped by the real surface.
+    e.appui(10, 10);
+    QTest::mouseMove(&e.ecran, QPoint(630, 390));
+    EXPECT_EQ(e.sprites[3].rectCible.left, 620);
+    EXPECT_EQ(e.animation().composition().pixel(630, 390), couleursSprites[2]);
+
+    // Mode 0: the pointer is kept within the real surface.
+    e.touche(Qt::Key_C);
+    e.pointeur.position = QPoint(1200, 900);
+    e.touche(Qt::Key_A);
+    EXPECT_EQ(e.pointeur.position, QPoint(640, 400));
 }
 
 TEST(TFEcran, CurseurSelonLaSelection) {

@@ -2,6 +2,7 @@
 #include "dialogues_factices.h"
 #include "programme_test.h"
 
+#include <QAbstractItemView>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QLabel>
@@ -45,11 +46,14 @@ struct Fenetre {
         if (texte.isEmpty())
             QTest::keyClick(nom(), Qt::Key_Delete);
     }
-    // The user picks item i of the pupil box.
+    // The user picks item i of the pupil box in its open list, as with the mouse: Qt says
+    // "activated" even when the item was already selected.
     void choisir(int i) {
         boite()->setFocus();
-        boite()->setCurrentIndex(i);
-        Q_EMIT boite()->activated(i);
+        boite()->showPopup();
+        QAbstractItemView* liste = boite()->view();
+        liste->setCurrentIndex(boite()->model()->index(i, 0));
+        QTest::keyClick(liste, Qt::Key_Return);
     }
     QStringList noms() {
         QStringList n;
@@ -141,6 +145,7 @@ TEST(TFParametres, AjouterRenommerRetirerParLesControles) {
     EXPECT_EQ(f.noms().at(2), QStringLiteral("Yves"));
 
     // Remove the selected pupil: the first one is selected and shown.
+    f.dialogues.reponsesQuestion.push_back(true);
     f.cliquer("BoutonRetirer");
     EXPECT_EQ(f.noms(),
               (QStringList{QStringLiteral("anne"), QStringLiteral("Paul"), QStringLiteral("Zoé")}));
@@ -157,6 +162,7 @@ TEST(TFParametres, RetirerLeSeulEleveEtRenommerAvecUnNomVide) {
     ASSERT_EQ(f.noms(), QStringList{QString()});
     EXPECT_EQ(f.boite()->currentIndex(), 0);
 
+    f.dialogues.reponsesQuestion.push_back(true);
     f.cliquer("BoutonRetirer");
     EXPECT_EQ(f.boite()->count(), 0);
     EXPECT_EQ(f.salut(), QStringLiteral("Bonjour "));
@@ -169,6 +175,7 @@ TEST(TFParametres, LesHomonymesNeSontPasConfondus) {
     f.choisir(1);
     EXPECT_EQ(f.sprites[1].fichier, QStringLiteral("deux.bmp"));
     EXPECT_EQ(f.modeCoche(), 1);
+    f.dialogues.reponsesQuestion.push_back(true);
     f.cliquer("BoutonRetirer");
     ASSERT_EQ(f.eleves.nombre(), 1);
     EXPECT_EQ(f.eleves.tableEleves[1].imageArrierePlan, QStringLiteral("un.bmp"));
@@ -295,14 +302,147 @@ TEST(TFParametres, EcritureImpossibleLaFenetreResteOuverte) {
                                                  f.programme.chemins.fichierEleves);
 }
 
-TEST(TFParametres, FichierIncorrectSignaleEtConserve) {
+TEST(TFParametres, LigneIncorrecteIgnoreeLesAutresElevesCharges) {
     const QByteArray contenu = "Ana\r\nBob\t\t\t\t\t\t0\t2\r\nZed\r\n";
     Fenetre f(contenu);
-    EXPECT_EQ(f.dialogues.textes(),
-              QStringList{QStringLiteral("'' n'est pas une valeur entière correcte")});
-    EXPECT_EQ(f.noms(), QStringList{QStringLiteral("Ana")});
+    const QStringList textes = f.dialogues.textes();
+    ASSERT_EQ(textes.size(), 1);
+    EXPECT_TRUE(textes[0].startsWith(QStringLiteral("Fichier des élèves ") +
+                                     f.programme.chemins.fichierEleves +
+                                     QStringLiteral(", ligne 2 : '' n'est pas une valeur entière "
+                                                    "correcte")))
+        << textes[0].toStdString();
+    EXPECT_TRUE(textes[0].contains(QStringLiteral("listeEleves.lel.bak")));
+    EXPECT_EQ(f.noms(), (QStringList{QStringLiteral("Ana"), QStringLiteral("Zed")}));
     f.cliquer("BoutonFermer");
     EXPECT_EQ(lireFichier(f.programme.chemins.fichierEleves + QStringLiteral(".bak")), contenu);
+}
+
+TEST(TFParametres, ReprendreLEleveDejaChoisiNeRechargeRien) {
+    Fenetre f("Eva\r\nLou\r\n");
+    f.choisir(0);
+    const QString fond = f.programme.image(QStringLiteral("Fond2.jpg"));
+    f.dialogues.reponsesFichier.push_back(fond);
+    f.cliquer("BoutonFond");
+    QTest::mouseClick(f.controle<QRadioButton>("RadioDeplacement0"), Qt::LeftButton);
+    f.choisir(0); // the same pupil again
+    EXPECT_EQ(f.sprites[0].fichier, fond);
+    EXPECT_EQ(f.modeCoche(), 0);
+}
+
+TEST(TFParametres, ChangerDEleveGardeLesChoixDuPrecedent) {
+    Fenetre f("Eva\r\nLou\tlou.bmp\t\t\t\t0\t0\t1\r\n");
+    f.choisir(0);
+    const QString fond = f.programme.image(QStringLiteral("Fond2.jpg"));
+    f.dialogues.reponsesFichier.push_back(fond);
+    f.cliquer("BoutonFond");
+    QTest::mouseClick(f.controle<QRadioButton>("RadioDeplacement0"), Qt::LeftButton);
+
+    f.choisir(1); // Lou's stored choices are shown
+    EXPECT_EQ(f.sprites[1].fichier, QStringLiteral("lou.bmp"));
+    EXPECT_EQ(f.modeCoche(), 1);
+    f.choisir(0); // Eva's choices came back with her
+    EXPECT_EQ(f.sprites[0].fichier, fond);
+    EXPECT_EQ(f.modeCoche(), 0);
+
+    // Adding a pupil moves the selection too; then the session ends without any animation.
+    f.dialogues.reponsesFichier.push_back(f.programme.image(QStringLiteral("Sprite2.bmp")));
+    f.cliquer("BoutonAvantPlan");
+    f.saisirNom(QStringLiteral("Zoe"));
+    f.cliquer("BoutonAjouter");
+    f.cliquer("BoutonFermer");
+    const QList<QByteArray> lignes = lireFichier(f.programme.chemins.fichierEleves).split('\n');
+    ASSERT_GE(lignes.size(), 3);
+    EXPECT_EQ(lignes[0], "Eva\t\t\t" + f.programme.image(QStringLiteral("Sprite2.bmp")).toUtf8() +
+                             "\t" + fond.toUtf8() + "\t0\t0\t0\t0\t0\t0\r");
+    EXPECT_EQ(lignes[1], "Lou\tlou.bmp\t\t\t\t0\t0\t1\t0\t0\t0\r");
+}
+
+TEST(TFParametres, RenommerSansEleveChoisiEstRefuse) {
+    Fenetre f("Paul\r\n");
+    f.saisirNom(QStringLiteral("Marie"));
+    f.cliquer("BoutonRemplacer");
+    EXPECT_EQ(f.dialogues.textes(), QStringList{MessageChoisirEleve()});
+    EXPECT_EQ(f.eleves.tableEleves[0].nom, QString());
+    // Nobody is named Marie, so she can be added.
+    f.cliquer("BoutonAjouter");
+    EXPECT_EQ(f.noms(), (QStringList{QStringLiteral("Marie"), QStringLiteral("Paul")}));
+}
+
+TEST(TFParametres, RetirerDemandeConfirmationEnNommantLEleve) {
+    Fenetre f("Anne\r\nBruno\r\n");
+    f.choisir(1);
+    f.dialogues.reponsesQuestion.push_back(false);
+    f.cliquer("BoutonRetirer");
+    ASSERT_EQ(f.dialogues.questionsPosees.size(), 1);
+    EXPECT_EQ(f.dialogues.questionsPosees[0],
+              QStringLiteral("Retirer l'élève « Bruno » de la liste des élèves ?"));
+    EXPECT_EQ(f.noms(), (QStringList{QStringLiteral("Anne"), QStringLiteral("Bruno")}));
+    EXPECT_EQ(f.boite()->currentIndex(), 1);
+
+    f.dialogues.reponsesQuestion.push_back(true);
+    f.cliquer("BoutonRetirer");
+    EXPECT_EQ(f.noms(), QStringList{QStringLiteral("Anne")});
+}
+
+TEST(TFParametres, NomSansLesBlancsAutour) {
+    Fenetre f("Paul\r\n");
+    f.saisirNom(QStringLiteral(" Paul "));
+    f.cliquer("BoutonAjouter");
+    EXPECT_EQ(f.dialogues.textes(),
+              QStringList{QStringLiteral("Ce nom existe déjà, il n'est pas ajouté")});
+    f.saisirNom(QStringLiteral("  Anne"));
+    f.cliquer("BoutonAjouter");
+    EXPECT_EQ(f.noms(), (QStringList{QStringLiteral("Anne"), QStringLiteral("Paul")}));
+    f.saisirNom(QStringLiteral("Lou  "));
+    f.cliquer("BoutonRemplacer");
+    EXPECT_EQ(f.noms(), (QStringList{QStringLiteral("Lou"), QStringLiteral("Paul")}));
+    EXPECT_EQ(f.nom()->text(), QStringLiteral("Lou"));
+}
+
+// Each short arrow lies in the gap between the two previews it swaps: right of the one and
+// left of the other, below the upper one's bottom and above the front plane's bottom; and no
+// arrow covers a preview.
+TEST(TFParametres, ChaqueFlecheEntreLesApercusQuElleEchange) {
+    Fenetre f;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f.fenetre));
+    auto rect = [&](const char* nom) {
+        QWidget* w = f.controle<QWidget>(nom);
+        return QRect(w->mapTo(&f.fenetre, QPoint(0, 0)), w->size());
+    };
+    const QRect arriere = rect("ImageArrierePlan");
+    const QRect moyen = rect("ImagePlanMoyen");
+    const QRect avant = rect("ImageAvantPlan");
+    const QRect fond = rect("ImageFond");
+    // The front plane lower, between the two upper previews.
+    EXPECT_GT(avant.top(), arriere.bottom());
+    EXPECT_GT(avant.left(), arriere.right());
+    EXPECT_LT(avant.right(), moyen.left());
+    const struct {
+        const char* fleche;
+        QRect gauche;
+        QRect droite;
+        QRect haut; // the upper preview of the pair
+    } cas[] = {
+        {"BoutonEchanger12", arriere, moyen, arriere},
+        {"BoutonEchanger13", arriere, avant, arriere},
+        {"BoutonEchanger23", avant, moyen, moyen},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.fleche);
+        const QRect fleche = rect(c.fleche);
+        EXPECT_GT(fleche.left(), c.gauche.right());
+        EXPECT_LT(fleche.right(), c.droite.left());
+        EXPECT_GE(fleche.top(), c.haut.top());
+        EXPECT_LE(fleche.bottom(), std::max(c.gauche.bottom(), c.droite.bottom()));
+        for (const QRect& apercu : {arriere, moyen, avant, fond})
+            EXPECT_FALSE(fleche.intersects(apercu));
+    }
+    // The short arrows do not stand side by side: the front plane is between them.
+    EXPECT_LT(rect("BoutonEchanger13").right(), avant.left());
+    EXPECT_GT(rect("BoutonEchanger23").left(), avant.right());
+    EXPECT_FALSE(fond.intersects(avant));
+    EXPECT_EQ(f.fenetre.size(), QSize(815, 578));
 }
 
 TEST(TFParametres, ReafficherNeRechargePasLaListe) {

@@ -35,7 +35,7 @@ QStringList noms(const ListeEleves& liste) {
 
 ListeEleves chargee(const QByteArray& contenu) {
     ListeEleves liste;
-    const Resultat r = ChargerElevesDepuis(liste, contenu);
+    const Resultat r = ChargerElevesDepuis(liste, contenu, QStringLiteral("listeEleves.lel"));
     EXPECT_TRUE(r.ok) << r.message.toStdString();
     return liste;
 }
@@ -157,10 +157,10 @@ TEST(ListeEleves, ChampsLusSelonLeurPresence) {
               QStringLiteral("A\tb1.bmp\tb2.bmp\tb3.bmp\tf.jpg\t1\t2\t1\t0\t0\t0"));
 }
 
-TEST(ListeEleves, NombreIncorrectArreteLeChargementSansRienPerdre) {
+TEST(ListeEleves, LigneIncorrecteIgnoreeLesSuivantesChargeesRienPerdu) {
     struct Cas {
         QByteArray ligne;
-        QString message;
+        QString conversion;
     };
     const Cas cas[] = {
         {"Bob\t\t\t\t\t\t0\t2", QStringLiteral("'' n'est pas une valeur entière correcte")},
@@ -171,19 +171,67 @@ TEST(ListeEleves, NombreIncorrectArreteLeChargementSansRienPerdre) {
          QStringLiteral("'0,25' n'est pas une valeur en virgule flottante correcte")},
     };
     for (const Cas& c : cas) {
+        SCOPED_TRACE(c.ligne.toStdString());
         QTemporaryDir dossier;
         const QString fichier = dossier.filePath(QStringLiteral("listeEleves.lel"));
-        const QByteArray original = "Ana\r\n" + c.ligne + "\r\nZed\r\n";
+        const QByteArray original = "Ana\r\n" + c.ligne + "\r\nZed\tz.bmp\t\t\t\t0\t0\t1\r\n";
         ecrire(fichier, original);
         ListeEleves liste;
         const Resultat r = ChargerEleves(liste, fichier);
         EXPECT_FALSE(r.ok);
-        EXPECT_EQ(r.message, c.message);
+        // One message: the file, the line, the value, and where the file as it was is kept.
+        EXPECT_EQ(r.message, QStringLiteral("Fichier des élèves ") + fichier +
+                                 QStringLiteral(", ligne 2 : ") + c.conversion +
+                                 QStringLiteral(".\nCette ligne est ignorée. Les autres élèves "
+                                                "sont chargés. Le fichier tel qu'il était sera "
+                                                "gardé sous le nom listeEleves.lel.bak à la fin "
+                                                "de la session."));
         EXPECT_EQ(r.ligne, 2);
-        EXPECT_EQ(noms(liste), QStringList{QStringLiteral("Ana")});
+        // The bad line is left out whole; the line after it loads with its settings.
+        EXPECT_EQ(noms(liste), (QStringList{QStringLiteral("Ana"), QStringLiteral("Zed")}));
+        EXPECT_EQ(liste.tableEleves[2].imageArrierePlan, QStringLiteral("z.bmp"));
+        EXPECT_EQ(liste.tableEleves[2].modeDeplacement, 1);
         ASSERT_TRUE(EnregistrerEleves(liste, fichier).ok);
         EXPECT_EQ(lire(fichier + QStringLiteral(".bak")), original);
+        EXPECT_EQ(lire(fichier), QByteArray("Ana\t\t\t\t\t0\t0\t0\t0\t0\t0\r\n"
+                                            "Zed\tz.bmp\t\t\t\t0\t0\t1\t0\t0\t0\r\n"));
     }
+}
+
+TEST(ListeEleves, PlusieursLignesIncorrectesDansUnSeulMessage) {
+    QByteArray contenu = "Ana\r\n";
+    for (int i = 0; i < 12; ++i)
+        contenu += "Bad" + QByteArray::number(i) + "\t\t\t\t\tx" + QByteArray::number(i) + "\r\n";
+    contenu += "Zed\r\n";
+    ListeEleves liste;
+    const Resultat r = ChargerElevesDepuis(liste, contenu, QStringLiteral("/p/listeEleves.lel"));
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.ligne, 2);
+    EXPECT_EQ(noms(liste), (QStringList{QStringLiteral("Ana"), QStringLiteral("Zed")}));
+    const QString& m = r.message;
+    EXPECT_TRUE(m.startsWith(
+        QStringLiteral("Fichier des élèves /p/listeEleves.lel : 12 lignes sont ignorées.\n")))
+        << m.toStdString();
+    EXPECT_TRUE(m.contains(QStringLiteral("ligne 2 : 'x0' n'est pas une valeur entière correcte")));
+    EXPECT_TRUE(m.contains(QStringLiteral("ligne 11 : 'x9' n'est")));
+    EXPECT_FALSE(m.contains(QStringLiteral("ligne 12 :")));
+    EXPECT_TRUE(m.contains(QStringLiteral("(et 2 autres lignes)")));
+    EXPECT_TRUE(
+        m.endsWith(QStringLiteral("sous le nom listeEleves.lel.bak à la fin de la session.")));
+    EXPECT_TRUE(liste.lignesIgnorees);
+    EXPECT_EQ(liste.contenuLu, contenu);
+}
+
+TEST(ListeEleves, RechargerNeMelangePasLesEleves) {
+    // A second load over a table already filled: a line left out does not shift the fields
+    // that the next lines do not reach onto other pupils.
+    ListeEleves liste = chargee("A\ta.bmp\r\nB\tb.bmp\r\nC\tc.bmp\r\n");
+    const Resultat r =
+        ChargerElevesDepuis(liste, "A\r\nB\t\t\t\t\tx\r\nC\r\n", QStringLiteral("listeEleves.lel"));
+    EXPECT_FALSE(r.ok);
+    ASSERT_EQ(noms(liste), (QStringList{QStringLiteral("A"), QStringLiteral("C")}));
+    EXPECT_EQ(liste.tableEleves[1].imageArrierePlan, QStringLiteral("a.bmp"));
+    EXPECT_EQ(liste.tableEleves[2].imageArrierePlan, QStringLiteral("c.bmp"));
 }
 
 TEST(ListeEleves, EntierLuEnDecimalAvecDesBlancsAutour) {
@@ -218,12 +266,14 @@ TEST(ListeEleves, EntierLuEnDecimalAvecDesBlancsAutour) {
         SCOPED_TRACE(c.champ.toHex(' ').toStdString());
         ListeEleves liste;
         const Resultat r =
-            ChargerElevesDepuis(liste, "Bob\t\t\t\t\t0\t0\t" + c.champ + "\t0\t0\t0\r\n");
+            ChargerElevesDepuis(liste, "Bob\t\t\t\t\t0\t0\t" + c.champ + "\t0\t0\t0\r\n",
+                                QStringLiteral("listeEleves.lel"));
         ASSERT_EQ(r.ok, c.valeur.has_value()) << r.message.toStdString();
         if (c.valeur) {
             EXPECT_EQ(liste.tableEleves.at(1).modeDeplacement, *c.valeur);
         } else {
-            EXPECT_EQ(r.message, MessageEntierIncorrect(DecoderTexte8Bits(c.champ)));
+            EXPECT_TRUE(r.message.contains(MessageEntierIncorrect(DecoderTexte8Bits(c.champ))))
+                << r.message.toStdString();
             EXPECT_EQ(r.ligne, 1);
         }
     }
@@ -234,7 +284,8 @@ TEST(ListeEleves, ContenuBinaireOuLigneTresLongueSeChargeSansIncident) {
     for (int i = 0; i < 4096; ++i)
         binaire.append(static_cast<char>((i * 37) & 0xFF));
     ListeEleves liste;
-    (void)ChargerElevesDepuis(liste, binaire); // may stop on a bad number; must not crash
+    // may leave out lines with a bad number; must not crash
+    (void)ChargerElevesDepuis(liste, binaire, QStringLiteral("listeEleves.lel"));
     EXPECT_GE(liste.tableEleves.size(), 1u);
 
     ListeEleves longue = chargee(QByteArray(2'000'000, 'n') + "\t\t\t\t\t0\t0\t2\r\n");
@@ -296,6 +347,37 @@ TEST(ListeEleves, RenommerReclasseEtSuitLEleve) {
     ASSERT_TRUE(vide.ok);
     EXPECT_EQ(vide.index, 1);
     EXPECT_EQ(liste.tableEleves[1].nom, QString());
+}
+
+TEST(ListeEleves, LesBlancsAutourDUnNomSontRetiresAvantToutCompare) {
+    ListeEleves liste = chargee("Paul\r\nZoe\r\n");
+    for (const char* nom : {" Paul", "Paul ", "\tPAUL  "}) {
+        const Resultat r = AjouterEleve(liste, QString::fromLatin1(nom));
+        EXPECT_FALSE(r.ok) << nom;
+        EXPECT_EQ(r.message, QStringLiteral("Ce nom existe déjà, il n'est pas ajouté"));
+    }
+    EXPECT_FALSE(AjouterEleve(liste, QStringLiteral("   ")).ok); // the empty name
+    EXPECT_EQ(liste.nombre(), 2);
+
+    const Resultat ajout = AjouterEleve(liste, QStringLiteral("  Anne "));
+    ASSERT_TRUE(ajout.ok);
+    EXPECT_EQ(liste.tableEleves[static_cast<size_t>(ajout.index)].nom, QStringLiteral("Anne"));
+    EXPECT_EQ(noms(liste).first(), QStringLiteral("Anne")); // sorted by the name without blanks
+
+    EXPECT_FALSE(RenommerEleve(liste, 3, QStringLiteral(" paul ")).ok);
+    const Resultat r = RenommerEleve(liste, 3, QStringLiteral(" Yves\t"));
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(liste.tableEleves[static_cast<size_t>(r.index)].nom, QStringLiteral("Yves"));
+}
+
+TEST(ListeEleves, RenommerSansEleveChoisiEstRefuse) {
+    ListeEleves liste = chargee("Paul\r\n");
+    const Resultat r = RenommerEleve(liste, 0, QStringLiteral("Marie"));
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.message, MessageChoisirEleve());
+    EXPECT_EQ(liste.tableEleves[0].nom, QString());
+    // The name stays free for a pupil.
+    EXPECT_TRUE(AjouterEleve(liste, QStringLiteral("Marie")).ok);
 }
 
 TEST(ListeEleves, EcritureImpossibleSignaleeEtFichierIntact) {

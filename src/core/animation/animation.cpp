@@ -16,14 +16,41 @@ Animation::Animation(TableSprites& sprites, int largeurSurface, int hauteurSurfa
         t = TSprite{};
 }
 
-void Animation::PreparerAnimation(const QImage& fond, const std::array<QImage, 3>& mobiles) {
-    if (fond.isNull())
+void Animation::EtirerFond() {
+    if (fondCharge_.isNull()) {
+        fond_ = QImage(largeurSurface_, hauteurSurface_, QImage::Format_RGB32);
         fond_.fill(Qt::white);
-    else
-        fond_ = fond.scaled(largeurSurface_, hauteurSurface_, Qt::IgnoreAspectRatio,
+    } else {
+        fond_ = fondCharge_
+                    .scaled(largeurSurface_, hauteurSurface_, Qt::IgnoreAspectRatio,
                             Qt::FastTransformation)
                     .convertToFormat(QImage::Format_RGB32);
+    }
     composition_ = fond_.copy();
+}
+
+void Animation::ChangerSurface(int largeur, int hauteur) {
+    largeur = std::max(largeur, 1);
+    hauteur = std::max(hauteur, 1);
+    if (largeur == largeurSurface_ && hauteur == hauteurSurface_)
+        return;
+    largeurSurface_ = largeur;
+    hauteurSurface_ = hauteur;
+    EtirerFond();
+    for (int s = 1; s <= 3; ++s)
+        DessinerSprite(s);
+}
+
+void Animation::PreparerAnimation(const QImage& fond, const std::array<QImage, 3>& mobiles) {
+    // Kept for later changes of the surface; a photo larger than any screen is kept reduced,
+    // so the memory held for the whole session stays bounded (64 MB at most).
+    constexpr int coteGarde = 4096;
+    if (fond.width() > coteGarde || fond.height() > coteGarde)
+        fondCharge_ =
+            fond.scaled(coteGarde, coteGarde, Qt::KeepAspectRatio, Qt::FastTransformation);
+    else
+        fondCharge_ = fond;
+    EtirerFond();
     for (size_t i = 0; i < 3; ++i) {
         originaux_[i] = mobiles[i];
         unBit_[i] = mobiles[i].format() == QImage::Format_Mono ||

@@ -20,8 +20,14 @@ public:
 
     enum class Curseur { Inchange, Fleche, Invisible };
 
-    // The surface is measured once; the sprite table is the program's.
+    // The surface starts at the design size of the screen's drawing area; the window gives
+    // its real size through ChangerSurface. The sprite table is the program's.
     Animation(TableSprites& sprites, int largeurSurface = 330, int hauteurSurface = 212);
+
+    // The drawing area now measures largeur x hauteur (each at least 1): the background is
+    // stretched anew over it and the pictures are drawn again where they stand. Nothing
+    // happens when the size is unchanged; otherwise it costs two pictures of the new size.
+    void ChangerSurface(int largeur, int hauteur);
 
     // fond: the background (stretched over the surface); mobiles: the pictures of slots 1-3.
     // Each picture keeps its top-left corner from the previous showing and starts at its own
@@ -71,10 +77,12 @@ private:
     void Effacer(const Rectangle32& r);
     void DessinerSprite(int s);
     void RendreTransparent(int s);
+    void EtirerFond();
 
     TableSprites& table_;
     int largeurSurface_;
     int hauteurSurface_;
+    QImage fondCharge_; // the background as loaded, stretched again when the surface changes
     QImage fond_;
     QImage composition_;
     std::array<QImage, 3> originaux_;

@@ -173,7 +173,10 @@ void RemplirLignes(ListeEleves& liste) {
         liste.lignesEleves.append(LigneEleve(liste.tableEleves[i]));
 }
 
-Resultat DecoderLignes(ListeEleves& liste, int n) {
+std::vector<LigneIgnoree> DecoderLignes(ListeEleves& liste, int n) {
+    std::vector<LigneIgnoree> ignorees;
+    // Entries are compacted in place: entry j moves down over the lines left out before it.
+    size_t garde = 1;
     for (int j = 1; j <= n; ++j) {
         QString ligne = liste.lignesEleves.at(j - 1);
         // Trailing spaces, TABs and control characters are dropped, so trailing empty fields
@@ -182,22 +185,51 @@ Resultat DecoderLignes(ListeEleves& liste, int n) {
         while (fin > 0 && ligne.at(fin - 1).unicode() <= 32)
             --fin;
         ligne.truncate(fin);
-        TEleve& eleve = liste.tableEleves[static_cast<size_t>(j)];
+        // Decoded into a copy, so that a line left out half-way changes nothing.
+        TEleve eleve = liste.tableEleves[static_cast<size_t>(j)];
         qsizetype debut = 0;
+        QString message;
         for (int k = 1; k <= 11; ++k) {
             qsizetype suivant = ligne.indexOf(tab, debut);
             const bool dernier = suivant < 0;
             if (dernier)
                 suivant = ligne.size();
-            QString message;
             if (!StockerChamp(eleve, k, ligne.mid(debut, suivant - debut), message))
-                return {.ok = false, .message = message, .ligne = j};
+                break;
             if (dernier)
                 break;
             debut = suivant + 1;
         }
+        if (!message.isEmpty()) {
+            ignorees.push_back({.ligne = j, .message = message});
+            continue;
+        }
+        liste.tableEleves[garde++] = std::move(eleve);
     }
-    return {};
+    liste.tableEleves.resize(garde);
+    return ignorees;
+}
+
+QString MessageLignesIgnorees(const QString& fichier, const std::vector<LigneIgnoree>& ignorees) {
+    // Ten lines say enough; a file wrong throughout is not listed whole.
+    constexpr size_t lignesMontrees = 10;
+    const QString copie = QFileInfo(fichier).fileName() + QStringLiteral(".bak");
+    const QString fin = QStringLiteral("Les autres élèves sont chargés. Le fichier tel qu'il "
+                                       "était sera gardé sous le nom %1 à la fin de la session.")
+                            .arg(copie);
+    if (ignorees.size() == 1)
+        return QStringLiteral("Fichier des élèves %1, ligne %2 : %3.\nCette ligne est ignorée. %4")
+            .arg(fichier)
+            .arg(ignorees.front().ligne)
+            .arg(ignorees.front().message, fin);
+    QString texte = QStringLiteral("Fichier des élèves %1 : %2 lignes sont ignorées.\n")
+                        .arg(fichier)
+                        .arg(ignorees.size());
+    for (size_t i = 0; i < ignorees.size() && i < lignesMontrees; ++i)
+        texte += QStringLiteral("ligne %1 : %2\n").arg(ignorees[i].ligne).arg(ignorees[i].message);
+    if (ignorees.size() > lignesMontrees)
+        texte += QStringLiteral("(et %1 autres lignes)\n").arg(ignorees.size() - lignesMontrees);
+    return texte + fin;
 }
 
 std::vector<int> TrierEleves(ListeEleves& liste) {
@@ -243,27 +275,29 @@ QStringList LignesDuContenu(const QByteArray& contenu) {
 }
 
 namespace {
-// Steps 2 onwards of a load, once lignesEleves holds the lines; contenu is what they came from.
-Resultat DecoderEtTrier(ListeEleves& liste, const QByteArray& contenu) {
+// Steps 2 onwards of a load, once lignesEleves holds the lines; contenu is what they came from
+// and fichier the path named in the message.
+Resultat DecoderEtTrier(ListeEleves& liste, const QByteArray& contenu, const QString& fichier) {
     AssurerEntreeZero(liste);
     const int n = static_cast<int>(liste.lignesEleves.size());
     liste.tableEleves.resize(static_cast<size_t>(n) + 1);
-    Resultat resultat = DecoderLignes(liste, n);
-    if (!resultat.ok) {
-        // The pupils before the bad line stay (line j holds entry j); the whole file is kept
-        // for the next write.
-        liste.tableEleves.resize(static_cast<size_t>(resultat.ligne));
-        liste.chargementInterrompu = true;
-        liste.contenuInterrompu = contenu;
-    }
+    const std::vector<LigneIgnoree> ignorees = DecoderLignes(liste, n);
     TrierEleves(liste);
-    return resultat;
+    if (ignorees.empty())
+        return {};
+    // The whole file is kept for the next write, bad lines included.
+    liste.lignesIgnorees = true;
+    liste.contenuLu = contenu;
+    return {.ok = false,
+            .message = MessageLignesIgnorees(fichier, ignorees),
+            .ligne = ignorees.front().ligne};
 }
 } // namespace
 
-Resultat ChargerElevesDepuis(ListeEleves& liste, const QByteArray& contenu) {
+Resultat ChargerElevesDepuis(ListeEleves& liste, const QByteArray& contenu,
+                             const QString& fichier) {
     liste.lignesEleves = LignesDuContenu(contenu);
-    return DecoderEtTrier(liste, contenu);
+    return DecoderEtTrier(liste, contenu, fichier);
 }
 
 namespace {
@@ -278,7 +312,7 @@ Resultat ChargerEleves(ListeEleves& liste, const QString& fichier) {
     QFile f(fichier);
     if (f.open(QIODevice::ReadOnly)) {
         liste.fichierIllisible = false;
-        return ChargerElevesDepuis(liste, f.readAll());
+        return ChargerElevesDepuis(liste, f.readAll(), fichier);
     }
     if (f.exists()) {
         liste.fichierIllisible = true;
@@ -288,7 +322,7 @@ Resultat ChargerEleves(ListeEleves& liste, const QString& fichier) {
     QString texte;
     for (const QString& ligne : std::as_const(liste.lignesEleves))
         texte += ligne + QStringLiteral("\r\n");
-    return DecoderEtTrier(liste, EncoderTexte8Bits(texte));
+    return DecoderEtTrier(liste, EncoderTexte8Bits(texte), fichier);
 }
 
 Resultat EnregistrerEleves(ListeEleves& liste, const QString& fichier) {
@@ -296,12 +330,12 @@ Resultat EnregistrerEleves(ListeEleves& liste, const QString& fichier) {
     if (liste.fichierIllisible)
         return {.ok = false, .message = MessageFichierIllisible(fichier)};
     QDir().mkpath(QFileInfo(fichier).absolutePath());
-    if (liste.chargementInterrompu) {
+    if (liste.lignesIgnorees) {
         const QString copie = fichier + QStringLiteral(".bak");
-        if (!EcrireFichierEntier(liste.contenuInterrompu, copie))
+        if (!EcrireFichierEntier(liste.contenuLu, copie))
             return {.ok = false, .message = MessageCreationImpossible(copie)};
-        liste.chargementInterrompu = false;
-        liste.contenuInterrompu.clear();
+        liste.lignesIgnorees = false;
+        liste.contenuLu.clear();
     }
     QString texte;
     for (const QString& ligne : std::as_const(liste.lignesEleves)) {
@@ -314,12 +348,22 @@ Resultat EnregistrerEleves(ListeEleves& liste, const QString& fichier) {
     return {};
 }
 
+QString NomSaisi(const QString& texte) {
+    return texte.trimmed();
+}
+
+QString MessageChoisirEleve() {
+    return QStringLiteral("Aucun élève n'est choisi : choisissez d'abord dans la liste des élèves "
+                          "celui dont le nom est à remplacer.");
+}
+
 Resultat AjouterEleve(ListeEleves& liste, const QString& nom) {
     AssurerEntreeZero(liste);
-    if (ChercherEleve(liste, nom) >= 0)
+    const QString propre = NomSaisi(nom);
+    if (ChercherEleve(liste, propre) >= 0)
         return {.ok = false, .message = QStringLiteral("Ce nom existe déjà, il n'est pas ajouté")};
     TEleve nouveau;
-    nouveau.nom = nom;
+    nouveau.nom = propre;
     nouveau.modeDeplacement = 2;
     liste.tableEleves.push_back(std::move(nouveau));
     const int ancien = liste.nombre();
@@ -330,19 +374,17 @@ Resultat AjouterEleve(ListeEleves& liste, const QString& nom) {
 
 Resultat RenommerEleve(ListeEleves& liste, int index, const QString& nom) {
     AssurerEntreeZero(liste);
+    if (index == 0)
+        return {.ok = false, .message = MessageChoisirEleve(), .index = 0};
     if (index < 0 || index > liste.nombre())
         return {.ok = false};
-    if (index == 0) {
-        liste.tableEleves[0].nom = nom;
-        RemplirLignes(liste);
-        return {.index = 0};
-    }
+    const QString propre = NomSaisi(nom);
     for (int i = 1; i <= liste.nombre(); ++i)
-        if (i != index && NomsEgaux(liste.tableEleves[static_cast<size_t>(i)].nom, nom))
+        if (i != index && NomsEgaux(liste.tableEleves[static_cast<size_t>(i)].nom, propre))
             return {.ok = false,
                     .message = QStringLiteral("Ce nom existe déjà, le nom n'est pas remplacé"),
                     .index = index};
-    liste.tableEleves[static_cast<size_t>(index)].nom = nom;
+    liste.tableEleves[static_cast<size_t>(index)].nom = propre;
     const std::vector<int> ordre = TrierEleves(liste);
     const auto position = std::find(ordre.begin(), ordre.end(), index) - ordre.begin();
     return {.index = static_cast<int>(position) + 1};

@@ -32,10 +32,10 @@ struct TEleve {
 struct ListeEleves {
     std::vector<TEleve> tableEleves;
     QStringList lignesEleves;
-    // Set when a load stopped on a bad line: the file as it was, kept beside it as ".bak"
-    // before the list is next written.
-    bool chargementInterrompu = false;
-    QByteArray contenuInterrompu;
+    // Set when a load left out lines that did not convert: the file as it was is kept beside
+    // it as ".bak" when the list is next written, so nothing of those lines is lost.
+    bool lignesIgnorees = false;
+    QByteArray contenuLu;
     // Set when the file exists but could not be read: it is then never replaced, since what
     // it holds is unknown.
     bool fichierIllisible = false;
@@ -64,10 +64,25 @@ struct ListeEleves {
 // lignesEleves := the line of each entry 1..N in table order.
 void RemplirLignes(ListeEleves& liste);
 
+// A line of the pupil file left out at loading: its number, counted from 1, and the French
+// conversion message naming the value ("'x' n'est pas une valeur entière correcte").
+struct LigneIgnoree {
+    int ligne = 0;
+    QString message;
+};
+
 // Parses lines 1..n of lignesEleves into entries 1..n (which must exist). Fields a line does
-// not reach keep their value. A whole number may have blanks around it. Stops at the first
-// number that does not convert, with the French conversion message and its line in ligne.
-Resultat DecoderLignes(ListeEleves& liste, int n);
+// not reach keep their value. A whole number may have blanks around it. A line holding a
+// number that does not convert is left out whole: its entry is removed from the table, the
+// lines after it still load (so line j no longer holds entry j), and it is returned, in line
+// order.
+[[nodiscard]] std::vector<LigneIgnoree> DecoderLignes(ListeEleves& liste, int n);
+
+// The one message of a load that left lines out: it names the file, each line (the first ten)
+// with its value, and says that the file as it was is kept as <name>.bak at the end of the
+// session. ignorees must not be empty.
+[[nodiscard]] QString MessageLignesIgnorees(const QString& fichier,
+                                            const std::vector<LigneIgnoree>& ignorees);
 
 // Orders entries 1..N alphabetically without regard to case (stable, so equal names keep
 // their order), then RemplirLignes. Returns, for each new position, the former index.
@@ -78,13 +93,14 @@ std::vector<int> TrierEleves(ListeEleves& liste);
 
 // Loads the file: a missing file keeps the current lines (empty at the first load). A file
 // that exists but cannot be read keeps them too, sets fichierIllisible and gives the message
-// "Impossible de lire le fichier <path> ...". On a bad line the load stops with the conversion
-// message; the pupils before it are kept, and the file's content is kept in contenuInterrompu so
-// that nothing of it is lost.
+// "Impossible de lire le fichier <path> ...". Lines that do not convert are left out and every
+// other pupil loads; the result is then a failure with MessageLignesIgnorees and the first such
+// line in ligne, and the file's content is kept in contenuLu so that nothing of it is lost.
 Resultat ChargerEleves(ListeEleves& liste, const QString& fichier);
 
-// Loads from bytes already read (the same steps as ChargerEleves after reading).
-Resultat ChargerElevesDepuis(ListeEleves& liste, const QByteArray& contenu);
+// Loads from bytes already read (the same steps as ChargerEleves after reading); fichier is
+// the path the bytes came from, named in the message.
+Resultat ChargerElevesDepuis(ListeEleves& liste, const QByteArray& contenu, const QString& fichier);
 
 // RemplirLignes, then replaces the file in one step (lines ended by CR LF). The folder is
 // created when missing. When a load was interrupted, it is first written to fichier + ".bak".
@@ -92,14 +108,22 @@ Resultat ChargerElevesDepuis(ListeEleves& liste, const QByteArray& contenu);
 // could not be read is left as it is, with a message saying so.
 Resultat EnregistrerEleves(ListeEleves& liste, const QString& fichier);
 
-// Adds a pupil with input mode 2, or refuses an existing name (entry 0 included) with
-// "Ce nom existe déjà, il n'est pas ajouté". index: the new pupil's entry after sorting.
+// A name as typed, without the blanks at both ends: "Paul", " Paul" and "Paul " are one name.
+[[nodiscard]] QString NomSaisi(const QString& texte);
+
+// Adds a pupil named NomSaisi(nom) with input mode 2, or refuses an existing name (entry 0
+// included) with "Ce nom existe déjà, il n'est pas ajouté". index: the new pupil's entry after
+// sorting.
 Resultat AjouterEleve(ListeEleves& liste, const QString& nom);
 
-// Renames entry index (0 = the unnamed entry, never checked) and re-sorts. A name that another
-// pupil bears is refused with "Ce nom existe déjà, le nom n'est pas remplacé". index: where the
-// renamed entry now stands.
+// Renames pupil index (1..N) to NomSaisi(nom) and re-sorts. A name that another pupil bears
+// is refused with "Ce nom existe déjà, le nom n'est pas remplacé"; index 0 (no pupil selected)
+// is refused with MessageChoisirEleve, so the hidden unnamed entry never gets a name. index:
+// where the renamed entry now stands.
 Resultat RenommerEleve(ListeEleves& liste, int index, const QString& nom);
+
+// The refusal of a rename while no pupil is selected.
+[[nodiscard]] QString MessageChoisirEleve();
 
 // Removes entry index (1..N) only, whatever the other entries are named, or refuses with
 // "Impossible de supprimer ce nom, il n'est pas dans le tableau".
