@@ -76,12 +76,16 @@ TForm1::~TForm1() = default;
 QWidget* TForm1::CreerBandeau() {
     auto* bandeau = Nomme(new QFrame(this), "Panel9");
     bandeau->setFrameShape(QFrame::StyledPanel);
+    // A small type, so that the strip with three colours fits a window 1024 pixels wide.
+    QFont petite = bandeau->font();
+    petite.setPointSizeF(8);
+    bandeau->setFont(petite);
     auto* grille = new QGridLayout(bandeau);
     grille->setContentsMargins(8, 6, 8, 6);
     grille->setHorizontalSpacing(6);
     grille->setVerticalSpacing(2);
 
-    grille->addWidget(Texte(QStringLiteral("Hexadécimal : "), "Label1", bandeau), 1, 0,
+    grille->addWidget(Texte(QStringLiteral("Hexadécimal : "), "Label1", bandeau), 1, 0, 2, 1,
                       Qt::AlignRight | Qt::AlignVCenter);
     for (int k = 1; k <= 3; ++k)
         CreerColonneCouleur(k, grille, bandeau);
@@ -96,23 +100,22 @@ QWidget* TForm1::CreerBandeau() {
     grille->addLayout(permutations, 0, 7, 4, 1);
 
     radioGroup1_ = Nomme(new TRadioGroup(QStringLiteral(" Nombre de couleurs "),
-                                         {QStringLiteral("2"), QStringLiteral("3")}, 1, bandeau),
+                                         {QStringLiteral("2"), QStringLiteral("3")}, 2, bandeau),
                          "RadioGroup1");
     radioGroup1_->setItemIndex(0);
-    grille->addWidget(radioGroup1_, 0, 8, 4, 1, Qt::AlignTop);
-
     button6_ = Bouton(QStringLiteral("&Retour arrière de 10 couleurs"), "Button6", bandeau);
     button7_ = Bouton(QStringLiteral("Ré&initialiser Le hasard"), "Button7", bandeau);
     auto* hasard = new QVBoxLayout;
+    hasard->addWidget(radioGroup1_);
     hasard->addWidget(button6_);
     hasard->addWidget(button7_);
     hasard->addStretch();
-    grille->addLayout(hasard, 0, 9, 4, 1);
+    grille->addLayout(hasard, 0, 8, 4, 1);
 
     button10_ = Bouton(QStringLiteral("Revenir aux images en mouvement"), "Button10", bandeau);
     button10_->setFont(Gras(button10_->font()));
     button3_ = Bouton(QStringLiteral("&Créer l'image"), "Button3", bandeau);
-    button3_->setFont(Gras(button3_->font(), 6));
+    button3_->setFont(Gras(button3_->font(), 5));
     QPalette magenta = button3_->palette();
     magenta.setColor(QPalette::ButtonText, Qt::magenta);
     button3_->setPalette(magenta);
@@ -121,15 +124,15 @@ QWidget* TForm1::CreerBandeau() {
     sorties->addWidget(button10_);
     sorties->addWidget(button3_);
     sorties->addStretch();
-    grille->addLayout(sorties, 0, 10, 4, 1);
-    grille->setColumnStretch(11, 1);
+    grille->addLayout(sorties, 0, 9, 4, 1);
+    grille->setColumnStretch(10, 1);
     for (QPushButton* b : bandeau->findChildren<QPushButton*>())
         b->setAccessibleName(QString(b->text()).remove(QLatin1Char('&')));
     return bandeau;
 }
 
-// Colour k in two columns: "Bleu, Vert, Rouge" over its code and its draw button; the arrows
-// between "Plus clair" and "Plus foncé" beside the code.
+// Colour k in two columns: "Bleu, Vert, Rouge" over its code, the arrows between "Plus clair" and
+// "Plus foncé" beside the code, the draw button below both.
 void TForm1::CreerColonneCouleur(int k, QGridLayout* grille, QWidget* bandeau) {
     static constexpr struct {
         const char* bouton;
@@ -146,7 +149,7 @@ void TForm1::CreerColonneCouleur(int k, QGridLayout* grille, QWidget* bandeau) {
     c.tirer = Bouton(QString::fromUtf8(n.texte), n.bouton, bandeau);
     c.hexa = Champ(QStringLiteral("0"), n.hexa, bandeau);
     c.hexa->setAccessibleName(QStringLiteral("Code hexadécimal de la couleur %1").arg(k));
-    c.hexa->setMaximumWidth(90);
+    c.hexa->setMaximumWidth(72);
     QFont fixe = c.hexa->font();
     fixe.setFamily(QStringLiteral("DejaVu Sans Mono"));
     fixe.setStyleHint(QFont::Monospace);
@@ -170,15 +173,15 @@ void TForm1::CreerColonneCouleur(int k, QGridLayout* grille, QWidget* bandeau) {
         Texte(QStringLiteral("Plus foncé"), ("LabelFonce" + suffixe).constData(), bandeau);
 
     const int colonne = 1 + 2 * (k - 1);
-    grille->addWidget(c.bleuVertRouge, 0, colonne, Qt::AlignBottom);
-    grille->addWidget(c.hexa, 1, colonne);
+    grille->addWidget(c.bleuVertRouge, 0, colonne, 1, 2, Qt::AlignBottom | Qt::AlignLeft);
+    grille->addWidget(c.hexa, 1, colonne, 2, 1, Qt::AlignVCenter);
     grille->addWidget(c.tirer, 3, colonne, 1, 2);
     auto* fleches = new QVBoxLayout;
     fleches->setSpacing(0);
     fleches->addWidget(c.plusClair, 0, Qt::AlignHCenter);
     fleches->addWidget(c.fleches, 0, Qt::AlignHCenter);
     fleches->addWidget(c.plusFonce, 0, Qt::AlignHCenter);
-    grille->addLayout(fleches, 0, colonne + 1, 3, 1);
+    grille->addLayout(fleches, 1, colonne + 1, 2, 1);
 }
 
 void TForm1::Connecter() {
@@ -223,7 +226,7 @@ void TForm1::resizeEvent(QResizeEvent* event) {
 }
 
 // Up and down on focused arrows step them and act at once, as a click and its release would.
-// Their "Plus clair" and "Plus foncé" labels turn bold while they have the focus.
+// Their "Plus clair" and "Plus foncé" labels are underlined while they have the focus.
 bool TForm1::eventFilter(QObject* objet, QEvent* event) {
     for (int k = 1; k <= 3; ++k) {
         const ControlesCouleur& c = couleurs_[static_cast<std::size_t>(k - 1)];
@@ -243,7 +246,7 @@ bool TForm1::eventFilter(QObject* objet, QEvent* event) {
             const bool focus = event->type() == QEvent::FocusIn;
             for (QLabel* l : {c.plusClair, c.plusFonce}) {
                 QFont f = l->font();
-                f.setBold(focus);
+                f.setUnderline(focus);
                 l->setFont(f);
             }
         }
