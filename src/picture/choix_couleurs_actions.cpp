@@ -82,8 +82,11 @@ void TForm1::ChoisirCouleur1() {
     if (!choisie)
         return;
     description_.couleur1 = DepuisQRgb(choisie->rgb());
-    couleurs_[0].hexa->setText(CodeHexa(description_.couleur1));
-    AfficherCouleurs();
+    const QString code = CodeHexa(description_.couleur1);
+    if (couleurs_[0].hexa->text() == code)
+        AfficherCouleurs();
+    else
+        couleurs_[0].hexa->setText(code);
 }
 
 void TForm1::CreerImage() {
@@ -139,8 +142,12 @@ void TForm1::PositionModifiee(int k) {
 void TForm1::AppliquerPosition(int k) {
     const auto i = static_cast<std::size_t>(k - 1);
     CouleurNumero(description_, k) = CouleurALaPosition(reglage_.bases[i], reglage_.positions[i]);
-    couleurs_[i].hexa->setText(CodeHexa(CouleurNumero(description_, k)));
-    AfficherCouleurs();
+    const QString code = CodeHexa(CouleurNumero(description_, k));
+    // A new code repaints through the field's handler; the same code does not run it.
+    if (couleurs_[i].hexa->text() == code)
+        AfficherCouleurs();
+    else
+        couleurs_[i].hexa->setText(code);
 }
 
 void TForm1::EcrirePositions() {
