@@ -9,8 +9,8 @@ Fenetres::Fenetres(Contexte& contexte)
     , ecran(std::make_unique<TFEcran>(contexte.sprites, contexte.chemins,
                                       parametres->chargeurImages()))
     , aboutBox2(std::make_unique<TAboutBox2>())
-    , form1(std::make_unique<TForm1>())
     , form2(std::make_unique<TForm2>(contexte.atelier, contexte.dialogues, contexte.chemins))
+    , form1(std::make_unique<TForm1>(contexte.atelier, contexte.dialogues, *form2))
     , form3(std::make_unique<TForm3>(contexte.atelier, contexte.dialogues, *form2))
     , aboutBox(std::make_unique<TAboutBox>())
     , form5(std::make_unique<TForm5>())
@@ -28,10 +28,17 @@ Fenetres::Fenetres(Contexte& contexte)
     });
     QObject::connect(p, &TFParametres::aProposDemande, aboutBox2.get(), &QDialog::exec);
     QObject::connect(p, &TFParametres::aideDemandee, form8.get(), &QDialog::exec);
-    QObject::connect(p, &TFParametres::realisationImagesDemandee, form2.get(),
-                     &TForm2::PreparerEtMontrerModal);
+    // Picture making starts and ends at the colour chooser.
+    TForm1* choix = form1.get();
+    QObject::connect(p, &TFParametres::realisationImagesDemandee, choix, &TForm1::Montrer);
+    QObject::connect(choix, &TForm1::retourAnimationDemande, p, [p] {
+        p->show();
+        p->raise();
+        p->activateWindow();
+    });
 
     RelierFenetresImages(*form2, *form3, *form5, *aboutBox, *form6);
+    RelierChoixCouleurs(*form1, *form2);
 }
 
 Fenetres::~Fenetres() = default;

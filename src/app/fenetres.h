@@ -24,8 +24,10 @@ struct Fenetres {
     std::unique_ptr<TFParametres> parametres;
     std::unique_ptr<TFEcran> ecran;
     std::unique_ptr<TAboutBox2> aboutBox2;
-    std::unique_ptr<TForm1> form1;
+    // The colour chooser acts on the drawing window through its intents, so it is created after
+    // it and destroyed before it.
     std::unique_ptr<TForm2> form2;
+    std::unique_ptr<TForm1> form1;
     std::unique_ptr<TForm3> form3;
     std::unique_ptr<TAboutBox> aboutBox;
     std::unique_ptr<TForm5> form5;

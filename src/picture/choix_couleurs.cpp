@@ -1,7 +1,255 @@
+// The colour chooser: its swatches, its control strip and its wiring.
 #include "picture/choix_couleurs.h"
 
-TForm1::TForm1(QWidget* parent)
-    : QWidget(parent) {
+#include "controls/controles_nommes.h"
+#include "controls/radio_group.h"
+#include "controls/updown.h"
+#include "core/atelier/atelier_images.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+QFont Gras(QFont fonte, int agrandissement = 0) {
+    fonte.setBold(true);
+    if (agrandissement != 0)
+        fonte.setPointSize(fonte.pointSize() + agrandissement);
+    return fonte;
+}
+
+// A label without a control of its own: screen readers read its text.
+QLabel* Texte(const QString& texte, const char* nom, QWidget* parent) {
+    QLabel* l = Etiquette(texte, nom, parent);
+    l->setAccessibleName(texte);
+    return l;
+}
+
+// "Bleu, Vert, Rouge", each word in its colour: the order of the pairs of digits below it.
+QLabel* BleuVertRouge(const char* nom, QWidget* parent) {
+    QLabel* l = Etiquette(QStringLiteral("<span style=\"color:#0000ff\">Bleu</span>, "
+                                         "<span style=\"color:#008000\">Vert</span>, "
+                                         "<span style=\"color:#ff0000\">Rouge</span>"),
+                          nom, parent);
+    l->setTextFormat(Qt::RichText);
+    l->setAccessibleName(QStringLiteral("Bleu, Vert, Rouge"));
+    return l;
+}
+} // namespace
+
+TForm1::TForm1(AtelierImages& atelier, Dialogues& dialogues, IntentionsDessin& dessin,
+               QWidget* parent)
+    : QWidget(parent, Qt::Window)
+    , atelier_(atelier)
+    , description_(atelier.description())
+    , dialogues_(dialogues)
+    , dessin_(dessin) {
     setObjectName(QStringLiteral("TForm1"));
-    setWindowTitle(QStringLiteral("Choix des couleurs"));
+    // Closing the chooser hides it; only the main window ends the program.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    for (int i = 0; i < 8; ++i) {
+        const QByteArray nom = "Panel" + QByteArray::number(i + 1);
+        QFrame* p = Nomme(new QFrame(this), nom.constData());
+        p->setAutoFillBackground(true);
+        p->setFrameShape(QFrame::Panel);
+        p->setFrameShadow(QFrame::Raised);
+        panneaux_[static_cast<std::size_t>(i)] = p;
+    }
+    bandeau_ = CreerBandeau();
+    Connecter();
+    AdapterNombreCouleurs();
+    AfficherCouleurs();
+    resize(1024, 700);
+}
+
+TForm1::~TForm1() = default;
+
+// The control strip, in columns: the hexadecimal caption, the three colours (draw button, code,
+// arrows), the swaps and the dialog, the number of colours, the replay, the way back and the
+// way to the drawing window.
+QWidget* TForm1::CreerBandeau() {
+    auto* bandeau = Nomme(new QFrame(this), "Panel9");
+    bandeau->setFrameShape(QFrame::StyledPanel);
+    // A small type, so that the strip with three colours fits a window 1024 pixels wide.
+    QFont petite = bandeau->font();
+    petite.setPointSizeF(8);
+    bandeau->setFont(petite);
+    auto* grille = new QGridLayout(bandeau);
+    grille->setContentsMargins(8, 6, 8, 6);
+    grille->setHorizontalSpacing(6);
+    grille->setVerticalSpacing(2);
+
+    grille->addWidget(Texte(QStringLiteral("Hexadécimal : "), "Label1", bandeau), 1, 0, 2, 1,
+                      Qt::AlignRight | Qt::AlignVCenter);
+    for (int k = 1; k <= 3; ++k)
+        CreerColonneCouleur(k, grille, bandeau);
+
+    button4_ = Bouton(QStringLiteral("&Permuter les couleurs 1 et 2"), "Button4", bandeau);
+    button9_ = Bouton(QStringLiteral("&Permuter les couleurs 2 et 3"), "Button9", bandeau);
+    button5_ = Bouton(QStringLiteral("&Dialogue couleur 1"), "Button5", bandeau);
+    auto* permutations = new QVBoxLayout;
+    for (QPushButton* b : {button4_, button9_, button5_})
+        permutations->addWidget(b);
+    permutations->addStretch();
+    grille->addLayout(permutations, 0, 7, 4, 1);
+
+    radioGroup1_ = Nomme(new TRadioGroup(QStringLiteral(" Nombre de couleurs "),
+                                         {QStringLiteral("2"), QStringLiteral("3")}, 2, bandeau),
+                         "RadioGroup1");
+    radioGroup1_->setItemIndex(0);
+    button6_ = Bouton(QStringLiteral("&Retour arrière de 10 couleurs"), "Button6", bandeau);
+    button7_ = Bouton(QStringLiteral("Ré&initialiser Le hasard"), "Button7", bandeau);
+    auto* hasard = new QVBoxLayout;
+    hasard->addWidget(radioGroup1_);
+    hasard->addWidget(button6_);
+    hasard->addWidget(button7_);
+    hasard->addStretch();
+    grille->addLayout(hasard, 0, 8, 4, 1);
+
+    button10_ = Bouton(QStringLiteral("Revenir aux images en mouvement"), "Button10", bandeau);
+    button10_->setFont(Gras(button10_->font()));
+    button3_ = Bouton(QStringLiteral("&Créer l'image"), "Button3", bandeau);
+    button3_->setFont(Gras(button3_->font(), 5));
+    QPalette magenta = button3_->palette();
+    magenta.setColor(QPalette::ButtonText, Qt::magenta);
+    button3_->setPalette(magenta);
+    button3_->setMinimumHeight(button3_->sizeHint().height() + 16);
+    auto* sorties = new QVBoxLayout;
+    sorties->addWidget(button10_);
+    sorties->addWidget(button3_);
+    sorties->addStretch();
+    grille->addLayout(sorties, 0, 9, 4, 1);
+    grille->setColumnStretch(10, 1);
+    for (QPushButton* b : bandeau->findChildren<QPushButton*>())
+        b->setAccessibleName(QString(b->text()).remove(QLatin1Char('&')));
+    return bandeau;
+}
+
+// Colour k in two columns: "Bleu, Vert, Rouge" over its code, the arrows between "Plus clair" and
+// "Plus foncé" beside the code, the draw button below both.
+void TForm1::CreerColonneCouleur(int k, QGridLayout* grille, QWidget* bandeau) {
+    static constexpr struct {
+        const char* bouton;
+        const char* texte;
+        const char* hexa;
+        const char* position;
+        const char* fleches;
+    } noms[] = {{"Button1", "Couleur &Fond 1", "Edit1", "Edit3", "UpDown1"},
+                {"Button2", "Couleur &Motif 2", "Edit2", "Edit4", "UpDown2"},
+                {"Button8", "Couleur &Motif 3", "Edit5", "Edit6", "UpDown3"}};
+    const auto& n = noms[k - 1];
+    ControlesCouleur& c = couleurs_[static_cast<std::size_t>(k - 1)];
+    const QByteArray suffixe = QByteArray::number(k);
+    c.tirer = Bouton(QString::fromUtf8(n.texte), n.bouton, bandeau);
+    c.hexa = Champ(QStringLiteral("0"), n.hexa, bandeau);
+    c.hexa->setAccessibleName(QStringLiteral("Code hexadécimal de la couleur %1").arg(k));
+    c.hexa->setMaximumWidth(72);
+    QFont fixe = c.hexa->font();
+    fixe.setFamily(QStringLiteral("DejaVu Sans Mono"));
+    fixe.setStyleHint(QFont::Monospace);
+    c.hexa->setFont(fixe);
+    c.position = Champ(QString::number(positionNeutre), n.position, bandeau);
+    c.position->hide();
+    c.fleches = Nomme(new TUpDown(bandeau), n.fleches);
+    c.fleches->setMin(positionMin);
+    c.fleches->setMax(positionMax);
+    c.fleches->setIncrement(1);
+    c.fleches->setArrowKeys(false); // its field is hidden: the arrows take the keys themselves
+    c.fleches->setAssociate(c.position);
+    c.fleches->setFocusPolicy(Qt::StrongFocus);
+    c.fleches->setFixedSize(18, c.hexa->sizeHint().height() + 8);
+    c.fleches->setAccessibleName(QStringLiteral("Plus clair ou plus foncé, couleur %1").arg(k));
+    c.fleches->installEventFilter(this);
+    c.bleuVertRouge = BleuVertRouge(("Label" + suffixe + "BVR").constData(), bandeau);
+    c.plusClair =
+        Texte(QStringLiteral("Plus clair"), ("LabelClair" + suffixe).constData(), bandeau);
+    c.plusFonce =
+        Texte(QStringLiteral("Plus foncé"), ("LabelFonce" + suffixe).constData(), bandeau);
+
+    const int colonne = 1 + 2 * (k - 1);
+    grille->addWidget(c.bleuVertRouge, 0, colonne, 1, 2, Qt::AlignBottom | Qt::AlignLeft);
+    grille->addWidget(c.hexa, 1, colonne, 2, 1, Qt::AlignVCenter);
+    grille->addWidget(c.tirer, 3, colonne, 1, 2);
+    auto* fleches = new QVBoxLayout;
+    fleches->setSpacing(0);
+    fleches->addWidget(c.plusClair, 0, Qt::AlignHCenter);
+    fleches->addWidget(c.fleches, 0, Qt::AlignHCenter);
+    fleches->addWidget(c.plusFonce, 0, Qt::AlignHCenter);
+    grille->addLayout(fleches, 1, colonne + 1, 2, 1);
+}
+
+void TForm1::Connecter() {
+    for (int k = 1; k <= 3; ++k) {
+        const ControlesCouleur& c = couleurs_[static_cast<std::size_t>(k - 1)];
+        connect(c.tirer, &QPushButton::clicked, this, [this, k] { TirerCouleur(k); });
+        connect(c.hexa, &QLineEdit::textChanged, this,
+                [this, k](const QString& texte) { CodeHexaModifie(k, texte); });
+        connect(c.position, &QLineEdit::textChanged, this, [this, k] { PositionModifiee(k); });
+        connect(c.fleches, &TUpDown::OnMouseUp, this, [this, k] { AppliquerPosition(k); });
+    }
+    connect(button4_, &QPushButton::clicked, this, [this] { PermuterCouleurs(1); });
+    connect(button9_, &QPushButton::clicked, this, [this] { PermuterCouleurs(2); });
+    connect(button5_, &QPushButton::clicked, this, &TForm1::ChoisirCouleur1);
+    connect(radioGroup1_, &TRadioGroup::OnClick, this, &TForm1::ClicNombreCouleurs);
+    connect(button6_, &QPushButton::clicked, this, &TForm1::ReculerDixCouleurs);
+    connect(button7_, &QPushButton::clicked, this, &TForm1::InitialiserHasard);
+    connect(button10_, &QPushButton::clicked, this, &TForm1::RevenirAnimation);
+    connect(button3_, &QPushButton::clicked, this, &TForm1::CreerImage);
+}
+
+void TForm1::AdapterNombreCouleurs() {
+    setWindowTitle(TitreChoixCouleurs(deuxCouleurs_));
+    const ControlesCouleur& c3 = couleurs_[2];
+    for (QWidget* w : std::initializer_list<QWidget*>{c3.tirer, button9_, c3.hexa, c3.fleches,
+                                                      c3.bleuVertRouge, c3.plusClair, c3.plusFonce})
+        w->setVisible(!deuxCouleurs_);
+    DisposerPanneaux();
+}
+
+void TForm1::DisposerPanneaux() {
+    const ::DispositionPanneaux d =
+        ::DisposerPanneaux(width(), height(), bandeau_->layout()->sizeHint().height());
+    for (std::size_t i = 0; i < panneaux_.size(); ++i)
+        panneaux_[i]->setGeometry(d.panneaux[i]);
+    bandeau_->setGeometry(d.bandeau);
+}
+
+void TForm1::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    DisposerPanneaux();
+}
+
+// Up and down on focused arrows step them and act at once, as a click and its release would.
+// Their "Plus clair" and "Plus foncé" labels are underlined while they have the focus.
+bool TForm1::eventFilter(QObject* objet, QEvent* event) {
+    for (int k = 1; k <= 3; ++k) {
+        const ControlesCouleur& c = couleurs_[static_cast<std::size_t>(k - 1)];
+        if (objet != c.fleches)
+            continue;
+        if (event->type() == QEvent::KeyPress) {
+            const int touche = static_cast<QKeyEvent*>(event)->key();
+            if (touche == Qt::Key_Up || touche == Qt::Key_Down) {
+                if (touche == Qt::Key_Up)
+                    c.fleches->Monter();
+                else
+                    c.fleches->Descendre();
+                AppliquerPosition(k);
+                return true;
+            }
+        } else if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+            const bool focus = event->type() == QEvent::FocusIn;
+            for (QLabel* l : {c.plusClair, c.plusFonce}) {
+                QFont f = l->font();
+                f.setUnderline(focus);
+                l->setFont(f);
+            }
+        }
+    }
+    return QWidget::eventFilter(objet, event);
 }

@@ -1,10 +1,131 @@
 #pragma once
 
+#include "core/couleurs/hasard_couleurs.h"
+#include "core/couleurs/reglage_couleurs.h"
+
 #include <QWidget>
 
-// Placeholder window until its own work lands.
+#include <array>
+
+class AtelierImages;
+class Dialogues;
+class IntentionsDessin;
+class QFrame;
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class TRadioGroup;
+class TUpDown;
+struct DescriptionDessin;
+
+// The colour chooser ("Choix de deux couleurs"), the entry into picture making. It sets the two
+// or three colours of the drawing description: drawn at random (with a replay from ten colours
+// back), typed as hexadecimal codes, picked in the colour dialog (colour 1), lightened or
+// darkened from a base by arrows, swapped. Eight swatches show them side by side.
+//
+// Each showing from the main window draws a new seed, prepares the drawing window through its
+// intents and opens it modally (Montrer). The colours live in the description; the chooser
+// keeps the bases and the arrow positions (ReglageCouleurs) and the run of draws.
+//
+// The window's code is split by concern: choix_couleurs.cpp builds and lays it out,
+// choix_couleurs_actions.cpp holds the handlers and the hand-over.
 class TForm1 : public QWidget {
     Q_OBJECT
 public:
-    explicit TForm1(QWidget* parent = nullptr);
+    TForm1(AtelierImages& atelier, Dialogues& dialogues, IntentionsDessin& dessin,
+           QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // "Réaliser des images": shows the chooser maximized and runs its showing, in order: a new
+    // seed, the swatches laid out, the icon, the number of colours (with the swatches and codes
+    // in the current colours), then the drawing window's fields from the start-up values, the
+    // picture settings back to them, the drawing type, the default pattern-and-colour file,
+    // remembered pattern and colours 1, and the drawing window shown modally. Returns when the
+    // drawing window closes; the chooser shows the colours it had before until "Choisir les
+    // couleurs" hands the current ones back. When the chooser is already visible, it is only
+    // brought forward.
+    void Montrer();
+
+    // The drawing window's "Choisir les couleurs": the bases become the current colours, the
+    // swatches and codes are repainted from them (the positions stay), and the chooser comes
+    // forward. When it was hidden it is shown with a new seed, without opening the drawing
+    // window again: that window is the one handing over, and it closes right after.
+    void ReprendreCouleurs();
+
+    // The buttons' actions, as a click runs them.
+    void TirerCouleur(int k);     // "Couleur &Fond 1", "Couleur &Motif 2", "Couleur &Motif 3"
+    void ReculerDixCouleurs();    // "&Retour arrière de 10 couleurs"
+    void InitialiserHasard();     // "Ré&initialiser Le hasard", and each showing
+    void PermuterCouleurs(int k); // colours k and k + 1, their bases and positions
+    void ChoisirCouleur1();       // "&Dialogue couleur 1"
+    void CreerImage();            // "&Créer l'image"
+    void RevenirAnimation();      // "Revenir aux images en mouvement"
+
+    // Paints the eight swatches, then the drawing window's background and fill groups.
+    void AfficherCouleurs();
+    // Writes the three colours into the hexadecimal fields (their handlers run).
+    void AfficherCodesHexa();
+    // Title and the colour-3 controls for two or three colours, then DisposerPanneaux.
+    void AdapterNombreCouleurs();
+    // Places the swatches and the control strip in the window (DisposerPanneaux of the core).
+    void DisposerPanneaux();
+
+    bool deuxCouleurs() const { return deuxCouleurs_; }
+    const ReglageCouleurs& reglage() const { return reglage_; }
+    const HasardCouleurs& hasard() const { return hasard_; }
+
+Q_SIGNALS:
+    // "Revenir aux images en mouvement": the chooser is hidden; the main window is asked for.
+    void retourAnimationDemande();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    // The arrows take the keyboard's up and down keys when they have the focus.
+    bool eventFilter(QObject* objet, QEvent* event) override;
+
+private:
+    // One colour's controls, index 0 for colour 1.
+    struct ControlesCouleur {
+        QPushButton* tirer = nullptr;
+        QLineEdit* hexa = nullptr;
+        QLineEdit* position = nullptr; // hidden field bound to the arrows
+        TUpDown* fleches = nullptr;
+        QLabel* bleuVertRouge = nullptr;
+        QLabel* plusClair = nullptr;
+        QLabel* plusFonce = nullptr;
+    };
+
+    QWidget* CreerBandeau();
+    void CreerColonneCouleur(int k, QGridLayout* grille, QWidget* bandeau);
+    void Connecter();
+    // The showing's own steps: seed, layout, icon, number of colours, current colours.
+    void PreparerAffichage();
+    void ClicNombreCouleurs();
+    void CodeHexaModifie(int k, const QString& texte);
+    void PositionModifiee(int k);
+    // Colour k from its base at the arrows' position; the field and the swatches follow.
+    void AppliquerPosition(int k);
+    void EcrirePositions();
+
+    AtelierImages& atelier_;
+    DescriptionDessin& description_;
+    Dialogues& dialogues_;
+    IntentionsDessin& dessin_;
+
+    ReglageCouleurs reglage_;
+    HasardCouleurs hasard_;
+    bool deuxCouleurs_ = true;
+
+    std::array<QFrame*, 8> panneaux_{};
+    QWidget* bandeau_ = nullptr;
+    std::array<ControlesCouleur, 3> couleurs_{};
+    QPushButton* button4_ = nullptr;
+    QPushButton* button9_ = nullptr;
+    QPushButton* button5_ = nullptr;
+    TRadioGroup* radioGroup1_ = nullptr;
+    QPushButton* button6_ = nullptr;
+    QPushButton* button7_ = nullptr;
+    QPushButton* button10_ = nullptr;
+    QPushButton* button3_ = nullptr;
 };

@@ -128,16 +128,24 @@ void TForm2::Connecter() {
     connect(image1_, &TZoneApercu::OnResize, this, &TForm2::ZoneChangee);
 }
 
-int TForm2::PreparerEtMontrerModal() {
-    // The swatches follow the current colours, as the colour chooser repaints them.
+void TForm2::AppliquerCouleurs() {
     AfficherFond();
     AfficherRemplissage();
-    InitialiserFenetreDessin();
-    atelier_.AppliquerSessionPrecedente();
+}
+
+void TForm2::AppliquerTypeDessin() {
     ClicTypeDessin();
-    ChargerFichierParDefaut();
-    RappelerChoix1();
+}
+
+int TForm2::MontrerModal() {
     return exec();
+}
+
+void TForm2::MontrerEtRafraichir() {
+    show();
+    raise();
+    activateWindow();
+    RafraichirApercu();
 }
 
 void TForm2::done(int resultat) {

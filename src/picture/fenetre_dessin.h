@@ -56,13 +56,6 @@ public:
            QWidget* parent = nullptr);
     ~TForm2() override;
 
-    // Entry into picture making from the main window: repaints the swatches in the current
-    // colours, fills the fields with the values loaded at start-up, brings the picture settings
-    // back to them, applies the drawing type, appends the default pattern-and-colour file to the
-    // memory and applies its position 1, then shows this window modally. Returns when it
-    // closes, with the dialog's result.
-    int PreparerEtMontrerModal();
-
     // Frames the area, renders the description at full size and shows it reduced.
     void AfficherApercu();
     // Measures and clears the picture area, computes the reduction and rectApercu, writes the
@@ -82,8 +75,6 @@ public:
     // Paint the background group and the fill group in their colours, with a readable text.
     void AfficherFond();
     void AfficherRemplissage();
-    // Applies remembered pattern 1 and colour set 1: "2" then "1" in both position fields.
-    void RappelerChoix1();
 
     // "&Enregistrer image + mémoriser motif et couleurs": renders the picture at full size,
     // memorises its pattern and colours, shows it, and writes it to the next numbered file of
@@ -95,8 +86,6 @@ public:
     // "Charger motifs et couleurs" and "Sauver motifs et couleurs".
     void ChargerMotifsCouleurs();
     void SauverMotifsCouleurs();
-    // Appends the default pattern-and-colour file to the memory; the viewer gets its text.
-    void ChargerFichierParDefaut();
 
     QString PrefixeCourant() const { return prefixeCourant_; }
     QRect RectApercu() const { return rectApercu_; }
@@ -108,6 +97,12 @@ public:
     void InitialiserFenetreDessin() override;
     void AppliquerChamps(const ChampsDessin& champs) override;
     void AfficherPrefixes() override;
+    void AppliquerCouleurs() override;
+    void AppliquerTypeDessin() override;
+    void ChargerFichierParDefaut() override;
+    void RappelerChoix1() override;
+    int MontrerModal() override;
+    void MontrerEtRafraichir() override;
 
 Q_SIGNALS:
     // A render has been drawn in the picture area.

@@ -44,4 +44,24 @@ public:
     // The prefixes or the font name changed: the prefix group is refilled with the current
     // prefixes (its handler runs for the prefix in use) and the font name is shown again.
     virtual void AfficherPrefixes() = 0;
+
+    // The description's colours changed: the background and fill groups are painted in them
+    // again (AfficherFond, AfficherRemplissage). Nothing is rendered.
+    virtual void AppliquerCouleurs() = 0;
+
+    // Runs the " Type de dessin " click handler: the controls of the type, the fill group's
+    // colour, a render.
+    virtual void AppliquerTypeDessin() = 0;
+
+    // Appends the default pattern-and-colour file to the memory; the viewer gets its text.
+    virtual void ChargerFichierParDefaut() = 0;
+
+    // Applies remembered pattern 1 and colour set 1 ("2" then "1" in both position fields).
+    virtual void RappelerChoix1() = 0;
+
+    // Shows the drawing window modally; returns when it closes, with the dialog's result.
+    virtual int MontrerModal() = 0;
+
+    // Shows the drawing window without modality, in front, then refreshes its preview.
+    virtual void MontrerEtRafraichir() = 0;
 };

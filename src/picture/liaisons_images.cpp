@@ -2,6 +2,7 @@
 
 #include "picture/a_propos_images.h"
 #include "picture/aide_images.h"
+#include "picture/choix_couleurs.h"
 #include "picture/fenetre_dessin.h"
 #include "picture/fenetre_reglages.h"
 #include "picture/fichier_motifs_vue.h"
@@ -23,4 +24,10 @@ void RelierFenetresImages(TForm2& dessin, TForm3& parametres, TForm5& aideRapide
         visionneuse.show();
         visionneuse.raise();
     });
+}
+
+void RelierChoixCouleurs(TForm1& choix, TForm2& dessin) {
+    QObject::connect(&dessin, &TForm2::choixCouleursDemande, &choix, &TForm1::ReprendreCouleurs);
+    QObject::connect(&dessin, &TForm2::permutationCouleursDemandee, &choix,
+                     [&choix] { choix.PermuterCouleurs(1); });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 class TAboutBox;
+class TForm1;
 class TForm2;
 class TForm3;
 class TForm5;
@@ -13,3 +14,8 @@ class TForm6;
 // modal drawing window does not block it: it must be destroyed before the drawing window.
 void RelierFenetresImages(TForm2& dessin, TForm3& parametres, TForm5& aideRapide,
                           TAboutBox& aPropos, TForm6& visionneuse);
+
+// Wires the colour chooser and the drawing window: "Choisir les couleurs" hands the current
+// colours back to the chooser (which comes forward) before the drawing window closes;
+// "Permuter couleurs 1 et 2" runs the chooser's swap before the drawing window refreshes.
+void RelierChoixCouleurs(TForm1& choix, TForm2& dessin);

@@ -1,9 +1,11 @@
 #include "app/application_vistrelle.h"
+#include "core/couleurs/reglage_couleurs.h"
 #include "dialogues_factices.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -80,5 +82,59 @@ TEST(Demarrage, RealiserDesImagesOuvreLaFenetreDeDessin) {
     EXPECT_FALSE(app.fenetres().form2->isVisible());
     // Entering picture making fills the drawing window and sets the drawing kind from its groups.
     EXPECT_EQ(app.contexte().atelier.description().typeDessin, 20);
+    app.Terminer();
+}
+
+// The whole round of picture making: the main window opens the colour chooser, whose showing
+// opens the drawing window modally; "Choisir les couleurs" hands back to the chooser, "Revenir
+// aux images en mouvement" to the main window, and "X  Fermer la session" ends the session.
+TEST(Demarrage, TourCompletDeLaRealisationDImages) {
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dossier.path());
+    ASSERT_TRUE(QDir(dossier.path()).mkpath(QStringLiteral("Parameters")));
+    ASSERT_TRUE(
+        QFile::copy(QStringLiteral(VISTRELLE_SOURCE_DIR "/data/Parameters/motifs178919681917.jop"),
+                    dossier.filePath(QStringLiteral("Parameters/motifs178919681917.jop"))));
+    DialoguesFactices dialogues;
+    ApplicationVistrelle app(dossier.filePath(QStringLiteral("vistrelle")), dialogues);
+    Fenetres& fenetres = app.fenetres();
+    auto& principale = *fenetres.parametres;
+    QWidget& choix = *fenetres.form1;
+    QWidget& dessin = *fenetres.form2;
+    principale.show();
+
+    bool dessinModal = false;
+    bool choixVisibleDerriere = false;
+    QTimer::singleShot(0, [&] {
+        dessinModal = QApplication::activeModalWidget() == &dessin;
+        choixVisibleDerriere = choix.isVisible();
+        QPushButton* choisir = boutonNomme(&dessin, QStringLiteral("Choisir les couleurs"));
+        ASSERT_NE(choisir, nullptr);
+        QTest::mouseClick(choisir, Qt::LeftButton);
+    });
+    QTest::mouseClick(boutonNomme(&principale, QStringLiteral("Réaliser des images")),
+                      Qt::LeftButton);
+    EXPECT_TRUE(dessinModal);
+    EXPECT_TRUE(choixVisibleDerriere);
+    EXPECT_FALSE(dessin.isVisible());
+    EXPECT_TRUE(choix.isVisible());
+    // The colours that the drawing window applied (remembered set 1 of the default file) come
+    // back to the chooser as its bases and codes.
+    const DescriptionDessin& description = app.contexte().atelier.description();
+    EXPECT_EQ(
+        fenetres.form1->reglage().bases,
+        (std::array<Couleur, 3>{description.couleur1, description.couleur2, description.couleur3}));
+    EXPECT_EQ(choix.findChild<QLineEdit*>(QStringLiteral("Edit1"))->text(),
+              CodeHexa(description.couleur1));
+
+    QTest::mouseClick(boutonNomme(&choix, QStringLiteral("Revenir aux images en mouvement")),
+                      Qt::LeftButton);
+    EXPECT_FALSE(choix.isVisible());
+    EXPECT_TRUE(principale.isVisible());
+
+    QTest::mouseClick(boutonNomme(&principale, QStringLiteral("X  Fermer la session")),
+                      Qt::LeftButton);
+    EXPECT_FALSE(principale.isVisible());
     app.Terminer();
 }

@@ -10,6 +10,7 @@
 #include "dialogues_factices.h"
 #include "picture/a_propos_images.h"
 #include "picture/aide_images.h"
+#include "picture/choix_couleurs.h"
 #include "picture/fenetre_dessin.h"
 #include "picture/fenetre_reglages.h"
 #include "picture/fichier_motifs_vue.h"
@@ -501,11 +502,13 @@ TEST(TForm2, FermetureLitLesChamps) {
     EXPECT_EQ(banc.description.LargeurEcran, 1920);
 }
 
-// Entering picture making from the main window: the fields and the settings are put back to
-// the values loaded at start-up, the drawing type is applied, and the window is shown modally;
-// the picture is drawn once, when the window shows.
+// Entering picture making from the main window, through the colour chooser's showing: the
+// fields and the settings are put back to the values loaded at start-up, the drawing type is
+// applied, and the window is shown modally; the picture is drawn once, when the window shows.
 TEST(TForm2, EntreeModaleDepuisLaFenetrePrincipale) {
     Banc banc(false);
+    TForm1 choix{banc.atelier, banc.dialogues, banc.fenetre};
+    RelierChoixCouleurs(choix, banc.fenetre);
     SessionReglages& s = banc.reglages.SessionPrecedente;
     s.LargeurEcran = 1280;
     s.HauteurEcran = 720;
@@ -524,7 +527,7 @@ TEST(TForm2, EntreeModaleDepuisLaFenetrePrincipale) {
         info = banc.etiquette("Label9")->text();
         banc.fenetre.close();
     });
-    banc.fenetre.PreparerEtMontrerModal();
+    choix.Montrer();
 
     EXPECT_TRUE(visible);
     EXPECT_TRUE(modale);

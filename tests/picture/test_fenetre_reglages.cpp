@@ -32,6 +32,13 @@ public:
     void InitialiserFenetreDessin() override { ++initialisations; }
     void AppliquerChamps(const ChampsDessin& champs) override { champsAppliques.push_back(champs); }
     void AfficherPrefixes() override { ++prefixesAffiches; }
+    // The colour chooser's intents; the settings window uses none of them.
+    void AppliquerCouleurs() override {}
+    void AppliquerTypeDessin() override {}
+    void ChargerFichierParDefaut() override {}
+    void RappelerChoix1() override {}
+    int MontrerModal() override { return 0; }
+    void MontrerEtRafraichir() override {}
 };
 
 struct Banc {

@@ -1,0 +1,156 @@
+// The colour chooser's handlers: draws, replay, codes, arrows, swaps, the colour dialog, and the
+// hand-over with the drawing window and the main window.
+#include "picture/choix_couleurs.h"
+
+#include "controls/dialogues.h"
+#include "controls/radio_group.h"
+#include "controls/updown.h"
+#include "core/atelier/atelier_images.h"
+#include "core/dessin/canevas.h"
+#include "picture/intentions_dessin.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QLineEdit>
+
+void TForm1::Montrer() {
+    if (isVisible()) {
+        raise();
+        activateWindow();
+        return;
+    }
+    showMaximized();
+    raise();
+    activateWindow();
+    PreparerAffichage();
+    dessin_.InitialiserFenetreDessin();
+    atelier_.AppliquerSessionPrecedente();
+    dessin_.AppliquerTypeDessin();
+    dessin_.ChargerFichierParDefaut();
+    dessin_.RappelerChoix1();
+    (void)dessin_.MontrerModal();
+}
+
+void TForm1::PreparerAffichage() {
+    InitialiserHasard();
+    DisposerPanneaux();
+    setWindowIcon(QApplication::windowIcon());
+    AdapterNombreCouleurs();
+    AfficherCouleurs();
+    AfficherCodesHexa();
+}
+
+void TForm1::ReprendreCouleurs() {
+    reglage_.bases = {description_.couleur1, description_.couleur2, description_.couleur3};
+    AfficherCouleurs();
+    AfficherCodesHexa();
+    if (!isVisible()) {
+        showMaximized();
+        PreparerAffichage();
+    }
+    raise();
+    activateWindow();
+}
+
+void TForm1::InitialiserHasard() {
+    hasard_.InitialiserHasard(MillisecondesDuJour());
+}
+
+void TForm1::TirerCouleur(int k) {
+    const Couleur couleur = hasard_.TirerCouleur();
+    CouleurNumero(description_, k) = couleur;
+    reglage_.bases[static_cast<std::size_t>(k - 1)] = couleur;
+    AfficherCouleurs();
+    AfficherCodesHexa();
+    couleurs_[static_cast<std::size_t>(k - 1)].fleches->setPosition(positionNeutre);
+}
+
+void TForm1::ReculerDixCouleurs() {
+    hasard_.ReculerDixCouleurs();
+}
+
+void TForm1::PermuterCouleurs(int k) {
+    ::PermuterCouleurs(description_, reglage_, k);
+    EcrirePositions();
+    AfficherCouleurs();
+    AfficherCodesHexa();
+}
+
+// The dialog opens on its own default, not on colour 1; the base does not move.
+void TForm1::ChoisirCouleur1() {
+    const std::optional<QColor> choisie = dialogues_.ChoisirCouleur(this, QColor(Qt::white));
+    if (!choisie)
+        return;
+    description_.couleur1 = DepuisQRgb(choisie->rgb());
+    const QString code = CodeHexa(description_.couleur1);
+    if (couleurs_[0].hexa->text() == code)
+        AfficherCouleurs();
+    else
+        couleurs_[0].hexa->setText(code);
+}
+
+void TForm1::CreerImage() {
+    dessin_.MontrerEtRafraichir();
+}
+
+void TForm1::RevenirAnimation() {
+    hide();
+    Q_EMIT retourAnimationDemande();
+}
+
+void TForm1::AfficherCouleurs() {
+    const std::array<int, 8> numeros = CouleursDesPanneaux(deuxCouleurs_);
+    for (std::size_t i = 0; i < panneaux_.size(); ++i) {
+        const Couleur couleur = CouleurNumero(description_, numeros[i]);
+        QFrame* panneau = panneaux_[i];
+        QPalette palette = panneau->palette();
+        palette.setColor(QPalette::Window, QColor(VersQRgb(couleur)));
+        panneau->setPalette(palette);
+        panneau->setAccessibleName(QStringLiteral("Couleur %1").arg(numeros[i]));
+        panneau->setAccessibleDescription(CodeHexa(couleur));
+    }
+    dessin_.AppliquerCouleurs();
+}
+
+void TForm1::AfficherCodesHexa() {
+    for (int k = 1; k <= 3; ++k)
+        couleurs_[static_cast<std::size_t>(k - 1)].hexa->setText(
+            CodeHexa(CouleurNumero(description_, k)));
+}
+
+void TForm1::ClicNombreCouleurs() {
+    deuxCouleurs_ = radioGroup1_->ItemIndex() == 0;
+    AdapterNombreCouleurs();
+    AfficherCouleurs();
+}
+
+// A typed code sets the colour alone: its base and position stay, so the arrows keep working
+// from the base.
+void TForm1::CodeHexaModifie(int k, const QString& texte) {
+    CouleurNumero(description_, k) = LireCodeHexa(texte);
+    AfficherCouleurs();
+}
+
+void TForm1::PositionModifiee(int k) {
+    const ControlesCouleur& c = couleurs_[static_cast<std::size_t>(k - 1)];
+    const int position = c.fleches->Position();
+    reglage_.positions[static_cast<std::size_t>(k - 1)] = position;
+    c.fleches->setAccessibleDescription(
+        QStringLiteral("Position %1 sur %2").arg(position).arg(positionMax));
+}
+
+void TForm1::AppliquerPosition(int k) {
+    const auto i = static_cast<std::size_t>(k - 1);
+    CouleurNumero(description_, k) = CouleurALaPosition(reglage_.bases[i], reglage_.positions[i]);
+    const QString code = CodeHexa(CouleurNumero(description_, k));
+    // A new code repaints through the field's handler; the same code does not run it.
+    if (couleurs_[i].hexa->text() == code)
+        AfficherCouleurs();
+    else
+        couleurs_[i].hexa->setText(code);
+}
+
+void TForm1::EcrirePositions() {
+    for (std::size_t i = 0; i < couleurs_.size(); ++i)
+        couleurs_[i].position->setText(QString::number(reglage_.positions[i]));
+}

@@ -1,0 +1,420 @@
+#include "controls/radio_group.h"
+#include "controls/updown.h"
+#include "core/atelier/atelier_images.h"
+#include "core/couleurs/reglage_couleurs.h"
+#include "dialogues_factices.h"
+#include "picture/choix_couleurs.h"
+#include "picture/intentions_dessin.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+// The drawing window as the chooser sees it: its intents, in the order they were asked for.
+class DessinFactice final : public IntentionsDessin {
+public:
+    QStringList journal;
+    int couleursAppliquees = 0;
+
+    bool LireChamps() override { return true; }
+    void RafraichirApercu() override { journal << QStringLiteral("RafraichirApercu"); }
+    void InitialiserFenetreDessin() override {
+        journal << QStringLiteral("InitialiserFenetreDessin");
+    }
+    void AppliquerChamps(const ChampsDessin&) override {
+        journal << QStringLiteral("AppliquerChamps");
+    }
+    void AfficherPrefixes() override { journal << QStringLiteral("AfficherPrefixes"); }
+    void AppliquerCouleurs() override { ++couleursAppliquees; }
+    void AppliquerTypeDessin() override { journal << QStringLiteral("AppliquerTypeDessin"); }
+    void ChargerFichierParDefaut() override {
+        journal << QStringLiteral("ChargerFichierParDefaut");
+    }
+    void RappelerChoix1() override { journal << QStringLiteral("RappelerChoix1"); }
+    int MontrerModal() override {
+        journal << QStringLiteral("MontrerModal");
+        return 0;
+    }
+    void MontrerEtRafraichir() override { journal << QStringLiteral("MontrerEtRafraichir"); }
+};
+
+struct Banc {
+    AtelierImages atelier;
+    DescriptionDessin& description = atelier.description();
+    DialoguesFactices dialogues;
+    DessinFactice dessin;
+    TForm1 fenetre{atelier, dialogues, dessin};
+
+    template <typename T> T* controle(const char* nom) {
+        T* c = fenetre.findChild<T*>(QString::fromLatin1(nom));
+        EXPECT_NE(c, nullptr) << nom;
+        return c;
+    }
+    void Cliquer(const char* nom) { QTest::mouseClick(controle<QPushButton>(nom), Qt::LeftButton); }
+    QLineEdit* Hexa(int k) {
+        static const char* noms[] = {"Edit1", "Edit2", "Edit5"};
+        return controle<QLineEdit>(noms[k - 1]);
+    }
+    TUpDown* Fleches(int k) {
+        static const char* noms[] = {"UpDown1", "UpDown2", "UpDown3"};
+        return controle<TUpDown>(noms[k - 1]);
+    }
+    // The colour numbers shown by Panel1..Panel8, read from their backgrounds.
+    std::vector<int> Panneaux() {
+        std::vector<int> numeros;
+        for (int i = 1; i <= 8; ++i) {
+            const QByteArray nom = "Panel" + QByteArray::number(i);
+            const QFrame* p = controle<QFrame>(nom.constData());
+            const QRgb fond = p->palette().color(QPalette::Window).rgb();
+            int numero = 0;
+            for (int k = 3; k >= 1; --k)
+                if (fond == QColor(VersQRgbTest(CouleurNumero(description, k))).rgb())
+                    numero = k;
+            numeros.push_back(numero);
+            EXPECT_EQ(p->accessibleName(), QStringLiteral("Couleur %1").arg(numero)) << i;
+        }
+        return numeros;
+    }
+    static QRgb VersQRgbTest(Couleur c) {
+        return qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+    }
+    // Draws with button `nom` and returns the colour it gave.
+    Couleur Tirer(const char* nom, int k) {
+        Cliquer(nom);
+        return CouleurNumero(description, k);
+    }
+};
+} // namespace
+
+// Every control the user needs is found by its name, with its caption or accessible name.
+TEST(TForm1, ControlesEtNomsAccessibles) {
+    Banc banc;
+    const struct {
+        const char* nom;
+        const char* texte;
+    } boutons[] = {{"Button1", "Couleur &Fond 1"},
+                   {"Button2", "Couleur &Motif 2"},
+                   {"Button8", "Couleur &Motif 3"},
+                   {"Button4", "&Permuter les couleurs 1 et 2"},
+                   {"Button9", "&Permuter les couleurs 2 et 3"},
+                   {"Button5", "&Dialogue couleur 1"},
+                   {"Button6", "&Retour arrière de 10 couleurs"},
+                   {"Button7", "Ré&initialiser Le hasard"},
+                   {"Button10", "Revenir aux images en mouvement"},
+                   {"Button3", "&Créer l'image"}};
+    for (const auto& b : boutons) {
+        QPushButton* bouton = banc.controle<QPushButton>(b.nom);
+        ASSERT_NE(bouton, nullptr);
+        EXPECT_EQ(bouton->text(), QString::fromUtf8(b.texte));
+        EXPECT_EQ(bouton->accessibleName(), QString::fromUtf8(b.texte).remove(QLatin1Char('&')));
+    }
+    EXPECT_TRUE(banc.controle<QPushButton>("Button10")->font().bold());
+    EXPECT_TRUE(banc.controle<QPushButton>("Button3")->font().bold());
+    for (int k = 1; k <= 3; ++k) {
+        EXPECT_EQ(banc.Hexa(k)->accessibleName(),
+                  QStringLiteral("Code hexadécimal de la couleur %1").arg(k));
+        EXPECT_EQ(banc.Fleches(k)->accessibleName(),
+                  QStringLiteral("Plus clair ou plus foncé, couleur %1").arg(k));
+        EXPECT_EQ(banc.Fleches(k)->Min(), 0);
+        EXPECT_EQ(banc.Fleches(k)->Max(), 255);
+        EXPECT_EQ(banc.Fleches(k)->Position(), 127);
+    }
+    EXPECT_EQ(banc.controle<TRadioGroup>("RadioGroup1")->Items(),
+              (QStringList{QStringLiteral("2"), QStringLiteral("3")}));
+    EXPECT_EQ(banc.Hexa(1)->text(), QStringLiteral("0"));
+    EXPECT_EQ(banc.fenetre.windowTitle(), TitreChoixCouleurs(true));
+    int plusClair = 0;
+    for (const QLabel* l : banc.fenetre.findChildren<QLabel*>())
+        plusClair += l->text() == QStringLiteral("Plus clair") ? 1 : 0;
+    EXPECT_EQ(plusClair, 3);
+}
+
+// A draw sets the colour and its base, shows its code and brings its arrows back to 127; the
+// rewind replays from the seed, so the next draws repeat those made ten colours earlier.
+TEST(TForm1, TiragesEtRetourArriere) {
+    Banc banc;
+    banc.fenetre.InitialiserHasard();
+    std::vector<Couleur> tirees;
+    for (int i = 0; i < 12; ++i)
+        tirees.push_back(i % 2 == 0 ? banc.Tirer("Button1", 1) : banc.Tirer("Button2", 2));
+    EXPECT_EQ(banc.Hexa(1)->text(), CodeHexa(tirees[10]));
+    EXPECT_EQ(banc.Hexa(2)->text(), CodeHexa(tirees[11]));
+    EXPECT_EQ(banc.fenetre.reglage().bases[0], tirees[10]);
+    EXPECT_EQ(banc.Panneaux(), (std::vector<int>{1, 2, 1, 2, 1, 2, 1, 2}));
+    for (Couleur c : tirees)
+        for (int decalage : {0, 8, 16})
+            EXPECT_LT((c >> decalage) & 0xFF, 255);
+
+    // Twelve draws, a rewind, two draws: the third and fourth colours again, whichever button.
+    banc.Cliquer("Button6");
+    EXPECT_EQ(banc.description.couleur1, tirees[10]); // the rewind changes no colour
+    EXPECT_EQ(banc.Tirer("Button2", 2), tirees[2]);
+    EXPECT_EQ(banc.Tirer("Button1", 1), tirees[3]);
+
+    // Three draws, a rewind: back to the seed, the first colour comes again.
+    banc.Cliquer("Button7");
+    const Couleur premiere = banc.Tirer("Button1", 1);
+    (void)banc.Tirer("Button1", 1);
+    (void)banc.Tirer("Button2", 2);
+    banc.Cliquer("Button6");
+    EXPECT_EQ(banc.Tirer("Button2", 2), premiere);
+
+    // A draw after the arrows moved brings them back to 127.
+    QTest::mouseClick(banc.Fleches(2)->BoutonHaut(), Qt::LeftButton);
+    EXPECT_EQ(banc.fenetre.reglage().positions[1], 128);
+    (void)banc.Tirer("Button2", 2);
+    EXPECT_EQ(banc.fenetre.reglage().positions[1], 127);
+    EXPECT_EQ(banc.Fleches(2)->Position(), 127);
+}
+
+// A typed code sets the colour alone; what is not a code up to FFFFFF is black.
+TEST(TForm1, CodesHexadecimaux) {
+    Banc banc;
+    banc.description.couleur1 = 0x123456;
+    banc.fenetre.ReprendreCouleurs();
+    const struct {
+        const char* texte;
+        Couleur attendue;
+    } cas[] = {
+        {"FF8000", 0xFF8000}, {"xyz", 0},           {"", 0},        {"  ", 0}, {"123456789", 0},
+        {"éàü", 0},           {"ffffff", 0xFFFFFF}, {"1000000", 0}, {"7", 7}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.texte);
+        // Typed when the keyboard can type it; pasted otherwise.
+        const QString texte = QString::fromUtf8(c.texte);
+        banc.Hexa(1)->clear();
+        bool ascii = true;
+        for (QChar ch : texte)
+            ascii = ascii && ch.unicode() < 128;
+        if (ascii)
+            QTest::keyClicks(banc.Hexa(1), texte);
+        else
+            banc.Hexa(1)->setText(texte);
+        EXPECT_EQ(banc.description.couleur1, c.attendue);
+        EXPECT_EQ(banc.controle<QFrame>("Panel3")->palette().color(QPalette::Window).rgb(),
+                  Banc::VersQRgbTest(c.attendue));
+    }
+    // FF8000 is blue 255, green 128, red 0.
+    banc.Hexa(1)->setText(QStringLiteral("FF8000"));
+    EXPECT_EQ(banc.controle<QFrame>("Panel1")->palette().color(QPalette::Window),
+              QColor(0, 128, 255));
+    // The base stays, so the arrows start from it and not from the typed colour.
+    EXPECT_EQ(banc.fenetre.reglage().bases[0], 0x123456);
+    QTest::mouseClick(banc.Fleches(1)->BoutonHaut(), Qt::LeftButton);
+    QTest::mouseClick(banc.Fleches(1)->BoutonBas(), Qt::LeftButton);
+    EXPECT_EQ(banc.description.couleur1, 0x123456);
+    // Each typed change repainted the drawing window's swatches too.
+    EXPECT_GT(banc.dessin.couleursAppliquees, 9);
+}
+
+// The arrows act when the mouse button is released, and on the keyboard's keys when they have
+// the focus; the colour always follows from the base and the position.
+TEST(TForm1, FlechesClairFonce) {
+    Banc banc;
+    const Couleur base = 128 * 65536 + 64 * 256 + 32;
+    banc.description.couleur2 = base;
+    banc.fenetre.ReprendreCouleurs();
+    TUpDown* fleches = banc.Fleches(2);
+
+    // Pressed and not yet released: nothing changes.
+    QTest::mousePress(fleches->BoutonHaut(), Qt::LeftButton);
+    EXPECT_EQ(banc.description.couleur2, base);
+    QTest::mouseRelease(fleches->BoutonHaut(), Qt::LeftButton);
+    EXPECT_EQ(banc.description.couleur2, 129 * 65536 + 65 * 256 + 32);
+    EXPECT_EQ(banc.Hexa(2)->text(), QStringLiteral("814120"));
+    for (int i = 0; i < 2; ++i)
+        QTest::mouseClick(fleches->BoutonBas(), Qt::LeftButton);
+    EXPECT_EQ(banc.description.couleur2, 127 * 65536 + 63 * 256 + 32);
+    QTest::mouseClick(fleches->BoutonHaut(), Qt::LeftButton);
+    EXPECT_EQ(banc.description.couleur2, base);
+    EXPECT_EQ(banc.fenetre.reglage().bases[1], base);
+
+    // The keyboard, to both ends and past them: no wrap, channels limited to 255.
+    banc.fenetre.show();
+    fleches->setFocus();
+    for (int i = 0; i < 300; ++i)
+        QTest::keyClick(fleches, Qt::Key_Up);
+    EXPECT_EQ(banc.fenetre.reglage().positions[1], 255);
+    EXPECT_EQ(banc.description.couleur2, CouleurALaPosition(base, 255));
+    EXPECT_EQ(banc.description.couleur2 >> 16, 255);
+    for (int i = 0; i < 300; ++i)
+        QTest::keyClick(fleches, Qt::Key_Down);
+    EXPECT_EQ(banc.fenetre.reglage().positions[1], 0);
+    EXPECT_EQ(banc.description.couleur2, CouleurALaPosition(base, 0));
+    EXPECT_EQ(banc.Hexa(2)->text(), CodeHexa(CouleurALaPosition(base, 0)));
+}
+
+// Swapping twice puts everything back; once, colours, bases, positions and codes change places.
+TEST(TForm1, Permutations) {
+    Banc banc;
+    banc.controle<TRadioGroup>("RadioGroup1")->setItemIndex(1);
+    banc.description.couleur1 = 0x111111;
+    banc.description.couleur2 = 0x222222;
+    banc.description.couleur3 = 0x333333;
+    banc.fenetre.ReprendreCouleurs();
+    QTest::mouseClick(banc.Fleches(1)->BoutonHaut(), Qt::LeftButton);
+    const DescriptionDessin avant = banc.description;
+    const ReglageCouleurs reglageAvant = banc.fenetre.reglage();
+
+    banc.Cliquer("Button4");
+    EXPECT_EQ(banc.description.couleur1, 0x222222);
+    EXPECT_EQ(banc.description.couleur2, avant.couleur1);
+    EXPECT_EQ(banc.Hexa(1)->text(), QStringLiteral("222222"));
+    EXPECT_EQ(banc.Hexa(2)->text(), CodeHexa(avant.couleur1));
+    EXPECT_EQ(banc.fenetre.reglage().positions, (std::array<int, 3>{127, 128, 127}));
+    EXPECT_EQ(banc.Fleches(2)->Position(), 128);
+    EXPECT_EQ(banc.fenetre.reglage().bases, (std::array<Couleur, 3>{0x222222, 0x111111, 0x333333}));
+    banc.Cliquer("Button4");
+    EXPECT_EQ(banc.description, avant);
+    EXPECT_EQ(banc.fenetre.reglage(), reglageAvant);
+    EXPECT_EQ(banc.Hexa(1)->text(), CodeHexa(avant.couleur1));
+
+    banc.Cliquer("Button9");
+    EXPECT_EQ(banc.description.couleur2, 0x333333);
+    EXPECT_EQ(banc.description.couleur3, 0x222222);
+    EXPECT_EQ(banc.Hexa(3)->text(), QStringLiteral("222222"));
+    EXPECT_EQ(banc.Panneaux(), (std::vector<int>{1, 2, 1, 2, 3, 1, 2, 3}));
+}
+
+// Two colours or three: the title, the colour-3 controls and the rows of swatches.
+TEST(TForm1, NombreDeCouleurs) {
+    Banc banc;
+    banc.fenetre.show();
+    banc.description.couleur1 = 0x0000FF;
+    banc.description.couleur2 = 0x00FF00;
+    banc.description.couleur3 = 0xFF0000;
+    TRadioGroup* nombre = banc.controle<TRadioGroup>("RadioGroup1");
+    const char* controles3[] = {"Button8",   "Button9",     "Edit5",      "UpDown3",
+                                "Label3BVR", "LabelClair3", "LabelFonce3"};
+    const struct {
+        int item;
+        bool deux;
+        std::vector<int> rangees;
+    } cas[] = {{1, false, {1, 2, 1, 2, 3, 1, 2, 3}}, {0, true, {1, 2, 1, 2, 1, 2, 1, 2}}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.item);
+        QRadioButton* item = nombre->findChildren<QRadioButton*>().at(c.item);
+        QTest::mouseClick(item, Qt::LeftButton, {}, QPoint(6, item->height() / 2));
+        EXPECT_EQ(banc.fenetre.deuxCouleurs(), c.deux);
+        EXPECT_EQ(banc.fenetre.windowTitle(), TitreChoixCouleurs(c.deux));
+        for (const char* nom : controles3)
+            EXPECT_EQ(banc.controle<QWidget>(nom)->isVisible(), !c.deux) << nom;
+        EXPECT_EQ(banc.Panneaux(), c.rangees);
+    }
+    EXPECT_EQ(banc.description.couleur3, 0xFF0000); // kept with two colours
+}
+
+// The colour dialog sets colour 1 and its code; a cancel changes nothing; the base stays.
+TEST(TForm1, DialogueCouleur1) {
+    Banc banc;
+    banc.description.couleur1 = 0x445566;
+    banc.fenetre.ReprendreCouleurs();
+    banc.dialogues.reponsesCouleur = {QColor(10, 20, 30), std::nullopt};
+    banc.Cliquer("Button5");
+    EXPECT_EQ(banc.description.couleur1, 0x1E140A);
+    EXPECT_EQ(banc.Hexa(1)->text(), QStringLiteral("1E140A"));
+    EXPECT_EQ(banc.fenetre.reglage().bases[0], 0x445566);
+    banc.Cliquer("Button5");
+    EXPECT_EQ(banc.description.couleur1, 0x1E140A);
+}
+
+// A showing runs its steps in order and opens the drawing window modally; "&Créer l'image" shows
+// it without modality; "Revenir aux images en mouvement" and the close box hide the chooser.
+TEST(TForm1, AffichageEtPassages) {
+    Banc banc;
+    QObject::connect(&banc.atelier, &AtelierImages::reglagesModifies,
+                     [&] { banc.dessin.journal << QStringLiteral("AppliquerSessionPrecedente"); });
+    int retours = 0;
+    QObject::connect(&banc.fenetre, &TForm1::retourAnimationDemande, [&] { ++retours; });
+    banc.description.couleur1 = 0xABCDEF;
+    banc.atelier.reglages().SessionPrecedente.LargeurEcran = 1280;
+
+    (void)banc.Tirer("Button1", 1);
+    banc.fenetre.Montrer();
+    EXPECT_TRUE(banc.fenetre.isVisible());
+    EXPECT_EQ(banc.fenetre.hasard().nombreTirages(), 0); // a new run of draws
+    EXPECT_EQ(banc.dessin.journal,
+              (QStringList{QStringLiteral("InitialiserFenetreDessin"),
+                           QStringLiteral("AppliquerSessionPrecedente"),
+                           QStringLiteral("AppliquerTypeDessin"),
+                           QStringLiteral("ChargerFichierParDefaut"),
+                           QStringLiteral("RappelerChoix1"), QStringLiteral("MontrerModal")}));
+    EXPECT_EQ(banc.description.LargeurEcran, 1280);
+    EXPECT_EQ(banc.fenetre.windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
+
+    // Already visible: brought forward, nothing runs again.
+    banc.dessin.journal.clear();
+    banc.fenetre.Montrer();
+    EXPECT_TRUE(banc.dessin.journal.isEmpty());
+
+    banc.Cliquer("Button3");
+    EXPECT_EQ(banc.dessin.journal, QStringList{QStringLiteral("MontrerEtRafraichir")});
+    EXPECT_TRUE(banc.fenetre.isVisible());
+
+    banc.Cliquer("Button10");
+    EXPECT_FALSE(banc.fenetre.isVisible());
+    EXPECT_EQ(retours, 1);
+
+    // Shown again, then closed with the close box: hidden, with its colours and settings kept.
+    banc.fenetre.Montrer();
+    banc.controle<TRadioGroup>("RadioGroup1")->setItemIndex(1);
+    const Couleur couleur = banc.Tirer("Button2", 2);
+    banc.fenetre.close();
+    EXPECT_FALSE(banc.fenetre.isVisible());
+    banc.fenetre.Montrer();
+    EXPECT_FALSE(banc.fenetre.deuxCouleurs());
+    EXPECT_EQ(banc.description.couleur2, couleur);
+    EXPECT_EQ(banc.Hexa(2)->text(), CodeHexa(couleur));
+    EXPECT_EQ(banc.fenetre.windowTitle(), TitreChoixCouleurs(false));
+}
+
+// "Choisir les couleurs" of the drawing window: the bases become the current colours, the codes
+// follow them, the positions stay; a hidden chooser comes back without opening the drawing
+// window again.
+TEST(TForm1, ReprendreLesCouleursDuDessin) {
+    Banc banc;
+    QTest::mouseClick(banc.Fleches(3)->BoutonBas(), Qt::LeftButton);
+    banc.description.couleur1 = 0x010203;
+    banc.description.couleur2 = 0x040506;
+    banc.description.couleur3 = 0x070809;
+    banc.dessin.journal.clear();
+    banc.fenetre.ReprendreCouleurs();
+    EXPECT_TRUE(banc.fenetre.isVisible());
+    EXPECT_TRUE(banc.dessin.journal.isEmpty());
+    EXPECT_EQ(banc.fenetre.reglage().bases, (std::array<Couleur, 3>{0x010203, 0x040506, 0x070809}));
+    EXPECT_EQ(banc.fenetre.reglage().positions, (std::array<int, 3>{127, 127, 126}));
+    EXPECT_EQ(banc.Hexa(3)->text(), QStringLiteral("070809"));
+    EXPECT_EQ(banc.Panneaux(), (std::vector<int>{1, 2, 1, 2, 1, 2, 1, 2}));
+}
+
+// The swatches follow the window's size; a window of a few pixels breaks nothing.
+TEST(TForm1, DispositionDesPanneaux) {
+    Banc banc;
+    banc.fenetre.show();
+    for (const QSize taille : {QSize(1200, 900), QSize(3, 3), QSize(1, 400), QSize(900, 1)}) {
+        SCOPED_TRACE(taille.width());
+        banc.fenetre.resize(taille);
+        QCoreApplication::processEvents();
+        const QSize reelle = banc.fenetre.size();
+        const QWidget* bandeau = banc.controle<QFrame>("Panel1")->parentWidget();
+        const DispositionPanneaux attendue =
+            DisposerPanneaux(reelle.width(), reelle.height(),
+                             banc.controle<QFrame>("Panel9")->layout()->sizeHint().height());
+        for (int i = 0; i < 8; ++i) {
+            const QByteArray nom = "Panel" + QByteArray::number(i + 1);
+            EXPECT_EQ(banc.controle<QFrame>(nom.constData())->geometry(),
+                      attendue.panneaux[static_cast<std::size_t>(i)])
+                << nom.constData();
+        }
+        EXPECT_EQ(bandeau, &banc.fenetre);
+    }
+}
