@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
 
 namespace {
 QString TitreFenetre() {
@@ -66,4 +67,9 @@ std::optional<QColor> DialoguesQt::ChoisirCouleur(QWidget* parent, const QColor&
     if (!couleur.isValid())
         return std::nullopt;
     return couleur;
+}
+
+bool DialoguesQt::ConfirmerImpression(QWidget* parent, QPrinter& imprimante) {
+    QPrintDialog dialogue(&imprimante, parent);
+    return dialogue.exec() == QDialog::Accepted;
 }

@@ -6,6 +6,7 @@
 
 #include <optional>
 
+class QPrinter;
 class QWidget;
 
 // What a file dialog is opened with.
@@ -35,9 +36,13 @@ public:
 
     virtual std::optional<QFont> ChoisirFonte(QWidget* parent, const QFont& initiale) = 0;
     virtual std::optional<QColor> ChoisirCouleur(QWidget* parent, const QColor& initiale) = 0;
+
+    // The print dialog on `imprimante`, whose printer and settings the user may change; true
+    // when the user confirms the printing.
+    virtual bool ConfirmerImpression(QWidget* parent, QPrinter& imprimante) = 0;
 };
 
-// The real dialogs: QMessageBox, QFileDialog, QFontDialog, QColorDialog.
+// The real dialogs: QMessageBox, QFileDialog, QFontDialog, QColorDialog, QPrintDialog.
 class DialoguesQt final : public Dialogues {
 public:
     void Information(QWidget* parent, const QString& texte) override;
@@ -48,4 +53,5 @@ public:
     QString EnregistrerFichier(QWidget* parent, const OptionsFichier& options) override;
     std::optional<QFont> ChoisirFonte(QWidget* parent, const QFont& initiale) override;
     std::optional<QColor> ChoisirCouleur(QWidget* parent, const QColor& initiale) override;
+    bool ConfirmerImpression(QWidget* parent, QPrinter& imprimante) override;
 };
