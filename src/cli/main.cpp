@@ -54,7 +54,8 @@ int EcrireSeriePdf(QList<DescriptionDessin> pages, const QString& sortie) {
         return 1;
     }
     if (pages.size() > 1)
-        Afficher(stdout, QStringLiteral("%1 pages écrites dans %2\n").arg(pages.size()).arg(sortie));
+        Afficher(stdout,
+                 QStringLiteral("%1 pages écrites dans %2\n").arg(pages.size()).arg(sortie));
     return 0;
 }
 

@@ -241,7 +241,8 @@ std::optional<OptionsImages> LireOptions(const QStringList& arguments, QString& 
         return std::nullopt;
     }
     if (options.sortie.isEmpty()) {
-        erreur = QStringLiteral("fichier de sortie manquant (SORTIE.bmp, SORTIE.jpg ou SORTIE.pdf)");
+        erreur =
+            QStringLiteral("fichier de sortie manquant (SORTIE.bmp, SORTIE.jpg ou SORTIE.pdf)");
         return std::nullopt;
     }
     const QString extension = options.sortie.section(QLatin1Char('.'), -1).toLower();

@@ -5,8 +5,8 @@
 #include "controls/edit_entier.h"
 #include "controls/radio_group.h"
 #include "core/atelier/atelier_images.h"
-#include "picture/imprimante.h"
 #include "picture/fenetre_dessin_mesures.h"
+#include "picture/imprimante.h"
 #include "picture/zone_apercu.h"
 
 #include <QApplication>

@@ -191,7 +191,7 @@ private:
     // Shows the outcome of reading a pattern-and-colour file.
     void SignalerLecture(const LectureMotifs& lecture);
     // Printing (fenetre_dessin_impression.cpp).
-    Imprimante& ImprimanteDuProgramme();
+    Imprimante& ObtenirImprimante();
     void ImprimerVersPdf();
 
     AtelierImages& atelier_;

@@ -9,7 +9,7 @@
 #include <QAction>
 #include <QPushButton>
 
-Imprimante& TForm2::ImprimanteDuProgramme() {
+Imprimante& TForm2::ObtenirImprimante() {
     // Made on first use: finding the system's printers can take a moment.
     if (!imprimante_) {
         imprimantePropre_ = std::make_unique<Imprimante>();
@@ -23,7 +23,7 @@ void TForm2::AfficherApercuImpression() {
     // comes out and the user need not be warned.
     const bool premier = atelier_.CompterApercuImpression() == 1;
     if (premier || description_.largeurPage <= 0 || description_.hauteurPage <= 0)
-        LireImprimante(description_, ImprimanteDuProgramme().LirePage(), logicalDpiX());
+        LireImprimante(description_, ObtenirImprimante().LirePage(), logicalDpiX());
     if (!CalculerApercuPage(description_)) {
         dialogues_.Avertissement(
             this, QStringLiteral("Aperçu impression impossible : la page de l'imprimante "
@@ -48,7 +48,7 @@ void TForm2::BasculerApercuImpression(bool on) {
 }
 
 void TForm2::ImprimerDessin() {
-    Imprimante& imprimante = ImprimanteDuProgramme();
+    Imprimante& imprimante = ObtenirImprimante();
     if (imprimante.VersPdf()) {
         ImprimerVersPdf();
         return;

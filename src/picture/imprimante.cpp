@@ -18,8 +18,8 @@ Imprimante::Imprimante(bool versPdf)
         const PageImprimante page = PagePdf();
         printer_.setOutputFormat(QPrinter::PdfFormat);
         printer_.setResolution(page.resolution);
-        printer_.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
-                                           QMarginsF(0, 0, 0, 0)));
+        printer_.setPageLayout(
+            QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(0, 0, 0, 0)));
     } else {
         printer_.setPageOrientation(QPageLayout::Landscape);
     }
@@ -42,17 +42,17 @@ Resultat Imprimante::ImprimerPage(DescriptionDessin& description, int typeDessin
     QImage raster;
     if (const Resultat rendu = RendrePage(description, typeDessin, page, raster); !rendu)
         return {.ok = false,
-                .message = QStringLiteral("Rien n'a été imprimé sur « %1 » : %2")
-                               .arg(nom, rendu.message)};
+                .message =
+                    QStringLiteral("Rien n'a été imprimé sur « %1 » : %2").arg(nom, rendu.message)};
     QPainter peintre;
     if (!peintre.begin(&printer_))
         return {.ok = false,
-                .message = QStringLiteral("L'impression sur « %1 » n'a pas pu commencer.")
-                               .arg(nom)};
+                .message =
+                    QStringLiteral("L'impression sur « %1 » n'a pas pu commencer.").arg(nom)};
     PoserRaster(peintre, raster);
     if (!peintre.end())
         return {.ok = false,
-                .message = QStringLiteral("L'impression sur « %1 » n'a pas pu se terminer.")
-                               .arg(nom)};
+                .message =
+                    QStringLiteral("L'impression sur « %1 » n'a pas pu se terminer.").arg(nom)};
     return {};
 }

@@ -206,9 +206,9 @@ QColor PixelDePage(const QString& chemin, int numero) {
     if (pdftoppm.isEmpty())
         return {};
     QProcess outil;
-    outil.start(pdftoppm, {QStringLiteral("-r"), QStringLiteral("10"), QStringLiteral("-f"),
-                           QString::number(numero), QStringLiteral("-l"), QString::number(numero),
-                           chemin});
+    outil.start(pdftoppm,
+                {QStringLiteral("-r"), QStringLiteral("10"), QStringLiteral("-f"),
+                 QString::number(numero), QStringLiteral("-l"), QString::number(numero), chemin});
     outil.waitForFinished(60000);
     const QImage image = QImage::fromData(outil.readAllStandardOutput(), "PPM");
     return image.isNull() ? QColor() : image.pixelColor(image.width() - 3, image.height() / 2);

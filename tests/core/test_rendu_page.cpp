@@ -88,8 +88,7 @@ TEST(CalculerApercuPage, ReduitLaPageDUnFacteurEntierQuiTientDansLaZone) {
         {400, 300, 534, 623, true, 400, 300},   // a page smaller than the area: k = 1
         {534, 623, 534, 623, true, 534, 623},   // exactly the area
         {0, 4961, 534, 623, false, -1, -1},     // no page
-        {7016, 0, 534, 623, false, -1, -1},
-        {7016, 4961, 0, 623, false, -1, -1}, // no area
+        {7016, 0, 534, 623, false, -1, -1},     {7016, 4961, 0, 623, false, -1, -1}, // no area
         {7016, 4961, 534, -3, false, -1, -1},
     };
     for (const Cas& c : cas) {
@@ -187,8 +186,8 @@ TEST(DessinerPage, UnGlypheSeulEstCentreParLesSeptDixiemesDeSaHauteur) {
             canevas.CouleurFonte(motif2);
             canevas.EcrireTexte(c.x, c.y, TexteDeLettre('H'));
         }
-        EXPECT_TRUE(page == attendue) << "offsets " << c.decalageHorizontal << ", "
-                                      << c.decalageVertical;
+        EXPECT_TRUE(page == attendue)
+            << "offsets " << c.decalageHorizontal << ", " << c.decalageVertical;
         EXPECT_TRUE(Couleurs(page).contains(motif2));
     }
 }
@@ -231,11 +230,15 @@ TEST(DessinerPage, UnApercuSansLargeurEchoueAvantDeDessiner) {
     EXPECT_EQ(raster.pixel(3000, 2000), QColor(Qt::magenta).rgb());
 }
 
+// A figure size past 32 bits once scaled ends the drawing after the background; a kind with no
+// figure gives the bare page: no centring target either way.
 TEST(DessinerPage, UnDepassementApresLeFondArreteLeDessinSansErreur) {
-    DescriptionDessin d = Description(Carres, 501);
-    d.tailleDessin = 400000000; // × 14 passes 32 bits
-    const QImage page = Page(d);
-    EXPECT_EQ(Couleurs(page), std::set<Couleur>{fond1});
+    for (const int type : {int(Carres), 0}) {
+        DescriptionDessin d = Description(type, 501);
+        d.tailleDessin = type == 0 ? 15 : 400000000; // × 14 passes 32 bits
+        const QImage page = Page(d);
+        EXPECT_EQ(Couleurs(page), std::set<Couleur>{fond1}) << "type " << type;
+    }
 }
 
 TEST(RendrePage, UnePageInutilisableNeDessineRien) {

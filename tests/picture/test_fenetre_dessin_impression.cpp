@@ -34,8 +34,8 @@ public:
         printer().setOutputFormat(QPrinter::PdfFormat);
         printer().setOutputFileName(sortie);
         printer().setResolution(600);
-        printer().setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
-                                            QMarginsF(0, 0, 0, 0)));
+        printer().setPageLayout(
+            QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(0, 0, 0, 0)));
     }
     std::optional<PageImprimante> LirePage() override {
         ++lectures;

@@ -10,7 +10,8 @@
 
 // Dialogs answered by the test, which states every dialog it expects:
 //
-// - A question, file, font, colour or print dialog takes the next answer of its queue. When its queue
+// - A question, file, font, colour or print dialog takes the next answer of its queue. When its
+// queue
 //   is empty the dialog was not expected: the test fails, naming the dialog and its text or
 //   title, and the dialog answers "cancel" (No, an empty path, no font, no colour) so the code
 //   under test goes on. A test that means "cancel" queues it: false, QString(), std::nullopt.

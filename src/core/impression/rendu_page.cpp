@@ -33,7 +33,9 @@ bool CalculerApercuPage(DescriptionDessin& d) {
     if (d.largeurPage <= 0 || d.hauteurPage <= 0 || d.largeurZoneApercu <= 0 ||
         d.hauteurZoneApercu <= 0)
         return false;
-    const auto auPlafond = [](std::int64_t a, std::int64_t b) { return (a + b - 1) / b; };
+    const auto auPlafond = [](std::int64_t a, std::int64_t b) {
+        return (a + b - 1) / b;
+    };
     const std::int64_t k = std::max(auPlafond(d.largeurPage, d.largeurZoneApercu),
                                     auPlafond(d.hauteurPage, d.hauteurZoneApercu));
     d.largeurPageApercu = int(d.largeurPage / k);
@@ -178,10 +180,11 @@ Resultat EcrirePdf(const QString& chemin, const QList<DescriptionDessin>& pages)
         for (qsizetype i = 0; i < pages.size(); ++i) {
             DescriptionDessin d = pages[i];
             if (const Resultat rendu = RendrePage(d, d.typeDessin, page, raster); !rendu)
-                return {.ok = false, .message = QStringLiteral("%1 : page %2 : %3")
-                                                    .arg(chemin)
-                                                    .arg(i + 1)
-                                                    .arg(rendu.message)};
+                return {.ok = false,
+                        .message = QStringLiteral("%1 : page %2 : %3")
+                                       .arg(chemin)
+                                       .arg(i + 1)
+                                       .arg(rendu.message)};
             if (i == 0 ? !peintre.begin(&pdf) : !pdf.newPage())
                 return {.ok = false, .message = MessageCreationImpossible(chemin)};
             PoserRaster(peintre, raster);
