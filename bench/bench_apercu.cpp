@@ -41,6 +41,7 @@ public:
     QString EnregistrerFichier(QWidget*, const OptionsFichier&) override { return {}; }
     std::optional<QFont> ChoisirFonte(QWidget*, const QFont&) override { return {}; }
     std::optional<QColor> ChoisirCouleur(QWidget*, const QColor&) override { return {}; }
+    bool ConfirmerImpression(QWidget*, QPrinter&) override { return false; }
 };
 
 constexpr std::array<QSize, 3> tailles{{{720, 576}, {1920, 1080}, {8000, 6000}}};

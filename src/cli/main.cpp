@@ -4,6 +4,7 @@
 #include "cli/serie_images.h"
 #include "core/dessin/rendu_ecran.h"
 #include "core/fichiers/ecriture_image.h"
+#include "core/impression/rendu_page.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -43,6 +44,21 @@ bool TerminalErreur() {
 #endif
 }
 
+// The pages the program prints, one per description, in one PDF file: 0 when it is written,
+// 1 when a page cannot be drawn or the file cannot be written (nothing is written then).
+int EcrireSeriePdf(QList<DescriptionDessin> pages, const QString& sortie) {
+    for (DescriptionDessin& d : pages)
+        (void)PreparerPagePdf(d); // the design-size area always gives a preview
+    if (const Resultat r = EcrirePdf(sortie, pages); !r) {
+        Afficher(stderr, QStringLiteral("vistrelle-images : %1\n").arg(r.message));
+        return 1;
+    }
+    if (pages.size() > 1)
+        Afficher(stdout,
+                 QStringLiteral("%1 pages écrites dans %2\n").arg(pages.size()).arg(sortie));
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -72,7 +88,8 @@ int main(int argc, char** argv) {
     // display); every other picture is drawn without it, which starts much faster.
     qInstallMessageHandler(MessagesQt);
     std::unique_ptr<QCoreApplication> application;
-    if (options->description.typeDessin == MotifGlyphe) {
+    const bool pdf = options->sortie.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive);
+    if (options->description.typeDessin == MotifGlyphe || pdf) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
         application = std::make_unique<QGuiApplication>(argc, argv);
@@ -86,6 +103,8 @@ int main(int argc, char** argv) {
             Afficher(stderr, QStringLiteral("vistrelle-images : %1\n").arg(erreur));
             return 2;
         }
+        if (pdf)
+            return EcrireSeriePdf(plan->images, options->sortie);
         const int total = int(plan->images.size());
         const bool terminal = TerminalErreur();
         const BilanSerie bilan = ExecuterSerie(*plan, *options, [&](int n) {
@@ -104,6 +123,8 @@ int main(int argc, char** argv) {
         return bilan.erreur.isEmpty() ? 0 : 1;
     }
 
+    if (pdf)
+        return EcrireSeriePdf({options->description}, options->sortie);
     DescriptionDessin description = options->description;
     const QImage image = DessinerImage(description, description.typeDessin);
     if (image.isNull()) {

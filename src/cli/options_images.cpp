@@ -241,14 +241,15 @@ std::optional<OptionsImages> LireOptions(const QStringList& arguments, QString& 
         return std::nullopt;
     }
     if (options.sortie.isEmpty()) {
-        erreur = QStringLiteral("fichier de sortie manquant (SORTIE.bmp ou SORTIE.jpg)");
+        erreur =
+            QStringLiteral("fichier de sortie manquant (SORTIE.bmp, SORTIE.jpg ou SORTIE.pdf)");
         return std::nullopt;
     }
     const QString extension = options.sortie.section(QLatin1Char('.'), -1).toLower();
     if (!options.sortie.contains(QLatin1Char('.')) ||
         (extension != QLatin1String("bmp") && extension != QLatin1String("jpg") &&
-         extension != QLatin1String("jpeg"))) {
-        erreur = QStringLiteral("%1 : le fichier de sortie doit finir par .bmp ou .jpg")
+         extension != QLatin1String("jpeg") && extension != QLatin1String("pdf"))) {
+        erreur = QStringLiteral("%1 : le fichier de sortie doit finir par .bmp, .jpg ou .pdf")
                      .arg(options.sortie);
         return std::nullopt;
     }
@@ -257,12 +258,20 @@ std::optional<OptionsImages> LireOptions(const QStringList& arguments, QString& 
 
 QString TexteAide() {
     QString texte = QStringLiteral(
-        "Usage : vistrelle-images [--champ=valeur ...] SORTIE.bmp|SORTIE.jpg\n"
+        "Usage : vistrelle-images [--champ=valeur ...] SORTIE.bmp|SORTIE.jpg|SORTIE.pdf\n"
         "        vistrelle-images --serie=FICHIER.jop [--motifs] [--premier=N]\n"
         "                         [--champ=valeur ...] DOSSIER/PREFIXE.jpg|DOSSIER/PREFIXE.bmp\n"
+        "        vistrelle-images --serie=FICHIER.jop [--motifs] [--champ=valeur ...] SERIE.pdf\n"
         "\n"
         "Dessine une image de Vistrelle et l'écrit dans SORTIE : un BMP 24 bits, ou un JPEG\n"
         "(extension .jpg ou .jpeg). Chaque champ non donné garde sa valeur initiale.\n"
+        "\n"
+        "PDF : avec SORTIE.pdf, la page que le programme imprime : une page A4 paysage à\n"
+        "600 points par pouce, dessinée comme sur papier (fond couleur1, bordures 3 fois\n"
+        "plus fines, pas de mire). La taille des figures et les décalages sont lus en pixels\n"
+        "de l'aperçu impression de la fenêtre de dessin à sa taille d'origine (la page\n"
+        "réduite à 501 x 354). Avec --serie, un seul PDF d'une page par image de la série,\n"
+        "dans l'ordre de la série.\n"
         "\n"
         "Série : --serie=FICHIER.jop lit un fichier de motifs et couleurs (celui que\n"
         "« Sauver motifs et couleurs » écrit) et dessine une image par jeu de couleurs du\n"

@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
 
 namespace {
 QString CheminInitial(const OptionsFichier& o) {
@@ -72,4 +74,9 @@ std::optional<QColor> DialoguesQt::ChoisirCouleur(QWidget* parent, const QColor&
     if (!couleur.isValid())
         return std::nullopt;
     return couleur;
+}
+
+bool DialoguesQt::ConfirmerImpression(QWidget* parent, QPrinter& imprimante) {
+    QPrintDialog dialogue(&imprimante, parent);
+    return dialogue.exec() == QDialog::Accepted;
 }

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 
+class QPrinter;
 class QWidget;
 
 // What a file dialog is opened with.
@@ -37,10 +38,14 @@ public:
 
     virtual std::optional<QFont> ChoisirFonte(QWidget* parent, const QFont& initiale) = 0;
     virtual std::optional<QColor> ChoisirCouleur(QWidget* parent, const QColor& initiale) = 0;
+
+    // The print dialog on `imprimante`, whose printer and settings the user may change; true
+    // when the user confirms the printing.
+    virtual bool ConfirmerImpression(QWidget* parent, QPrinter& imprimante) = 0;
 };
 
-// The real dialogs: QMessageBox, QFileDialog, QFontDialog, QColorDialog. Their standard
-// buttons are in French when Qt's French translations are installed (at start-up).
+// The real dialogs: QMessageBox, QFileDialog, QFontDialog, QColorDialog, QPrintDialog. Their
+// standard buttons are in French when Qt's French translations are installed (at start-up).
 class DialoguesQt final : public Dialogues {
 public:
     // titre: the application title, carried by every message box ("Vistrelle").
@@ -60,6 +65,7 @@ public:
     QString EnregistrerFichier(QWidget* parent, const OptionsFichier& options) override;
     std::optional<QFont> ChoisirFonte(QWidget* parent, const QFont& initiale) override;
     std::optional<QColor> ChoisirCouleur(QWidget* parent, const QColor& initiale) override;
+    bool ConfirmerImpression(QWidget* parent, QPrinter& imprimante) override;
 
 private:
     QString titre_;

@@ -6,6 +6,7 @@
 #include "controls/radio_group.h"
 #include "core/atelier/atelier_images.h"
 #include "picture/fenetre_dessin_mesures.h"
+#include "picture/imprimante.h"
 #include "picture/zone_apercu.h"
 
 #include <QApplication>
@@ -52,6 +53,12 @@ TForm2::TForm2(AtelierImages& atelier, Dialogues& dialogues, const Chemins& chem
     resize(848, 671);
 }
 
+TForm2::TForm2(AtelierImages& atelier, Dialogues& dialogues, const Chemins& chemins,
+               Imprimante& imprimante, QWidget* parent)
+    : TForm2(atelier, dialogues, chemins, parent) {
+    imprimante_ = &imprimante;
+}
+
 TForm2::~TForm2() = default;
 
 // "Fichier" has no items; "Paramètres" and the help entries open windows that this one does
@@ -83,7 +90,6 @@ void TForm2::CreerZoneApercu() {
     button7_->setFont(grande);
     button11_ = Bouton(QStringLiteral("Annuler l'impression"), "Button11", image1_);
     // Printing from the preview: Button7 prints, Button11 cancels; shown only in print preview.
-    // Not connected yet: they act once printing exists.
     button7_->hide();
     button11_->hide();
 }
@@ -126,6 +132,12 @@ void TForm2::Connecter() {
     connect(button9_, &QPushButton::clicked, this, &TForm2::ChargerMotifsCouleurs);
     connect(button8_, &QPushButton::clicked, this, &TForm2::SauverMotifsCouleurs);
     connect(image1_, &TZoneApercu::OnResize, this, &TForm2::ZoneChangee);
+    connect(button4_, &QPushButton::clicked, this, &TForm2::AfficherApercuImpression);
+    connect(button7_, &QPushButton::clicked, this, [this] {
+        ImprimerDessin();
+        BasculerApercuImpression(false);
+    });
+    connect(button11_, &QPushButton::clicked, this, [this] { BasculerApercuImpression(false); });
 }
 
 void TForm2::AppliquerCouleurs() {

@@ -9,9 +9,11 @@
 #include <QRect>
 
 #include <array>
+#include <memory>
 
 class AtelierImages;
 class Dialogues;
+class Imprimante;
 class QAction;
 class QGridLayout;
 class QGroupBox;
@@ -46,14 +48,22 @@ struct Reglages;
 // frames and draws the preview, fenetre_dessin_champs.cpp reads the fields and runs their
 // handlers, and each feature has its own unit: fenetre_dessin_enregistrement.cpp (saving),
 // fenetre_dessin_memoire.cpp (the memory's positions), fenetre_dessin_modeles.cpp (the
-// pattern-and-colour files). The print controls are in place with their captions; their
-// actions come with printing.
+// pattern-and-colour files), fenetre_dessin_impression.cpp (print preview and printing).
+//
+// Print preview is a state of picture making, not of this window object: apercuImpression
+// lives in the drawing description and the count of previews in AtelierImages, so it
+// survives closing and reopening the window; the print buttons, the hidden save button and the
+// greyed "Paramètres" follow it.
 class TForm2 : public QDialog, public IntentionsDessin {
     Q_OBJECT
 public:
     // `chemins` gives the Parameters folder and the default pattern-and-colour file.
+    // The window prints on `imprimante`; without one it makes the program's own printer (the
+    // system's default printer, or a PDF file) when the printer is first needed.
     TForm2(AtelierImages& atelier, Dialogues& dialogues, const Chemins& chemins,
            QWidget* parent = nullptr);
+    TForm2(AtelierImages& atelier, Dialogues& dialogues, const Chemins& chemins,
+           Imprimante& imprimante, QWidget* parent = nullptr);
     ~TForm2() override;
 
     // Frames the area, renders the description at full size and shows it reduced.
@@ -86,6 +96,20 @@ public:
     // "Charger motifs et couleurs" and "Sauver motifs et couleurs".
     void ChargerMotifsCouleurs();
     void SauverMotifsCouleurs();
+
+    // "Aperçu Impression": reads the printer's page at the first preview of the run (and
+    // again while no usable page has been read), reduces it to the picture area, enters print
+    // preview and re-renders. A page that cannot be used is said in a French message and the
+    // window stays as it was.
+    void AfficherApercuImpression();
+    // Shows the print buttons and hides the save button when `on`, the other way round
+    // otherwise; sets apercuImpression; greys "Paramètres" in preview. Leaving the preview
+    // re-renders the normal one.
+    void BasculerApercuImpression(bool on);
+    // The print job: the print dialog, then one landscape page without the target on the
+    // chosen printer; without a printer, a PDF file whose name the user gives. A cancelled
+    // dialog prints nothing; a failure is said in a French message naming the printer or file.
+    void ImprimerDessin();
 
     QString PrefixeCourant() const { return prefixeCourant_; }
     QRect RectApercu() const { return rectApercu_; }
@@ -162,12 +186,17 @@ private:
     void AjusterFlechesMemoire();
     // Shows the outcome of reading a pattern-and-colour file.
     void SignalerLecture(const LectureMotifs& lecture);
+    // Printing (fenetre_dessin_impression.cpp).
+    Imprimante& ObtenirImprimante();
+    void ImprimerVersPdf();
 
     AtelierImages& atelier_;
     DescriptionDessin& description_;
     Reglages& reglages_;
     Dialogues& dialogues_;
     const Chemins& chemins_;
+    Imprimante* imprimante_ = nullptr;
+    std::unique_ptr<Imprimante> imprimantePropre_; // made when no printer was given
 
     QImage bitmapDessin_; // the last full-size render, handed back to the renderer for reuse
     bool apercuEnAttente_ = true;
@@ -185,6 +214,7 @@ private:
     QLabel* label1_ = nullptr;
     QPushButton* button7_ = nullptr;
     QPushButton* button11_ = nullptr;
+    QPushButton* button4_ = nullptr;
 
     TRadioGroup* radioGroup1_ = nullptr;
     QWidget* blocTraces_ = nullptr;

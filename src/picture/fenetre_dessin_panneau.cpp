@@ -259,12 +259,11 @@ void TForm2::CreerRemplissageEtFond(QVBoxLayout* colonne, QWidget* panneau) {
 // The colour swap, print preview and the way back to the colour chooser.
 void TForm2::CreerBoutonsCouleurs(QVBoxLayout* colonne, QWidget* panneau) {
     button10_ = Bouton(QStringLiteral("Permuter couleurs 1 et 2"), "Button10", panneau);
-    // Print preview, with the print buttons over the picture area; not connected until printing
-    // exists.
-    auto* button4 = Bouton(QStringLiteral("Aperçu Impression"), "Button4", panneau);
+    // Print preview, with the print buttons over the picture area.
+    button4_ = Bouton(QStringLiteral("Aperçu Impression"), "Button4", panneau);
     auto* ligneBoutons = new QHBoxLayout;
     ligneBoutons->addWidget(button10_);
-    ligneBoutons->addWidget(button4);
+    ligneBoutons->addWidget(button4_);
     colonne->addLayout(ligneBoutons);
     button6_ = Bouton(QStringLiteral("Choisir les couleurs"), "Button6", panneau);
     QFont gras = button6_->font();

@@ -1,11 +1,19 @@
 // The series mode of the command-line tool: the same files, byte for byte, as one run per
 // picture; the numbering; and the failures with their exit codes and summary.
+#include <QColor>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QSizeF>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -177,4 +185,81 @@ TEST(SerieImages, CheminQuiNEstPasDeLUtf8) {
     EXPECT_EQ(e.code, 2);
     EXPECT_TRUE(e.erreurs.contains(QStringLiteral("UTF-8"))) << e.erreurs.toStdString();
     EXPECT_TRUE(QDir(dossier.path()).isEmpty());
+}
+
+namespace {
+// Pages of a PDF file and the size of each, in points, from its /MediaBox entries.
+std::vector<QSizeF> PagesPdf(const QString& chemin) {
+    const QString texte = QString::fromLatin1(Lire(chemin));
+    std::vector<QSizeF> pages;
+    const QRegularExpression page(QStringLiteral(
+        "/Type\\s*/Page[^s][^>]*/MediaBox\\s*\\[\\s*0\\s+0\\s+([0-9.]+)\\s+([0-9.]+)"));
+    for (const QRegularExpressionMatch& m : page.globalMatch(texte))
+        pages.emplace_back(m.captured(1).toDouble(), m.captured(2).toDouble());
+    return pages;
+}
+
+// A pixel near the right edge of page `numero`, halfway down, away from every glyph of a 2 × 2
+// grid, rendered by poppler; invalid without pdftoppm.
+QColor PixelDePage(const QString& chemin, int numero) {
+    const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+    if (pdftoppm.isEmpty())
+        return {};
+    QProcess outil;
+    outil.start(pdftoppm,
+                {QStringLiteral("-r"), QStringLiteral("10"), QStringLiteral("-f"),
+                 QString::number(numero), QStringLiteral("-l"), QString::number(numero), chemin});
+    outil.waitForFinished(60000);
+    const QImage image = QImage::fromData(outil.readAllStandardOutput(), "PPM");
+    return image.isNull() ? QColor() : image.pixelColor(image.width() - 3, image.height() / 2);
+}
+} // namespace
+
+// A PDF output is the page the program prints: A4 landscape; with --serie, one file holding one
+// page per picture of the series, in series order.
+TEST(SerieImages, UnPdfDUnePageParImageDansLOrdre) {
+    QTemporaryDir dossier;
+    const QString jop = dossier.filePath(QStringLiteral("serie.jop"));
+    Ecrire(jop, fichierSerie);
+    struct Cas {
+        QStringList arguments;
+        std::size_t pages;
+    };
+    const QString pdf = dossier.filePath(QStringLiteral("Vif.pdf"));
+    const Cas cas[] = {
+        {{QStringLiteral("--typeDessin=5"), QStringLiteral("--couleur1=00FF00"), pdf}, 1},
+        {{QStringLiteral("--serie=") + jop, QStringLiteral("--typeDessin=3"), pdf}, 3},
+        {{QStringLiteral("--serie=") + jop, QStringLiteral("--motifs"),
+          QStringLiteral("--typeDessin=20"), pdf},
+         6},
+    };
+    for (const Cas& c : cas) {
+        QFile::remove(pdf);
+        const Execution e = Lancer(c.arguments);
+        EXPECT_EQ(e.code, 0) << e.erreurs.toStdString();
+        const std::vector<QSizeF> pages = PagesPdf(pdf);
+        ASSERT_EQ(pages.size(), c.pages) << c.arguments.join(' ').toStdString();
+        for (const QSizeF& p : pages) {
+            EXPECT_NEAR(p.width(), 841.9, 1.0);
+            EXPECT_NEAR(p.height(), 595.3, 1.0);
+        }
+    }
+    // The last run: the colour sets in file order, so page 3 has the third stored set's
+    // couleur1 (0000FF, red), and page 4 starts the second pattern with the first set (white).
+    // (Poppler's scaling may give 254 for 255.)
+    const auto proche = [](const QColor& a, const QColor& b) {
+        return std::abs(a.red() - b.red()) <= 2 && std::abs(a.green() - b.green()) <= 2 &&
+               std::abs(a.blue() - b.blue()) <= 2;
+    };
+    if (const QColor pixel = PixelDePage(pdf, 3); pixel.isValid()) {
+        EXPECT_TRUE(proche(pixel, Qt::red)) << pixel.name().toStdString();
+        EXPECT_TRUE(proche(PixelDePage(pdf, 4), Qt::white));
+    }
+
+    // A file that cannot be written: exit 1, a message naming it, nothing left behind.
+    const QString absent = dossier.filePath(QStringLiteral("absent/page.pdf"));
+    const Execution e = Lancer({QStringLiteral("--typeDessin=3"), absent});
+    EXPECT_EQ(e.code, 1);
+    EXPECT_TRUE(e.erreurs.contains(absent)) << e.erreurs.toStdString();
+    EXPECT_FALSE(QFile::exists(absent));
 }

@@ -54,6 +54,7 @@ DialoguesFactices::~DialoguesFactices() {
     SignalerNonUtilisees(reponsesFichier, "reponsesFichier");
     SignalerNonUtilisees(reponsesFonte, "reponsesFonte");
     SignalerNonUtilisees(reponsesCouleur, "reponsesCouleur");
+    SignalerNonUtilisees(reponsesImpression, "reponsesImpression");
 }
 
 QStringList DialoguesFactices::textes() const {
@@ -105,4 +106,9 @@ std::optional<QFont> DialoguesFactices::ChoisirFonte(QWidget*, const QFont& init
 std::optional<QColor> DialoguesFactices::ChoisirCouleur(QWidget*, const QColor& initiale) {
     return PrendreReponse(reponsesCouleur, std::optional<QColor>(),
                           "colour dialog (initial colour " + initiale.name().toStdString() + ")");
+}
+
+bool DialoguesFactices::ConfirmerImpression(QWidget*, QPrinter&) {
+    ++impressionsDemandees;
+    return PrendreReponse(reponsesImpression, false, std::string("print dialog"));
 }

@@ -10,7 +10,8 @@
 
 // Dialogs answered by the test, which states every dialog it expects:
 //
-// - A question, file, font or colour dialog takes the next answer of its queue. When its queue
+// - A question, file, font, colour or print dialog takes the next answer of its queue. When its
+// queue
 //   is empty the dialog was not expected: the test fails, naming the dialog and its text or
 //   title, and the dialog answers "cancel" (No, an empty path, no font, no colour) so the code
 //   under test goes on. A test that means "cancel" queues it: false, QString(), std::nullopt.
@@ -54,11 +55,13 @@ public:
     std::deque<QString> reponsesFichier;
     std::deque<std::optional<QFont>> reponsesFonte;
     std::deque<std::optional<QColor>> reponsesCouleur;
+    std::deque<bool> reponsesImpression; // true prints, false cancels
 
     Messages messages;
     // Every question asked and file dialog opened, in order, expected or not.
     QStringList questionsPosees;
     std::vector<OptionsFichier> fichiersDemandes;
+    int impressionsDemandees = 0; // print dialogs opened, expected or not
 
     DialoguesFactices() = default;
     DialoguesFactices(const DialoguesFactices&) = delete;
@@ -80,4 +83,5 @@ public:
     QString EnregistrerFichier(QWidget*, const OptionsFichier& options) override;
     std::optional<QFont> ChoisirFonte(QWidget*, const QFont& initiale) override;
     std::optional<QColor> ChoisirCouleur(QWidget*, const QColor& initiale) override;
+    bool ConfirmerImpression(QWidget*, QPrinter& imprimante) override;
 };

@@ -2,6 +2,8 @@
 // meets; every other test relies on this to list the dialogs it expects.
 #include "dialogues_factices.h"
 
+#include <QPrinter>
+
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
@@ -19,8 +21,12 @@ TEST(DialoguesFactices, DialogueInattenduEchoueEtAnnule) {
                             "Unexpected font dialog");
     EXPECT_NONFATAL_FAILURE(EXPECT_FALSE(d.ChoisirCouleur(nullptr, Qt::red).has_value()),
                             "Unexpected colour dialog (initial colour #ff0000)");
+    QPrinter imprimante;
+    EXPECT_NONFATAL_FAILURE(EXPECT_FALSE(d.ConfirmerImpression(nullptr, imprimante)),
+                            "Unexpected print dialog");
     EXPECT_EQ(d.questionsPosees, QStringList{QStringLiteral("Effacer ?")});
     EXPECT_EQ(d.fichiersDemandes.size(), 2u);
+    EXPECT_EQ(d.impressionsDemandees, 1);
 }
 
 TEST(DialoguesFactices, ReponsesAttenduesPrisesDansLOrdre) {
@@ -33,6 +39,11 @@ TEST(DialoguesFactices, ReponsesAttenduesPrisesDansLOrdre) {
     EXPECT_EQ(d.OuvrirFichier(nullptr, {}), QStringLiteral("/a.bmp"));
     EXPECT_EQ(d.EnregistrerFichier(nullptr, {}), QString());
     EXPECT_FALSE(d.ChoisirCouleur(nullptr, Qt::red).has_value());
+    d.reponsesImpression = {false, true};
+    QPrinter imprimante;
+    EXPECT_FALSE(d.ConfirmerImpression(nullptr, imprimante));
+    EXPECT_TRUE(d.ConfirmerImpression(nullptr, imprimante));
+    EXPECT_EQ(d.impressionsDemandees, 2);
 }
 
 // A message is seen once the test reads the list; what comes after must be read again.
@@ -51,6 +62,12 @@ TEST(DialoguesFactices, MessagesEtReponsesRestantsALaDestruction) {
             d.reponsesFichier.push_back(QString());
         },
         "Answer queued in reponsesFichier but no dialog took it: cancel");
+    EXPECT_NONFATAL_FAILURE(
+        {
+            DialoguesFactices d;
+            d.reponsesImpression.push_back(true);
+        },
+        "Answer queued in reponsesImpression but no dialog took it: Yes");
 
     DialoguesFactices d;
     d.Information(nullptr, QStringLiteral("a"));

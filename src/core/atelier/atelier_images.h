@@ -31,6 +31,11 @@ public:
     // stay.
     void AppliquerSessionPrecedente();
 
+    // "Aperçu Impression" was asked for once more: the count of this run, from 1. The printer
+    // is read at the first.
+    int CompterApercuImpression() { return ++nombreApercusImpression_; }
+    int nombreApercusImpression() const { return nombreApercusImpression_; }
+
     // The memory's start-up state from the settings as loaded (InitialiserMemoire).
     void InitialiserMemoire();
 
@@ -55,6 +60,7 @@ private:
     DescriptionDessin description_;
     Reglages reglages_;
     MemoireMotifs memoire_;
+    int nombreApercusImpression_ = 0;
 
     // Emits memoireModifiee when the counts differ from `motifs` and `couleurs`.
     void SignalerSiCompteChange(int motifs, int couleurs);

@@ -1,0 +1,80 @@
+// The drawing window's printing: print preview, the print job and the PDF page.
+#include "picture/fenetre_dessin.h"
+
+#include "controls/dialogues.h"
+#include "core/atelier/atelier_images.h"
+#include "core/impression/rendu_page.h"
+#include "picture/imprimante.h"
+
+#include <QAction>
+#include <QPushButton>
+
+Imprimante& TForm2::ObtenirImprimante() {
+    // Made on first use: finding the system's printers can take a moment.
+    if (!imprimante_) {
+        imprimantePropre_ = std::make_unique<Imprimante>();
+        imprimante_ = imprimantePropre_.get();
+    }
+    return *imprimante_;
+}
+
+void TForm2::AfficherApercuImpression() {
+    // The page is read from the printer's settings without opening a job, so no blank page
+    // comes out and the user need not be warned.
+    const bool premier = atelier_.CompterApercuImpression() == 1;
+    if (premier || description_.largeurPage <= 0 || description_.hauteurPage <= 0)
+        LireImprimante(description_, ObtenirImprimante().LirePage(), logicalDpiX());
+    if (!CalculerApercuPage(description_)) {
+        dialogues_.Avertissement(
+            this, QStringLiteral("Aperçu impression impossible : la page de l'imprimante "
+                                 "(%1 × %2 pixels) n'a pas pu être lue. Vérifiez l'imprimante "
+                                 "par défaut du système.")
+                      .arg(description_.largeurPage)
+                      .arg(description_.hauteurPage));
+        return;
+    }
+    BasculerApercuImpression(true);
+    RafraichirApercu();
+}
+
+void TForm2::BasculerApercuImpression(bool on) {
+    button7_->setVisible(on);
+    button11_->setVisible(on);
+    button2_->setVisible(!on);
+    description_.apercuImpression = on;
+    menuParametres_->setEnabled(!on);
+    if (!on)
+        RafraichirApercu();
+}
+
+void TForm2::ImprimerDessin() {
+    Imprimante& imprimante = ObtenirImprimante();
+    if (imprimante.VersPdf()) {
+        ImprimerVersPdf();
+        return;
+    }
+    if (!dialogues_.ConfirmerImpression(this, imprimante.printer()))
+        return;
+    if (const Resultat r = imprimante.ImprimerPage(description_, description_.typeDessin); !r)
+        dialogues_.Erreur(this, r.message);
+}
+
+// No printer on this machine: the page goes to a PDF file, A4 landscape, named by the user in
+// the pictures folder and written whole or not at all.
+void TForm2::ImprimerVersPdf() {
+    OptionsFichier options;
+    options.titre = QStringLiteral("Enregistrer la page à imprimer (PDF)");
+    options.dossierInitial = reglages_.CheminDesFichiers;
+    options.nomFichier =
+        (prefixeCourant_.isEmpty() ? QStringLiteral("Vistrelle") : prefixeCourant_) +
+        QStringLiteral(".pdf");
+    options.filtre = QStringLiteral("PDF (*.pdf)");
+    options.doitExister = false;
+    QString chemin = dialogues_.EnregistrerFichier(this, options);
+    if (chemin.isEmpty())
+        return;
+    if (!chemin.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
+        chemin += QStringLiteral(".pdf");
+    if (const Resultat r = EcrirePdf(chemin, {description_}); !r)
+        dialogues_.Erreur(this, r.message);
+}

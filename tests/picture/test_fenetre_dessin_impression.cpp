@@ -1,0 +1,275 @@
+// Print preview and printing in the drawing window, driven through its buttons, with a printer
+// whose page the test chooses and whose jobs land in a PDF file.
+#include "controls/radio_group.h"
+#include "core/atelier/atelier_images.h"
+#include "core/commun/chemins.h"
+#include "core/dessin/cadrage_apercu.h"
+#include "core/dessin/canevas.h"
+#include "dialogues_factices.h"
+#include "picture/fenetre_dessin.h"
+#include "picture/imprimante.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The system's printer as the test sets it: its page (nothing when it cannot be read) and a
+// count of the reads; its jobs are written to a PDF file.
+class ImprimanteEssai final : public Imprimante {
+public:
+    ImprimanteEssai(std::optional<PageImprimante> page, const QString& sortie)
+        : Imprimante(false)
+        , page_(page) {
+        printer().setOutputFormat(QPrinter::PdfFormat);
+        printer().setOutputFileName(sortie);
+        printer().setResolution(600);
+        printer().setPageLayout(
+            QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(0, 0, 0, 0)));
+    }
+    std::optional<PageImprimante> LirePage() override {
+        ++lectures;
+        return page_;
+    }
+    std::optional<PageImprimante> page_;
+    int lectures = 0;
+};
+
+constexpr PageImprimante pageA4{7016, 4961, 600};
+
+struct Banc {
+    QTemporaryDir dossier;
+    Chemins chemins = CalculerChemins(dossier.filePath(QStringLiteral("vistrelle")));
+    AtelierImages atelier;
+    DescriptionDessin& description = atelier.description();
+    DialoguesFactices dialogues;
+    QString sortie = dossier.filePath(QStringLiteral("travail.pdf"));
+    ImprimanteEssai imprimante;
+    TForm2 fenetre;
+    int rendus = 0;
+
+    explicit Banc(std::optional<PageImprimante> page = pageA4)
+        : imprimante(page, sortie)
+        , fenetre(atelier, dialogues, chemins, imprimante) {
+        description.couleur1 = 0xFFFFFF;
+        description.couleur2 = 0x0000FF;
+        QObject::connect(&fenetre, &TForm2::apercuDessine, [this] { ++rendus; });
+        fenetre.show();
+        QWidget* zone = controle<QWidget>("Image1");
+        for (int essai = 0; essai < 10 && zone->size() != QSize(534, 623); ++essai) {
+            fenetre.resize(fenetre.size() + QSize(534, 623) - zone->size());
+            QCoreApplication::processEvents();
+        }
+        EXPECT_EQ(zone->size(), QSize(534, 623));
+        rendus = 0;
+    }
+
+    template <typename T> T* controle(const char* nom) {
+        T* c = fenetre.findChild<T*>(QString::fromLatin1(nom));
+        EXPECT_NE(c, nullptr) << nom;
+        return c;
+    }
+    void cliquer(const char* nom) { QTest::mouseClick(controle<QPushButton>(nom), Qt::LeftButton); }
+    // What the window shows of print preview: the print buttons, the save button, the menu.
+    bool enApercuImpression() {
+        const bool imprimer = !controle<QPushButton>("Button7")->isHidden();
+        EXPECT_EQ(!controle<QPushButton>("Button11")->isHidden(), imprimer);
+        EXPECT_EQ(controle<QPushButton>("Button2")->isHidden(), imprimer);
+        EXPECT_EQ(fenetre.MenuParametres().isEnabled(), !imprimer);
+        EXPECT_EQ(description.apercuImpression, imprimer);
+        return imprimer;
+    }
+    QImage apercu() {
+        for (const char* nom : {"Label9", "Label1", "Button7", "Button11"})
+            controle<QWidget>(nom)->hide();
+        const QImage image = controle<QWidget>("Image1")->grab().toImage();
+        const bool apercuImpression = description.apercuImpression;
+        controle<QWidget>("Label9")->show();
+        controle<QWidget>("Label1")->show();
+        controle<QWidget>("Button7")->setVisible(apercuImpression);
+        controle<QWidget>("Button11")->setVisible(apercuImpression);
+        return image;
+    }
+};
+
+QByteArray Lire(const QString& chemin) {
+    QFile f(chemin);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Pages of a PDF file and the size of the first, in points.
+struct PagesPdf {
+    int nombre = 0;
+    double largeur = 0;
+    double hauteur = 0;
+};
+PagesPdf LirePagesPdf(const QString& chemin) {
+    const QString texte = QString::fromLatin1(Lire(chemin));
+    PagesPdf p;
+    p.nombre = int(texte.count(QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]"))));
+    const QRegularExpressionMatch m =
+        QRegularExpression(
+            QStringLiteral("/MediaBox\\s*\\[\\s*0\\s+0\\s+([0-9.]+)\\s+([0-9.]+)\\s*\\]"))
+            .match(texte);
+    if (m.hasMatch()) {
+        p.largeur = m.captured(1).toDouble();
+        p.hauteur = m.captured(2).toDouble();
+    }
+    return p;
+}
+
+// The page of 7016 × 4961 printer pixels reduced 14 times into the 534 × 623 area, at (16, 134),
+// with the notice and the centring target; the printer is read once per run.
+TEST(ApercuImpression, LaPageReduiteEtCentreeAvecSaMire) {
+    Banc banc;
+    // One square in the middle: the target alone crosses the page's edges.
+    banc.fenetre.findChild<TRadioGroup*>(QStringLiteral("RadioGroup1"))->setItemIndex(0);
+    banc.fenetre.findChild<TRadioGroup*>(QStringLiteral("RadioGroup2"))->setItemIndex(2);
+    banc.controle<QLineEdit>("Edit8")->setText(QStringLiteral("1"));
+    banc.rendus = 0;
+    EXPECT_FALSE(banc.enApercuImpression());
+    banc.cliquer("Button4");
+    EXPECT_TRUE(banc.enApercuImpression());
+    EXPECT_EQ(banc.imprimante.lectures, 1);
+    EXPECT_EQ(banc.atelier.nombreApercusImpression(), 1);
+    EXPECT_EQ(banc.description.largeurPage, 7016);
+    EXPECT_EQ(banc.description.resolutionImprimante, 600);
+    EXPECT_EQ(banc.description.largeurPageApercu, 501);
+    EXPECT_EQ(banc.description.hauteurPageApercu, 354);
+    EXPECT_EQ(banc.fenetre.RectApercu(), QRect(16, 134, 501, 354));
+    EXPECT_EQ(banc.controle<QLabel>("Label9")->text(), NoticeApercuImpression());
+    EXPECT_EQ(banc.controle<QLabel>("Label1")->text(), QString());
+    EXPECT_EQ(banc.rendus, 1);
+
+    // The target: a line of couleur2 down and across the middle of the page.
+    const QImage vue = banc.apercu();
+    const QRgb rouge = VersQRgb(banc.description.couleur2) & 0xFFFFFF;
+    EXPECT_EQ(vue.pixel(16 + 250, 134 + 3) & 0xFFFFFF, rouge);
+    EXPECT_EQ(vue.pixel(16 + 3, 134 + 177) & 0xFFFFFF, rouge);
+    EXPECT_NE(vue.pixel(16 + 249, 134 + 3) & 0xFFFFFF, rouge);
+
+    // A change in preview re-renders the page view; a second preview reads no printer.
+    banc.fenetre.findChild<TRadioGroup*>(QStringLiteral("RadioGroup2"))->setItemIndex(4);
+    EXPECT_EQ(banc.rendus, 2);
+    EXPECT_EQ(banc.description.largeurImage, 501);
+    banc.cliquer("Button4");
+    EXPECT_EQ(banc.imprimante.lectures, 1);
+    EXPECT_EQ(banc.atelier.nombreApercusImpression(), 2);
+    EXPECT_EQ(banc.rendus, 3);
+    EXPECT_TRUE(banc.enApercuImpression());
+}
+
+TEST(ApercuImpression, AnnulerRameneLApercuNormalEtSesTextes) {
+    Banc banc;
+    banc.description.nombreDeTraces = 9;
+    banc.cliquer("Button4");
+    ASSERT_TRUE(banc.enApercuImpression());
+    banc.cliquer("Button11");
+    EXPECT_FALSE(banc.enApercuImpression());
+    EXPECT_EQ(banc.fenetre.RectApercu(), QRect(87, 167, 360, 288));
+    EXPECT_TRUE(banc.controle<QLabel>("Label9")->text().startsWith(
+        QStringLiteral("Aperçu de l'image pour DVD ou diaporama de 720 x 576")));
+    EXPECT_TRUE(banc.controle<QLabel>("Label1")->text().startsWith(
+        QStringLiteral("Taille rayure conseillée : ")));
+    EXPECT_EQ(banc.dialogues.impressionsDemandees, 0);
+    EXPECT_FALSE(QFile::exists(banc.sortie));
+}
+
+TEST(ApercuImpression, SurvitALaFermetureDeLaFenetre) {
+    Banc banc;
+    banc.cliquer("Button4");
+    banc.fenetre.hide();
+    banc.fenetre.show();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(banc.enApercuImpression());
+    EXPECT_EQ(banc.fenetre.RectApercu(), QRect(16, 134, 501, 354));
+    EXPECT_EQ(banc.imprimante.lectures, 1);
+}
+
+// A page that cannot be used: a French message, and the window stays in normal mode; the next
+// preview reads the printer again.
+TEST(ApercuImpression, PageInutilisable) {
+    for (const std::optional<PageImprimante> page :
+         {std::optional<PageImprimante>(), std::optional(PageImprimante{0, 0, 600})}) {
+        Banc banc(page);
+        banc.cliquer("Button4");
+        ASSERT_EQ(banc.dialogues.messages.size(), 1u);
+        EXPECT_EQ(banc.dialogues.messages[0].genre, QStringLiteral("avertissement"));
+        EXPECT_TRUE(banc.dialogues.messages[0].texte.startsWith(
+            QStringLiteral("Aperçu impression impossible")));
+        EXPECT_FALSE(banc.enApercuImpression());
+        banc.imprimante.page_ = pageA4;
+        banc.cliquer("Button4");
+        EXPECT_EQ(banc.imprimante.lectures, 2);
+        EXPECT_TRUE(banc.enApercuImpression());
+    }
+}
+
+// "Imprimer": the print dialog; confirmed, one landscape page goes to the printer; cancelled,
+// nothing; either way the window leaves print preview.
+TEST(Imprimer, UnePagePaysageApresLeDialogueEtRetourALApercuNormal) {
+    for (const bool confirme : {false, true}) {
+        Banc banc;
+        banc.fenetre.findChild<TRadioGroup*>(QStringLiteral("RadioGroup1"))->setItemIndex(0);
+        banc.cliquer("Button4");
+        banc.dialogues.reponsesImpression.push_back(confirme);
+        banc.cliquer("Button7");
+        EXPECT_EQ(banc.dialogues.impressionsDemandees, 1);
+        EXPECT_FALSE(banc.enApercuImpression());
+        EXPECT_EQ(QFile::exists(banc.sortie), confirme);
+        if (confirme) {
+            const PagesPdf pages = LirePagesPdf(banc.sortie);
+            EXPECT_EQ(pages.nombre, 1);
+            EXPECT_GT(pages.largeur, pages.hauteur);
+            // Written from the printer of the job, whose page Qt counts in whole points.
+            EXPECT_NEAR(banc.description.largeurPage, 7016, 2);
+        }
+    }
+}
+
+// Without a printer: "Imprimer" asks for a PDF file in the pictures folder and writes it whole.
+TEST(Imprimer, SansImprimanteUnFichierPdf) {
+    QTemporaryDir dossier;
+    Banc banc;
+    Imprimante pdf(true);
+    TForm2 fenetre(banc.atelier, banc.dialogues, banc.chemins, pdf);
+    banc.atelier.reglages().CheminDesFichiers = dossier.path() + QLatin1Char('/');
+    fenetre.show();
+    fenetre.resize(banc.fenetre.size());
+    QCoreApplication::processEvents();
+    const QString chemin = dossier.filePath(QStringLiteral("page"));
+    banc.dialogues.reponsesFichier = {QString(), chemin,
+                                      dossier.filePath(QStringLiteral("absent/page.pdf"))};
+    for (int essai = 0; essai < 3; ++essai) {
+        QTest::mouseClick(fenetre.findChild<QPushButton*>(QStringLiteral("Button4")),
+                          Qt::LeftButton);
+        EXPECT_EQ(banc.description.largeurPage, 7016);
+        QTest::mouseClick(fenetre.findChild<QPushButton*>(QStringLiteral("Button7")),
+                          Qt::LeftButton);
+        EXPECT_FALSE(banc.description.apercuImpression);
+    }
+    ASSERT_EQ(banc.dialogues.fichiersDemandes.size(), 3u);
+    EXPECT_EQ(banc.dialogues.fichiersDemandes[0].dossierInitial, dossier.path() + QLatin1Char('/'));
+    EXPECT_TRUE(banc.dialogues.fichiersDemandes[0].nomFichier.endsWith(QLatin1String(".pdf")));
+    EXPECT_EQ(banc.dialogues.impressionsDemandees, 0);
+    const PagesPdf pages = LirePagesPdf(chemin + QStringLiteral(".pdf"));
+    EXPECT_EQ(pages.nombre, 1);
+    EXPECT_GT(pages.largeur, pages.hauteur);
+    // The third file cannot be created: the message names it.
+    ASSERT_EQ(banc.dialogues.messages.size(), 1u);
+    EXPECT_EQ(banc.dialogues.messages[0].genre, QStringLiteral("erreur"));
+    EXPECT_TRUE(banc.dialogues.messages[0].texte.contains(QStringLiteral("absent/page.pdf")));
+    EXPECT_EQ(QDir(dossier.path()).entryList(QDir::Files), QStringList{QStringLiteral("page.pdf")});
+}
+
+} // namespace
