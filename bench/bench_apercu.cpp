@@ -7,6 +7,7 @@
 #include "core/commun/chemins.h"
 #include "core/dessin/description_dessin.h"
 #include "core/reglages/reglages.h"
+#include "dialogues_muets.h"
 #include "picture/fenetre_dessin.h"
 
 #include <QApplication>
@@ -29,20 +30,6 @@ void application() {
     }();
     (void)instance;
 }
-
-// No dialog is opened while measuring; any that would be is cancelled.
-class DialoguesMuets final : public Dialogues {
-public:
-    void Information(QWidget*, const QString&) override {}
-    void Avertissement(QWidget*, const QString&) override {}
-    void Erreur(QWidget*, const QString&) override {}
-    bool Question(QWidget*, const QString&) override { return false; }
-    QString OuvrirFichier(QWidget*, const OptionsFichier&) override { return {}; }
-    QString EnregistrerFichier(QWidget*, const OptionsFichier&) override { return {}; }
-    std::optional<QFont> ChoisirFonte(QWidget*, const QFont&) override { return {}; }
-    std::optional<QColor> ChoisirCouleur(QWidget*, const QColor&) override { return {}; }
-    bool ConfirmerImpression(QWidget*, QPrinter&) override { return false; }
-};
 
 constexpr std::array<QSize, 3> tailles{{{720, 576}, {1920, 1080}, {8000, 6000}}};
 

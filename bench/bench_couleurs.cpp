@@ -6,6 +6,7 @@
 #include "core/atelier/atelier_images.h"
 #include "core/commun/chemins.h"
 #include "core/couleurs/hasard_couleurs.h"
+#include "dialogues_muets.h"
 #include "picture/choix_couleurs.h"
 #include "picture/fenetre_dessin.h"
 
@@ -29,19 +30,6 @@ void application() {
     }();
     (void)instance;
 }
-
-// No dialog is opened while measuring; any that would be is cancelled.
-class DialoguesMuets final : public Dialogues {
-public:
-    void Information(QWidget*, const QString&) override {}
-    void Avertissement(QWidget*, const QString&) override {}
-    void Erreur(QWidget*, const QString&) override {}
-    bool Question(QWidget*, const QString&) override { return false; }
-    QString OuvrirFichier(QWidget*, const OptionsFichier&) override { return {}; }
-    QString EnregistrerFichier(QWidget*, const OptionsFichier&) override { return {}; }
-    std::optional<QFont> ChoisirFonte(QWidget*, const QFont&) override { return {}; }
-    std::optional<QColor> ChoisirCouleur(QWidget*, const QColor&) override { return {}; }
-};
 
 // Both windows shown at 1280 x 800, the drawing window in front as after "&Créer l'image".
 struct Fenetres {

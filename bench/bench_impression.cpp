@@ -7,6 +7,7 @@
 #include "core/atelier/atelier_images.h"
 #include "core/commun/chemins.h"
 #include "core/impression/rendu_page.h"
+#include "dialogues_muets.h"
 #include "picture/fenetre_dessin.h"
 #include "picture/imprimante.h"
 
@@ -31,19 +32,6 @@ void application() {
     }();
     (void)instance;
 }
-
-class DialoguesMuets final : public Dialogues {
-public:
-    void Information(QWidget*, const QString&) override {}
-    void Avertissement(QWidget*, const QString&) override {}
-    void Erreur(QWidget*, const QString&) override {}
-    bool Question(QWidget*, const QString&) override { return false; }
-    QString OuvrirFichier(QWidget*, const OptionsFichier&) override { return {}; }
-    QString EnregistrerFichier(QWidget*, const OptionsFichier&) override { return {}; }
-    std::optional<QFont> ChoisirFonte(QWidget*, const QFont&) override { return {}; }
-    std::optional<QColor> ChoisirCouleur(QWidget*, const QColor&) override { return {}; }
-    bool ConfirmerImpression(QWidget*, QPrinter&) override { return false; }
-};
 
 // A 10 × 10 grid of circles, or a 7 × 7 grid of glyphs, on the A4 page at 600 ppi, with the
 // print preview of the drawing window at its design size (r = 14).

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "controls/dialogues.h"
+
+// Dialogs for the benchmarks: no dialog opens while measuring; any that would is cancelled.
+class DialoguesMuets final : public Dialogues {
+public:
+    void Information(QWidget*, const QString&) override {}
+    void Avertissement(QWidget*, const QString&) override {}
+    void Erreur(QWidget*, const QString&) override {}
+    bool Question(QWidget*, const QString&) override { return false; }
+    QString OuvrirFichier(QWidget*, const OptionsFichier&) override { return {}; }
+    QString EnregistrerFichier(QWidget*, const OptionsFichier&) override { return {}; }
+    std::optional<QFont> ChoisirFonte(QWidget*, const QFont&) override { return {}; }
+    std::optional<QColor> ChoisirCouleur(QWidget*, const QColor&) override { return {}; }
+    bool ConfirmerImpression(QWidget*, QPrinter&) override { return false; }
+};
