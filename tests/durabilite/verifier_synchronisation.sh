@@ -6,6 +6,8 @@
 #   verifier_synchronisation.sh <ecrire_fichiers>
 set -euo pipefail
 programme="$1"
+# LeakSanitizer cannot run under ptrace: a sanitizer build is traced without it.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 command -v strace >/dev/null || { echo "strace absent : vérification sautée"; exit 77; }
 travail="$(mktemp -d)"
 trap 'rm -rf "$travail"' EXIT

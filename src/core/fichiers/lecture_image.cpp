@@ -5,6 +5,8 @@
 #include <QImageReader>
 #include <QtEndian>
 
+#include <algorithm>
+#include <array>
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
@@ -223,6 +225,8 @@ bool LireAvecQt(QIODevice* source, QImage* image) {
 // handed to Qt, which must read exactly up to the end-of-bitmap marker.
 std::optional<QImage> LireBmpCompresse(QFile& fichier) {
     const QByteArray octets = fichier.readAll();
+    if (octets.size() < 34) // the file changed since its header was checked
+        return std::nullopt;
     const auto* o = reinterpret_cast<const uchar*>(octets.constData());
     const quint32 compression = qFromLittleEndian<quint32>(o + 30);
     if (qFromLittleEndian<quint16>(o + 28) != (compression == 1 ? 8 : 4))
@@ -249,11 +253,13 @@ std::optional<QImage> LireBmp(const QString& chemin) {
     const QByteArray entete = fichier.peek(34);
     if (!EnteteBmpValide(entete, fichier.size()))
         return std::nullopt;
-    if (entete.size() >= 34 && qFromLittleEndian<quint32>(entete.constData() + 14) != 12) {
-        const quint32 compression = qFromLittleEndian<quint32>(entete.constData() + 30);
-        if (compression == 1 || compression == 2)
-            return LireBmpCompresse(fichier);
-    }
+    // Copied out of the buffer, which may be shorter than 34 bytes for an OS/2 header.
+    std::array<uchar, 34> champs{};
+    std::copy(entete.cbegin(), entete.cend(), champs.begin());
+    const quint32 tailleEntete = qFromLittleEndian<quint32>(champs.data() + 14);
+    const quint32 compression = qFromLittleEndian<quint32>(champs.data() + 30);
+    if (tailleEntete != 12 && (compression == 1 || compression == 2))
+        return LireBmpCompresse(fichier);
     QImage image;
     if (!LireAvecQt(&fichier, &image))
         return std::nullopt;
