@@ -1,9 +1,15 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building and testing need, and only those that are missing.
+#   scripts/deps.sh           what scripts/test.sh and scripts/run.sh need
+#   scripts/deps.sh --fuzz    also clang with libFuzzer and the sanitizer runtimes, and strace
+#                             for the folder-flush check
 set -euo pipefail
 
 paquets=(g++ cmake make qt6-base-dev libjpeg62-turbo-dev libgtest-dev libgmock-dev
          libbenchmark-dev fonts-dejavu-core qt6-translations-l10n)
+if [ "${1:-}" = "--fuzz" ]; then
+    paquets+=(clang libclang-rt-14-dev strace)
+fi
 
 manquants=()
 for p in "${paquets[@]}"; do

@@ -136,3 +136,49 @@ TEST(FichierAtomique, DossierOuFichierEnLectureSeuleLaisseLAncienFichier) {
         QFile::setPermissions(protege, ouvert);
     }
 }
+
+// The streaming form: the pieces make the file; a failure of the writer leaves the old file,
+// with the writer's own message when it has one.
+TEST(FichierAtomique, EcritureEnFluxEntiereOuRien) {
+    struct Cas {
+        const char* nom;
+        bool reussit;
+        QString message; // of the piece writer
+        QString attendu; // %1: the path
+    };
+    const Cas cas[] = {
+        {"trois morceaux", true, {}, {}},
+        {"échec avec message", false, QStringLiteral("Impossible d'encoder"),
+         QStringLiteral("Impossible d'encoder")},
+        {"échec sans message", false, {}, QStringLiteral("Impossible d'écrire le fichier %1")},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        QTemporaryDir dossier;
+        const QString chemin = dossier.filePath(QStringLiteral("image.bmp"));
+        Ecrire(chemin, "ancien");
+        const Resultat r = EcrireFichierEnFlux(chemin, [&](QIODevice& fichier) {
+            for (const QByteArray& morceau :
+                 {QByteArray("BM"), QByteArray(70'000, 'x'), QByteArray("fin")})
+                EXPECT_EQ(fichier.write(morceau), morceau.size());
+            return Resultat{.ok = c.reussit, .message = c.message};
+        });
+        EXPECT_EQ(r.ok, c.reussit);
+        EXPECT_EQ(r.message,
+                  c.attendu.contains(QLatin1String("%1")) ? c.attendu.arg(chemin) : c.attendu);
+        EXPECT_EQ(Lire(chemin),
+                  c.reussit ? QByteArray("BM") + QByteArray(70'000, 'x') + "fin" : "ancien");
+        EXPECT_EQ(Contenu(dossier.path()), QStringList{QStringLiteral("image.bmp")});
+    }
+
+    QTemporaryDir dossier;
+    const QString absent = dossier.filePath(QStringLiteral("absent/image.bmp"));
+    bool appele = false;
+    const Resultat r = EcrireFichierEnFlux(absent, [&](QIODevice&) {
+        appele = true;
+        return Resultat{};
+    });
+    EXPECT_FALSE(r);
+    EXPECT_EQ(r.message, QStringLiteral("Impossible de créer le fichier %1").arg(absent));
+    EXPECT_FALSE(appele);
+}

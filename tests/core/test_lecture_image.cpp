@@ -8,7 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include <jpeglib.h>
 
 namespace {
 // Left half red, right half blue, 40 x 30.
@@ -43,6 +48,82 @@ QByteArray bmpDeclarant(qint32 largeur, qint32 hauteur) {
     return octets;
 }
 
+// A grey progressive JPEG of `cote` x `cote` pixels with exactly `nombreDeScans` scans: the DC
+// scan, then each AC coefficient in turn sent one bit at a time (a first scan of its top bits
+// and up to 10 refinements). Scans past the first few hundred add nothing a decoder needs, but
+// it must read them all.
+QByteArray jpegProgressif(int cote, int nombreDeScans) {
+    std::vector<jpeg_scan_info> scans;
+    scans.push_back({1, {0}, 0, 0, 0, 0});
+    for (int k = 1; k <= 63; ++k) {
+        scans.push_back({1, {0}, k, k, 0, 10});
+        for (int bit = 10; bit >= 1; --bit)
+            scans.push_back({1, {0}, k, k, bit, bit - 1});
+    }
+    EXPECT_LE(nombreDeScans, int(scans.size()));
+    scans.resize(std::size_t(nombreDeScans));
+
+    QImage gris(cote, cote, QImage::Format_Grayscale8);
+    for (int y = 0; y < cote; ++y)
+        for (int x = 0; x < cote; ++x)
+            gris.scanLine(y)[x] = uchar((x * 7 + y * 13 + (x ^ y)) & 0xFF);
+    jpeg_compress_struct info;
+    jpeg_error_mgr erreur;
+    info.err = jpeg_std_error(&erreur);
+    jpeg_create_compress(&info);
+    unsigned char* sortie = nullptr;
+    unsigned long taille = 0;
+    jpeg_mem_dest(&info, &sortie, &taille);
+    info.image_width = JDIMENSION(cote);
+    info.image_height = JDIMENSION(cote);
+    info.input_components = 1;
+    info.in_color_space = JCS_GRAYSCALE;
+    jpeg_set_defaults(&info);
+    info.scan_info = scans.data();
+    info.num_scans = int(scans.size());
+    jpeg_start_compress(&info, TRUE);
+    while (info.next_scanline < info.image_height) {
+        JSAMPROW ligne = gris.scanLine(int(info.next_scanline));
+        jpeg_write_scanlines(&info, &ligne, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    QByteArray octets(reinterpret_cast<const char*>(sortie), qsizetype(taille));
+    std::free(sortie);
+    return octets;
+}
+
+// The number of start-of-scan markers in a JPEG stream.
+int compterScans(const QByteArray& jpeg) {
+    return int(jpeg.count(QByteArray("\xFF\xDA", 2)));
+}
+
+// A 6 x 3 run-length BMP (8 or 4 bits) whose palette is black, red, green, blue. Bottom row
+// all red; middle row blue, blue, blue, black, red, green; top row all green.
+QByteArray bmpRle(bool quatreBits) {
+    const QByteArray donnees =
+        quatreBits ? QByteArray::fromHex("0611 0000 0333 0003 0120 0000 0622 0001")
+                   : QByteArray::fromHex("0601 0000 0303 0003 000102 00 0000 0602 0001");
+    QByteArray octets(14 + 40 + 16, '\0');
+    auto* o = reinterpret_cast<uchar*>(octets.data());
+    o[0] = 'B';
+    o[1] = 'M';
+    qToLittleEndian<quint32>(quint32(octets.size() + donnees.size()), o + 2);
+    qToLittleEndian<quint32>(14 + 40 + 16, o + 10);
+    qToLittleEndian<quint32>(40, o + 14);
+    qToLittleEndian<qint32>(6, o + 18);
+    qToLittleEndian<qint32>(3, o + 22);
+    qToLittleEndian<quint16>(1, o + 26);
+    qToLittleEndian<quint16>(quatreBits ? 4 : 8, o + 28);
+    qToLittleEndian<quint32>(quatreBits ? 2 : 1, o + 30);
+    qToLittleEndian<quint32>(quint32(donnees.size()), o + 34);
+    qToLittleEndian<quint32>(4, o + 46);
+    const quint32 palette[] = {0x000000, 0xFF0000, 0x00FF00, 0x0000FF}; // stored B, G, R, 0
+    for (int i = 0; i < 4; ++i)
+        qToLittleEndian<quint32>(palette[i], o + 54 + 4 * i);
+    return octets + donnees;
+}
+
 bool procheDe(QRgb a, QColor b) {
     return std::abs(qRed(a) - b.red()) < 16 && std::abs(qGreen(a) - b.green()) < 16 &&
            std::abs(qBlue(a) - b.blue()) < 16;
@@ -56,6 +137,134 @@ TEST(LectureImage, JpegDecodeParLibjpeg) {
     EXPECT_EQ(image->format(), QImage::Format_RGB32);
     EXPECT_TRUE(procheDe(image->pixel(5, 15), Qt::red));
     EXPECT_TRUE(procheDe(image->pixel(35, 15), Qt::blue));
+}
+
+// A decode stops at scan scansMax + 1, or once its scans have covered more than
+// blocsParcourusMax blocks: such a file is a load failure, not a long wait.
+TEST(LectureImage, JpegAuTravailBorne) {
+    const LimitesJpeg parDefaut;
+    // 64 x 64 grey: 64 blocks a scan.
+    const LimitesJpeg budgetDeDixScans{.blocsParcourusMax = 64 * 10};
+    struct Cas {
+        const char* nom;
+        int scans;
+        LimitesJpeg limites;
+        bool lisible;
+    };
+    const Cas cas[] = {
+        {"dix scans", 10, parDefaut, true},
+        {"au plafond de scans", parDefaut.scansMax, parDefaut, true},
+        {"un scan de trop", parDefaut.scansMax + 1, parDefaut, false},
+        {"des centaines de trop", 694, parDefaut, false},
+        {"budget de blocs atteint", 10, budgetDeDixScans, true},
+        {"budget de blocs dépassé", 11, budgetDeDixScans, false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        const QByteArray jpeg = jpegProgressif(64, c.scans);
+        ASSERT_EQ(compterScans(jpeg), c.scans);
+        const std::optional<QImage> image = DecoderJpeg(jpeg, c.limites);
+        ASSERT_EQ(image.has_value(), c.lisible);
+        if (image) {
+            EXPECT_EQ(image->size(), QSize(64, 64));
+        }
+    }
+    // The picture loader applies the default limits.
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath(QStringLiteral("scans.jpg"));
+    ecrireFichier(chemin, jpegProgressif(64, parDefaut.scansMax + 1));
+    EXPECT_FALSE(LireJpeg(chemin).has_value());
+    ecrireFichier(chemin, jpegProgressif(64, parDefaut.scansMax));
+    EXPECT_TRUE(LireJpeg(chemin).has_value());
+}
+
+TEST(LectureImage, JpegProgressifOrdinaireSeCharge) {
+    // libjpeg's own progression: ten scans over three components.
+    const QImage source = imageTest().scaled(400, 300);
+    const QByteArray jpeg = [&] {
+        jpeg_compress_struct info;
+        jpeg_error_mgr erreur;
+        info.err = jpeg_std_error(&erreur);
+        jpeg_create_compress(&info);
+        unsigned char* sortie = nullptr;
+        unsigned long taille = 0;
+        jpeg_mem_dest(&info, &sortie, &taille);
+        info.image_width = JDIMENSION(source.width());
+        info.image_height = JDIMENSION(source.height());
+        info.input_components = 4;
+        info.in_color_space = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRX : JCS_EXT_XRGB;
+        jpeg_set_defaults(&info);
+        jpeg_simple_progression(&info);
+        jpeg_start_compress(&info, TRUE);
+        while (info.next_scanline < info.image_height) {
+            JSAMPROW ligne = const_cast<JSAMPROW>(source.constScanLine(int(info.next_scanline)));
+            jpeg_write_scanlines(&info, &ligne, 1);
+        }
+        jpeg_finish_compress(&info);
+        jpeg_destroy_compress(&info);
+        QByteArray octets(reinterpret_cast<const char*>(sortie), qsizetype(taille));
+        std::free(sortie);
+        return octets;
+    }();
+    EXPECT_EQ(compterScans(jpeg), 10);
+    const std::optional<QImage> image = DecoderJpeg(jpeg);
+    ASSERT_TRUE(image.has_value());
+    EXPECT_EQ(image->size(), QSize(400, 300));
+    EXPECT_TRUE(procheDe(image->pixel(50, 150), Qt::red));
+    EXPECT_TRUE(procheDe(image->pixel(350, 150), Qt::blue));
+}
+
+// Qt reads run-length data cut anywhere as a whole picture: a cut or damaged file is refused,
+// a whole one loads with its pixels.
+TEST(LectureImage, BmpCompresseTronqueRefuse) {
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath(QStringLiteral("rle.bmp"));
+    for (const bool quatreBits : {false, true}) {
+        SCOPED_TRACE(quatreBits ? "RLE4" : "RLE8");
+        const QByteArray entier = bmpRle(quatreBits);
+        ecrireFichier(chemin, entier);
+        const std::optional<QImage> image = LireBmp(chemin);
+        ASSERT_TRUE(image.has_value());
+        ASSERT_EQ(image->size(), QSize(6, 3));
+        const QColor attendu[3][6] = {
+            {Qt::green, Qt::green, Qt::green, Qt::green, Qt::green, Qt::green},
+            {Qt::blue, Qt::blue, Qt::blue, Qt::black, Qt::red, Qt::green},
+            {Qt::red, Qt::red, Qt::red, Qt::red, Qt::red, Qt::red},
+        };
+        for (int y = 0; y < 3; ++y)
+            for (int x = 0; x < 6; ++x)
+                EXPECT_EQ(QColor(image->pixel(x, y)), attendu[y][x]) << x << ", " << y;
+
+        // Bytes after the end-of-bitmap marker change nothing.
+        ecrireFichier(chemin, entier + QByteArray(7, '\x05'));
+        EXPECT_TRUE(LireBmp(chemin).has_value());
+
+        // Cut anywhere in the pixel data, the end-of-bitmap marker included.
+        for (qsizetype taille = 14 + 40 + 16 + 1; taille < entier.size(); ++taille) {
+            ecrireFichier(chemin, entier.left(taille));
+            EXPECT_FALSE(LireBmp(chemin).has_value()) << taille << " octets";
+        }
+
+        // Damaged, the end-of-bitmap marker still there: a run past the end of its row, a jump
+        // out of the picture, a run above the top row.
+        const qsizetype debut = 14 + 40 + 16;
+        struct Degat {
+            const char* nom;
+            qsizetype position;
+            QByteArray octets;
+        };
+        const Degat degats[] = {
+            {"course trop longue", debut, QByteArray::fromHex("07")},
+            {"saut hors de l'image", debut + 2, QByteArray::fromHex("0002 0603")},
+            {"ligne de trop", entier.size() - 4, QByteArray::fromHex("0000 0601 0001")},
+        };
+        for (const Degat& d : degats) {
+            QByteArray abime = entier;
+            abime.replace(d.position, d.octets.size(), d.octets);
+            ecrireFichier(chemin, abime);
+            EXPECT_FALSE(LireBmp(chemin).has_value()) << d.nom;
+        }
+    }
 }
 
 TEST(LectureImage, FichiersIllisiblesDonnentLeRemplacant) {

@@ -1,10 +1,17 @@
 #include "core/dessin/rendu_ecran.h"
 #include "core/fichiers/ecriture_image.h"
+#include "images_test.h"
 
+#include <QBuffer>
 #include <QFile>
+#include <QPainter>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include <jpeglib.h>
 
 namespace {
 
@@ -24,7 +31,94 @@ QByteArray PremiereTableDeQuantification(const QByteArray& jpeg) {
     return dqt < 0 ? QByteArray() : jpeg.mid(dqt + 5, 64);
 }
 
+QByteArray LireTout(const QString& chemin) {
+    QFile f(chemin);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Qt's own 24-bit BMP of the picture, as a whole.
+QByteArray BmpDeQt(const QImage& image) {
+    QByteArray octets;
+    QBuffer tampon(&octets);
+    tampon.open(QIODevice::WriteOnly);
+    image.convertToFormat(QImage::Format_RGB32).save(&tampon, "BMP");
+    return octets;
+}
+
+// libjpeg fed the whole 32-bit raster at once, into memory, with its defaults at `qualite`.
+QByteArray JpegDUnBloc(const QImage& image, int qualite) {
+    const QImage source = image.format() == QImage::Format_ARGB32
+                              ? image
+                              : image.convertToFormat(QImage::Format_RGB32);
+    jpeg_compress_struct info;
+    jpeg_error_mgr erreur;
+    info.err = jpeg_std_error(&erreur);
+    jpeg_create_compress(&info);
+    unsigned char* sortie = nullptr;
+    unsigned long taille = 0;
+    jpeg_mem_dest(&info, &sortie, &taille);
+    info.image_width = JDIMENSION(source.width());
+    info.image_height = JDIMENSION(source.height());
+    info.input_components = 4;
+    info.in_color_space = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRX : JCS_EXT_XRGB;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, qualite, TRUE);
+    jpeg_start_compress(&info, TRUE);
+    std::vector<JSAMPROW> lignes;
+    for (int y = 0; y < source.height(); ++y)
+        lignes.push_back(const_cast<JSAMPROW>(source.constScanLine(y)));
+    jpeg_write_scanlines(&info, lignes.data(), JDIMENSION(lignes.size()));
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    QByteArray octets(reinterpret_cast<const char*>(sortie), qsizetype(taille));
+    std::free(sortie);
+    return octets;
+}
+
 } // namespace
+
+// The files are written row by row from the raster; their bytes are those of the whole-picture
+// encoders: Qt's 24-bit BMP writer and libjpeg fed the raster at once.
+TEST(EcritureImage, EcritureParLignesIdentiqueAuxEncodeursEntiers) {
+    QImage avecAlpha(33, 17, QImage::Format_ARGB32);
+    avecAlpha.fill(QColor(10, 200, 30, 90));
+    QImage resolution = Dessin();
+    resolution.setDotsPerMeterX(5000);
+    resolution.setDotsPerMeterY(1234);
+    QImage degrade(301, 203, QImage::Format_RGB32);
+    for (int y = 0; y < degrade.height(); ++y)
+        for (int x = 0; x < degrade.width(); ++x)
+            degrade.setPixel(x, y, qRgb(x % 256, y % 256, (x * y) % 256));
+    QImage indexee = degrade.convertToFormat(QImage::Format_Indexed8);
+    struct Cas {
+        const char* nom;
+        QImage image;
+    };
+    const Cas cas[] = {
+        {"dessin", Dessin()},
+        {"largeur impaire, lignes complétées", degrade},
+        {"un pixel", uni(1, 1, 0xFF123456)},
+        {"canal alpha", avecAlpha},
+        {"résolution propre", resolution},
+        {"16 bits", degrade.convertToFormat(QImage::Format_RGB16)},
+        {"indexée", indexee},
+        {"monochrome", degrade.convertToFormat(QImage::Format_Mono)},
+        {"plus haute que large", degrade.transformed(QTransform().rotate(90))},
+    };
+    QTemporaryDir dossier;
+    const QString bmp = dossier.filePath(QStringLiteral("a.bmp"));
+    const QString jpeg = dossier.filePath(QStringLiteral("a.jpg"));
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        ASSERT_TRUE(EcrireBmp(c.image, bmp));
+        EXPECT_EQ(LireTout(bmp), BmpDeQt(c.image));
+        for (int qualite : {100, 75, 10}) {
+            ASSERT_TRUE(EcrireJpeg(c.image, jpeg, qualite));
+            EXPECT_EQ(LireTout(jpeg), JpegDUnBloc(c.image, qualite)) << qualite;
+            EXPECT_EQ(EncoderJpeg(c.image, qualite), JpegDUnBloc(c.image, qualite)) << qualite;
+        }
+    }
+}
 
 TEST(EcritureImage, BmpVingtQuatreBitsSansPerte) {
     const QImage image = Dessin();

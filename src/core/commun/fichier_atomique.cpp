@@ -37,16 +37,30 @@ QString DossierDuFichier(const QString& chemin) {
 
 } // namespace
 
-Resultat EcrireFichierEntier(const QByteArray& contenu, const QString& chemin) {
+Resultat EcrireFichierEnFlux(const QString& chemin,
+                             const std::function<Resultat(QIODevice&)>& ecrire) {
     QSaveFile fichier(chemin);
     if (!fichier.open(QIODevice::WriteOnly))
         return {.ok = false, .message = MessageCreationImpossible(chemin)};
-    // A short write is never committed: the temporary file goes with `fichier`.
-    if (fichier.write(contenu) != contenu.size() || !fichier.commit())
+    // A failed or short write is never committed: the temporary file goes with `fichier`.
+    Resultat ecrit = ecrire(fichier);
+    if (!ecrit && !ecrit.message.isEmpty())
+        return ecrit;
+    if (!ecrit || !fichier.commit())
         return {.ok = false,
                 .message = QStringLiteral("Impossible d'écrire le fichier %1").arg(chemin)};
-    SynchroniserDossier(DossierDuFichier(chemin));
+    SynchroniserDossierDuFichier(chemin);
     return {};
+}
+
+Resultat EcrireFichierEntier(const QByteArray& contenu, const QString& chemin) {
+    return EcrireFichierEnFlux(chemin, [&contenu](QIODevice& fichier) {
+        return Resultat{.ok = fichier.write(contenu) == contenu.size()};
+    });
+}
+
+void SynchroniserDossierDuFichier(const QString& chemin) {
+    SynchroniserDossier(DossierDuFichier(chemin));
 }
 
 QString MessageCreationImpossible(const QString& chemin) {

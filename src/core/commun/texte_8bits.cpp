@@ -77,5 +77,9 @@ QByteArray EncoderTexte8Bits(const QString& texte) {
         if (c1Seulement && DecoderTexte8Bits(parCaractere) == texte)
             return parCaractere;
     }
+    // The reader drops a byte-order mark that starts UTF-8 bytes: a text that starts with one
+    // keeps it behind a second.
+    if (texte.startsWith(QChar(0xFEFF)))
+        return QByteArray("\xEF\xBB\xBF") + texte.toUtf8();
     return texte.toUtf8();
 }

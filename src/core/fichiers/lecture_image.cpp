@@ -5,8 +5,11 @@
 #include <QImageReader>
 #include <QtEndian>
 
+#include <algorithm>
+#include <array>
 #include <csetjmp>
 #include <cstdio>
+#include <cstdlib>
 
 #include <jpeglib.h>
 
@@ -58,6 +61,52 @@ bool EnteteBmpValide(const QByteArray& entete, qint64 tailleFichier) {
     return compression == 1 || compression == 2; // run-length rows, checked while reading
 }
 
+// Walks run-length compressed rows (4 or 8 bits per pixel) from `debut`: every run and jump
+// must stay inside the picture and the data must reach its end-of-bitmap marker. Returns the
+// offset just past that marker, or -1. Qt's reader accepts data cut anywhere and clips runs
+// silently, which would show a truncated or damaged file as a whole picture.
+qint64 FinDonneesRle(const QByteArray& octets, qint64 debut, qint64 largeur, qint64 hauteur,
+                     bool quatreBits) {
+    const auto* o = reinterpret_cast<const uchar*>(octets.constData());
+    const qint64 taille = octets.size();
+    qint64 i = debut;
+    qint64 x = 0;
+    qint64 y = 0;
+    while (i + 1 < taille) {
+        const uchar premier = o[i];
+        const uchar second = o[i + 1];
+        i += 2;
+        if (premier != 0) { // a run of `premier` pixels
+            if (y >= hauteur || x + premier > largeur)
+                return -1;
+            x += premier;
+        } else if (second == 0) { // end of row
+            x = 0;
+            if (++y > hauteur)
+                return -1;
+        } else if (second == 1) { // end of bitmap
+            return i;
+        } else if (second == 2) { // jump right and up
+            if (i + 1 >= taille)
+                return -1;
+            x += o[i];
+            y += o[i + 1];
+            i += 2;
+            if (x >= largeur || y >= hauteur)
+                return -1;
+        } else { // `second` pixels given one by one, padded to a whole number of words
+            if (y >= hauteur || x + second > largeur)
+                return -1;
+            x += second;
+            const qint64 octetsPixels = quatreBits ? (second + 1) / 2 : second;
+            i += (octetsPixels + 1) / 2 * 2;
+            if (i > taille)
+                return -1;
+        }
+    }
+    return -1;
+}
+
 struct ErreurJpeg {
     jpeg_error_mgr pub;
     std::jmp_buf saut;
@@ -75,9 +124,35 @@ void MessageJpeg(j_common_ptr info, int niveau) {
 
 void SansSortieTexte(j_common_ptr) {}
 
+// Counts the work of a decode as libjpeg reads its scans and stops it past the limits.
+struct SuiviJpeg {
+    jpeg_progress_mgr pub;
+    LimitesJpeg limites;
+    int dernierScan;
+    qint64 blocsParcourus;
+};
+
+void SuivreDecodage(j_common_ptr commun) {
+    auto* info = reinterpret_cast<j_decompress_ptr>(commun);
+    auto* suivi = reinterpret_cast<SuiviJpeg*>(commun->progress);
+    if (info->input_scan_number == suivi->dernierScan)
+        return;
+    suivi->dernierScan = info->input_scan_number;
+    if (info->input_scan_number > suivi->limites.scansMax)
+        std::longjmp(reinterpret_cast<ErreurJpeg*>(commun->err)->saut, 1);
+    for (int i = 0; i < info->comps_in_scan; ++i) {
+        const jpeg_component_info* composante = info->cur_comp_info[i];
+        suivi->blocsParcourus +=
+            qint64(composante->width_in_blocks) * qint64(composante->height_in_blocks);
+    }
+    if (suivi->blocsParcourus > suivi->limites.blocsParcourusMax)
+        std::longjmp(reinterpret_cast<ErreurJpeg*>(commun->err)->saut, 1);
+}
+
 // Decodes into *image. Every object whose life crosses the jump lives in the caller or is
 // plain data, so no destructor is skipped.
-bool DecoderDansImage(const uchar* octets, unsigned long taille, QImage* image) {
+bool DecoderDansImage(const uchar* octets, unsigned long taille, const LimitesJpeg& limites,
+                      QImage* image) {
     jpeg_decompress_struct info;
     ErreurJpeg erreur;
     info.err = jpeg_std_error(&erreur.pub);
@@ -89,6 +164,10 @@ bool DecoderDansImage(const uchar* octets, unsigned long taille, QImage* image) 
         return false;
     }
     jpeg_create_decompress(&info);
+    SuiviJpeg suivi{};
+    suivi.pub.progress_monitor = SuivreDecodage;
+    suivi.limites = limites;
+    info.progress = &suivi.pub;
     jpeg_mem_src(&info, octets, taille);
     jpeg_read_header(&info, TRUE);
     if (!TailleAcceptable(info.image_width, info.image_height)) {
@@ -117,12 +196,12 @@ bool DecoderDansImage(const uchar* octets, unsigned long taille, QImage* image) 
 }
 } // namespace
 
-std::optional<QImage> DecoderJpeg(const QByteArray& octets) {
+std::optional<QImage> DecoderJpeg(const QByteArray& octets, const LimitesJpeg& limites) {
     if (octets.isEmpty())
         return std::nullopt;
     QImage image;
     if (!DecoderDansImage(reinterpret_cast<const uchar*>(octets.constData()),
-                          static_cast<unsigned long>(octets.size()), &image))
+                          static_cast<unsigned long>(octets.size()), limites, &image))
         return std::nullopt;
     return image;
 }
@@ -134,17 +213,55 @@ std::optional<QImage> LireJpeg(const QString& chemin) {
     return DecoderJpeg(fichier.readAll());
 }
 
+namespace {
+bool LireAvecQt(QIODevice* source, QImage* image) {
+    QImageReader lecteur(source, "bmp");
+    lecteur.setDecideFormatFromContent(false);
+    lecteur.setAllocationLimit(static_cast<int>(pixelsMaxImage * 4 / (1024 * 1024)) + 1);
+    return lecteur.read(image) && !image->isNull();
+}
+
+// A run-length compressed file, read whole (it is small beside its picture), checked, then
+// handed to Qt, which must read exactly up to the end-of-bitmap marker.
+std::optional<QImage> LireBmpCompresse(QFile& fichier) {
+    const QByteArray octets = fichier.readAll();
+    if (octets.size() < 34) // the file changed since its header was checked
+        return std::nullopt;
+    const auto* o = reinterpret_cast<const uchar*>(octets.constData());
+    const quint32 compression = qFromLittleEndian<quint32>(o + 30);
+    if (qFromLittleEndian<quint16>(o + 28) != (compression == 1 ? 8 : 4))
+        return std::nullopt;
+    const qint64 fin =
+        FinDonneesRle(octets, qFromLittleEndian<quint32>(o + 10), qFromLittleEndian<qint32>(o + 18),
+                      std::abs(qint64(qFromLittleEndian<qint32>(o + 22))), compression == 2);
+    if (fin < 0)
+        return std::nullopt;
+    QBuffer tampon;
+    tampon.setData(octets);
+    tampon.open(QIODevice::ReadOnly);
+    QImage image;
+    if (!LireAvecQt(&tampon, &image) || tampon.pos() != fin)
+        return std::nullopt;
+    return image;
+}
+} // namespace
+
 std::optional<QImage> LireBmp(const QString& chemin) {
     QFile fichier(chemin);
     if (!fichier.open(QIODevice::ReadOnly))
         return std::nullopt;
-    if (!EnteteBmpValide(fichier.peek(34), fichier.size()))
+    const QByteArray entete = fichier.peek(34);
+    if (!EnteteBmpValide(entete, fichier.size()))
         return std::nullopt;
-    QImageReader lecteur(&fichier, "bmp");
-    lecteur.setDecideFormatFromContent(false);
-    lecteur.setAllocationLimit(static_cast<int>(pixelsMaxImage * 4 / (1024 * 1024)) + 1);
+    // Copied out of the buffer, which may be shorter than 34 bytes for an OS/2 header.
+    std::array<uchar, 34> champs{};
+    std::copy(entete.cbegin(), entete.cend(), champs.begin());
+    const quint32 tailleEntete = qFromLittleEndian<quint32>(champs.data() + 14);
+    const quint32 compression = qFromLittleEndian<quint32>(champs.data() + 30);
+    if (tailleEntete != 12 && (compression == 1 || compression == 2))
+        return LireBmpCompresse(fichier);
     QImage image;
-    if (!lecteur.read(&image) || image.isNull())
+    if (!LireAvecQt(&fichier, &image))
         return std::nullopt;
     return image;
 }

@@ -10,15 +10,29 @@
 inline constexpr qint64 pixelsMaxImage = 64LL * 1024 * 1024;
 inline constexpr int coteMaxImage = 32768;
 
+// The work of one JPEG decode is bounded, so a crafted file cannot hold the program for long: a
+// decode stops, as a failure, at scan number scansMax + 1, or once the blocks its scans cover,
+// summed over the scans, pass blocsParcourusMax. A camera file has about ten scans; libjpeg's
+// usual progression over the largest picture allowed (8192 x 8192, 4:2:0) covers about 8 M
+// blocks, a quarter of the budget.
+struct LimitesJpeg {
+    int scansMax = 300;
+    qint64 blocsParcourusMax = 32LL * 1024 * 1024;
+};
+
 // Reads a Windows bitmap (BMP) file, whatever its name. The header is checked first; a
 // missing, truncated or malformed file, or one whose declared size is absurd, gives nothing.
+// Run-length compressed rows must stay inside the picture and end with their end-of-bitmap
+// marker within the file.
 // The picture keeps the format Qt reads it in (Format_Mono for a 1-bit file).
 [[nodiscard]] std::optional<QImage> LireBmp(const QString& chemin);
 
-// Decodes a JPEG file with libjpeg-turbo into Format_RGB32. Corrupt or truncated data, or a
-// declared size beyond the limits above, gives nothing; it never ends the program.
+// Decodes a JPEG file with libjpeg-turbo into Format_RGB32. Corrupt or truncated data, a
+// declared size beyond the limits above, or a decode past `limites`, gives nothing; it never
+// ends the program.
 [[nodiscard]] std::optional<QImage> LireJpeg(const QString& chemin);
-[[nodiscard]] std::optional<QImage> DecoderJpeg(const QByteArray& octets);
+[[nodiscard]] std::optional<QImage> DecoderJpeg(const QByteArray& octets,
+                                                const LimitesJpeg& limites = {});
 
 // The working picture of the animation side and its placeholder fallback.
 class ChargeurImages {

@@ -1,6 +1,7 @@
 #include "core/reglages/magasin_reglages.h"
 
 #include "core/commun/entier_decimal.h"
+#include "core/commun/fichier_atomique.h"
 
 #include <QSettings>
 
@@ -68,6 +69,9 @@ void MagasinReglagesQt::EcrireEntier(const QString& nom, int valeur) {
 
 void MagasinReglagesQt::Fermer() {
     settings_->sync();
+    // QSettings replaces its file whole but does not flush the folder after the rename.
+    if (settings_->status() == QSettings::NoError)
+        SynchroniserDossierDuFichier(settings_->fileName());
 }
 
 std::optional<QString> MagasinReglagesMemoire::LireTexte(const QString& nom) const {

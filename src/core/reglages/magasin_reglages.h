@@ -22,7 +22,8 @@ public:
     [[nodiscard]] virtual bool OuvrirEnEcriture() = 0;
     virtual void EcrireTexte(const QString& nom, const QString& valeur) = 0;
     virtual void EcrireEntier(const QString& nom, int valeur) = 0;
-    // Hands what was written to the store.
+    // Hands what was written to the store; a file-based store is then on disk, its folder
+    // flushed.
     virtual void Fermer() = 0;
 };
 

@@ -1,0 +1,153 @@
+// Files at their worst: the memory a large save needs beyond the raster (BMP and JPEG are
+// written row by row, so about nothing; encoding to a whole buffer first costs the file again),
+// and the time of JPEG decodes at the work limits of the reader (a crafted progressive file
+// with hundreds of scans is stopped; a legitimate progressive file of the largest size loads).
+#include "core/commun/fichier_atomique.h"
+#include "core/fichiers/ecriture_image.h"
+#include "core/fichiers/lecture_image.h"
+
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <vector>
+
+#include <jpeglib.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+long PicMemoireKo() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+// In a child process, so each measure starts from a fresh peak: the raster is made and touched,
+// then `enregistrer` runs; the result is the growth of the peak memory, in MB.
+template <typename Enregistrer>
+double SurcoutEnregistrement(int largeur, int hauteur, Enregistrer enregistrer) {
+    int tube[2];
+    if (pipe(tube) != 0)
+        std::abort();
+    const pid_t enfant = fork();
+    if (enfant == 0) {
+        QImage image(largeur, hauteur, QImage::Format_RGB32);
+        for (int y = 0; y < hauteur; ++y) {
+            auto* ligne = reinterpret_cast<QRgb*>(image.scanLine(y));
+            for (int x = 0; x < largeur; ++x)
+                ligne[x] = qRgb(x & 0xFF, y & 0xFF, (x / 64 + y / 64) & 1 ? 0 : 255);
+        }
+        const long avant = PicMemoireKo();
+        enregistrer(image);
+        const double surcout = double(PicMemoireKo() - avant) / 1024.0;
+        (void)!write(tube[1], &surcout, sizeof surcout);
+        _exit(0);
+    }
+    double surcout = -1;
+    (void)!read(tube[0], &surcout, sizeof surcout);
+    waitpid(enfant, nullptr, 0);
+    close(tube[0]);
+    close(tube[1]);
+    return surcout;
+}
+
+void MemoireEnregistrement(benchmark::State& etat) {
+    QTemporaryDir dossier;
+    const bool jpeg = etat.range(0) == 1;
+    const bool parLignes = etat.range(1) == 1;
+    const QString chemin =
+        dossier.filePath(jpeg ? QStringLiteral("a.jpg") : QStringLiteral("a.bmp"));
+    double surcout = 0;
+    for (auto _ : etat) {
+        surcout = SurcoutEnregistrement(8000, 6000, [&](const QImage& image) {
+            if (parLignes) {
+                (void)(jpeg ? EcrireJpeg(image, chemin, 90) : EcrireBmp(image, chemin));
+            } else {
+                // The former way: the whole file encoded in memory, then written.
+                const std::optional<QByteArray> octets =
+                    jpeg ? EncoderJpeg(image, 90) : EncoderBmp(image);
+                (void)EcrireFichierEntier(*octets, chemin);
+            }
+        });
+    }
+    etat.counters["surcoutMo"] = surcout;
+    etat.counters["rasterMo"] = 8000.0 * 6000 * 4 / (1024 * 1024);
+}
+
+// A grey progressive JPEG whose AC coefficients are sent one bit at a time: `nombreDeScans` scans.
+QByteArray JpegProgressif(int largeur, int hauteur, bool couleur, int nombreDeScans) {
+    std::vector<jpeg_scan_info> scans;
+    scans.push_back({1, {0}, 0, 0, 0, 0});
+    for (int k = 1; k <= 63; ++k) {
+        scans.push_back({1, {0}, k, k, 0, 10});
+        for (int bit = 10; bit >= 1; --bit)
+            scans.push_back({1, {0}, k, k, bit, bit - 1});
+    }
+    scans.resize(std::size_t(nombreDeScans));
+    QImage image(largeur, hauteur, QImage::Format_RGB32);
+    for (int y = 0; y < hauteur; ++y)
+        for (int x = 0; x < largeur; ++x)
+            image.setPixel(x, y, qRgb((x * 7 + y) & 0xFF, (x ^ y) & 0xFF, (y * 3) & 0xFF));
+    const QImage source = couleur ? image : image.convertToFormat(QImage::Format_Grayscale8);
+    jpeg_compress_struct info;
+    jpeg_error_mgr erreur;
+    info.err = jpeg_std_error(&erreur);
+    jpeg_create_compress(&info);
+    unsigned char* sortie = nullptr;
+    unsigned long taille = 0;
+    jpeg_mem_dest(&info, &sortie, &taille);
+    info.image_width = JDIMENSION(largeur);
+    info.image_height = JDIMENSION(hauteur);
+    info.input_components = couleur ? 4 : 1;
+    info.in_color_space = couleur ? JCS_EXT_BGRX : JCS_GRAYSCALE;
+    jpeg_set_defaults(&info);
+    if (couleur) {
+        jpeg_simple_progression(&info);
+    } else {
+        info.scan_info = scans.data();
+        info.num_scans = int(scans.size());
+    }
+    jpeg_start_compress(&info, TRUE);
+    while (info.next_scanline < info.image_height) {
+        JSAMPROW ligne = const_cast<JSAMPROW>(source.constScanLine(int(info.next_scanline)));
+        jpeg_write_scanlines(&info, &ligne, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    QByteArray octets(reinterpret_cast<const char*>(sortie), qsizetype(taille));
+    std::free(sortie);
+    return octets;
+}
+
+// 4096 x 4096 grey with 694 scans: stopped by the budget of blocks (about 128 scans in).
+void JpegTropDeScans(benchmark::State& etat) {
+    const QByteArray jpeg = JpegProgressif(4096, 4096, false, 694);
+    for (auto _ : etat)
+        if (DecoderJpeg(jpeg))
+            etat.SkipWithError("un fichier hors limites a été décodé");
+}
+
+// The largest picture allowed, progressive in libjpeg's usual ten scans: it must load.
+void JpegProgressifLePlusGrand(benchmark::State& etat) {
+    const QByteArray jpeg = JpegProgressif(8192, 8192, true, 0);
+    for (auto _ : etat)
+        if (!DecoderJpeg(jpeg))
+            etat.SkipWithError("le plus grand fichier progressif est refusé");
+}
+
+} // namespace
+
+BENCHMARK(MemoireEnregistrement)
+    ->ArgNames({"jpeg", "parLignes"})
+    ->Args({0, 1})
+    ->Args({0, 0})
+    ->Args({1, 1})
+    ->Args({1, 0})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(JpegTropDeScans)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(JpegProgressifLePlusGrand)->Unit(benchmark::kMillisecond)->Iterations(2);

@@ -1,0 +1,46 @@
+// The JPEG decoder. Whatever the bytes: no crash, bounded work (the fuzzer's time limit), and a
+// picture that loads is a 32-bit raster of exactly the size in the file's first frame header.
+#include "core/fichiers/lecture_image.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+// Width and height of the first SOFn segment (C0..CF but C4, C8 and CC), or 0 x 0.
+QSize TailleDeclaree(const uint8_t* o, size_t taille) {
+    size_t i = 2;
+    while (i + 9 < taille) {
+        if (o[i] != 0xFF) {
+            ++i;
+            continue;
+        }
+        const uint8_t marqueur = o[i + 1];
+        // Fill bytes, and the markers that have no length: TEM, RST0..7, SOI.
+        if (marqueur == 0xFF || marqueur == 0x00 || marqueur == 0x01 ||
+            (marqueur >= 0xD0 && marqueur <= 0xD8)) {
+            ++i;
+            continue;
+        }
+        if (marqueur >= 0xC0 && marqueur <= 0xCF && marqueur != 0xC4 && marqueur != 0xC8 &&
+            marqueur != 0xCC)
+            return QSize(o[i + 7] << 8 | o[i + 8], o[i + 5] << 8 | o[i + 6]);
+        i += 2 + size_t(o[i + 2] << 8 | o[i + 3]);
+    }
+    return QSize(0, 0);
+}
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
+    const std::optional<QImage> image =
+        DecoderJpeg(QByteArray(reinterpret_cast<const char*>(donnees), qsizetype(taille)));
+    if (!image)
+        return 0;
+    const QSize declaree = TailleDeclaree(donnees, taille);
+    if (image->format() != QImage::Format_RGB32 || image->size() != declaree) {
+        std::fprintf(stderr, "image lue %dx%d, l'en-tête annonce %dx%d\n", image->width(),
+                     image->height(), declaree.width(), declaree.height());
+        std::abort();
+    }
+    return 0;
+}

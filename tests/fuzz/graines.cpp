@@ -1,0 +1,169 @@
+// Writes the small seed corpus of each fuzz target under the folder given (corpus/<target>/):
+// pictures through the project's own writers and libjpeg, hand-built BMP variants (run-length,
+// OS/2 header, top-down rows), pupil files and command lines. Run by scripts/graines_fuzz.sh.
+#include "core/fichiers/ecriture_image.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QtEndian>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include <jpeglib.h>
+
+namespace {
+
+QString racine;
+
+void Ecrire(const char* cible, const char* nom, const QByteArray& octets) {
+    const QString dossier = racine + QLatin1Char('/') + QLatin1String(cible);
+    QDir().mkpath(dossier);
+    QFile f(dossier + QLatin1Char('/') + QLatin1String(nom));
+    if (!f.open(QIODevice::WriteOnly) || f.write(octets) != octets.size())
+        std::abort();
+}
+
+QImage Image(int largeur, int hauteur) {
+    QImage image(largeur, hauteur, QImage::Format_RGB32);
+    for (int y = 0; y < hauteur; ++y)
+        for (int x = 0; x < largeur; ++x)
+            image.setPixel(x, y, qRgb(x * 37 % 256, y * 59 % 256, (x ^ y) * 11 % 256));
+    return image;
+}
+
+QByteArray BmpDeQt(const QImage& image) {
+    QByteArray octets;
+    QBuffer tampon(&octets);
+    tampon.open(QIODevice::WriteOnly);
+    image.save(&tampon, "BMP");
+    return octets;
+}
+
+// A 6 x 3 run-length BMP with a palette of four colours.
+QByteArray BmpRle(bool quatreBits) {
+    const QByteArray donnees = quatreBits ? QByteArray::fromHex("0611000003330003012000000622"
+                                                                "0001")
+                                          : QByteArray::fromHex("06010000030300030001020000000602"
+                                                                "0001");
+    QByteArray octets(70, '\0');
+    auto* o = reinterpret_cast<uchar*>(octets.data());
+    o[0] = 'B';
+    o[1] = 'M';
+    qToLittleEndian<quint32>(quint32(70 + donnees.size()), o + 2);
+    qToLittleEndian<quint32>(70, o + 10);
+    qToLittleEndian<quint32>(40, o + 14);
+    qToLittleEndian<qint32>(6, o + 18);
+    qToLittleEndian<qint32>(3, o + 22);
+    qToLittleEndian<quint16>(1, o + 26);
+    qToLittleEndian<quint16>(quatreBits ? 4 : 8, o + 28);
+    qToLittleEndian<quint32>(quatreBits ? 2 : 1, o + 30);
+    qToLittleEndian<quint32>(quint32(donnees.size()), o + 34);
+    qToLittleEndian<quint32>(4, o + 46);
+    const quint32 palette[] = {0x000000, 0xFF0000, 0x00FF00, 0x0000FF};
+    for (int i = 0; i < 4; ++i)
+        qToLittleEndian<quint32>(palette[i], o + 54 + 4 * i);
+    return octets + donnees;
+}
+
+// The same 24-bit picture with a 12-byte OS/2 header.
+QByteArray BmpOs2(const QImage& image) {
+    const QByteArray qt = BmpDeQt(image);
+    QByteArray octets(26, '\0');
+    auto* o = reinterpret_cast<uchar*>(octets.data());
+    o[0] = 'B';
+    o[1] = 'M';
+    const QByteArray pixels = qt.mid(54);
+    qToLittleEndian<quint32>(quint32(26 + pixels.size()), o + 2);
+    qToLittleEndian<quint32>(26, o + 10);
+    qToLittleEndian<quint32>(12, o + 14);
+    qToLittleEndian<quint16>(quint16(image.width()), o + 18);
+    qToLittleEndian<quint16>(quint16(image.height()), o + 20);
+    qToLittleEndian<quint16>(1, o + 22);
+    qToLittleEndian<quint16>(24, o + 24);
+    return octets + pixels;
+}
+
+QByteArray Jpeg(const QImage& source, bool progressif, bool gris, bool sansSousEchantillon,
+                int redemarrage) {
+    const QImage image = gris ? source.convertToFormat(QImage::Format_Grayscale8) : source;
+    jpeg_compress_struct info;
+    jpeg_error_mgr erreur;
+    info.err = jpeg_std_error(&erreur);
+    jpeg_create_compress(&info);
+    unsigned char* sortie = nullptr;
+    unsigned long taille = 0;
+    jpeg_mem_dest(&info, &sortie, &taille);
+    info.image_width = JDIMENSION(image.width());
+    info.image_height = JDIMENSION(image.height());
+    info.input_components = gris ? 1 : 4;
+    info.in_color_space =
+        gris ? JCS_GRAYSCALE : (Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRX : JCS_EXT_XRGB);
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, 75, TRUE);
+    if (sansSousEchantillon)
+        for (int i = 0; i < info.num_components; ++i)
+            info.comp_info[i].h_samp_factor = info.comp_info[i].v_samp_factor = 1;
+    info.restart_interval = JDIMENSION(redemarrage);
+    if (progressif)
+        jpeg_simple_progression(&info);
+    jpeg_start_compress(&info, TRUE);
+    while (info.next_scanline < info.image_height) {
+        JSAMPROW ligne = const_cast<JSAMPROW>(image.constScanLine(int(info.next_scanline)));
+        jpeg_write_scanlines(&info, &ligne, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    QByteArray octets(reinterpret_cast<const char*>(sortie), qsizetype(taille));
+    std::free(sortie);
+    return octets;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage : graines_fuzz <dossier des corpus>\n");
+        return 2;
+    }
+    racine = QString::fromLocal8Bit(argv[1]);
+    const QImage image = Image(13, 7);
+
+    Ecrire("lecture_bmp", "24bits.bmp", EncoderBmp(image).value());
+    Ecrire("lecture_bmp", "32bits.bmp", BmpDeQt(image.convertToFormat(QImage::Format_ARGB32)));
+    Ecrire("lecture_bmp", "indexe.bmp", BmpDeQt(image.convertToFormat(QImage::Format_Indexed8)));
+    Ecrire("lecture_bmp", "mono.bmp", BmpDeQt(image.convertToFormat(QImage::Format_Mono)));
+    Ecrire("lecture_bmp", "rle8.bmp", BmpRle(false));
+    Ecrire("lecture_bmp", "rle4.bmp", BmpRle(true));
+    Ecrire("lecture_bmp", "os2.bmp", BmpOs2(image));
+    QByteArray descendant = EncoderBmp(image).value();
+    qToLittleEndian<qint32>(-image.height(), descendant.data() + 22);
+    Ecrire("lecture_bmp", "descendant.bmp", descendant);
+
+    Ecrire("lecture_jpeg", "base.jpg", EncoderJpeg(image, 90).value());
+    Ecrire("lecture_jpeg", "progressif.jpg", Jpeg(Image(24, 17), true, false, false, 0));
+    Ecrire("lecture_jpeg", "gris.jpg", Jpeg(image, false, true, false, 0));
+    Ecrire("lecture_jpeg", "444_redemarrage.jpg", Jpeg(Image(40, 9), false, false, true, 1));
+    Ecrire("lecture_jpeg", "gris_progressif.jpg", Jpeg(image, true, true, false, 2));
+
+    Ecrire("liste_eleves", "deux.lel",
+           "Ana\tfond.jpg\ta.bmp\tb.bmp\tc.bmp\t0\t1\t2\t0\t0.25\t1E20\r\n"
+           "bob\t\t\t\t\t1\t0\t2\t-1.5E-7\t0\t0\r\n");
+    Ecrire("liste_eleves", "accents_1252.lel", "\xC9lodie\t\t\t\t\t0\t0\t2\t0\t0\t0\r\n");
+    Ecrire("liste_eleves", "accents_utf8.lel", "\xC3\x89lodie\t\t\t\t\t0\t0\t2\t0\t0\t0\n");
+    Ecrire("liste_eleves", "ligne_fausse.lel",
+           "Ana\t\t\t\t\t0\t0\t2\t0\t0\t0\r\nBob\t\t\t\t\tx\r\n");
+    Ecrire("liste_eleves", "courtes.lel", "Ana\rBob\t\t\t\t\t 3 \r\n\r\nC\t1\t2\n");
+
+    Ecrire("options_images", "carres.txt",
+           "--typeDessin=3\n--nombreDeTraces=5\n--tailleDessin=55\n--couleur1=FFFFFF\n"
+           "--couleur2=0000FF\ncarres.jpg");
+    Ecrire("options_images", "glyphe.txt",
+           "--typeDessin=20\n--lettre=o\n--NomFonte=DejaVu Sans\n--styleFonte=3\n"
+           "--LargeurEcran=640\n--HauteurEcran=480\nsortie.bmp");
+    Ecrire("options_images", "aide.txt", "--help");
+    Ecrire("options_images", "erreur.txt", "--qualiteJpeg=abc\na.jpeg");
+    return 0;
+}
