@@ -139,6 +139,23 @@ TEST(LectureImage, JpegDecodeParLibjpeg) {
     EXPECT_TRUE(procheDe(image->pixel(35, 15), Qt::blue));
 }
 
+// A picture beyond the limits is decoded at the first of 1/2, 1/4, 1/8 that brings it within
+// them; one that even 1/8 leaves too large is refused before any pixel is allocated.
+TEST(LectureImage, JpegTropGrandLuReduit) {
+    QImage large = uni(coteMaxImage + 232, 16, qRgb(0, 0, 255));
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 64; ++x)
+            large.setPixel(x, y, qRgb(255, 0, 0));
+    const std::optional<QImage> image = DecoderJpeg(enJpeg(large));
+    ASSERT_TRUE(image.has_value());
+    EXPECT_EQ(image->size(), QSize((coteMaxImage + 232) / 2, 8));
+    EXPECT_TRUE(proche(image->pixel(10, 4), qRgb(255, 0, 0)));
+    EXPECT_TRUE(proche(image->pixel(image->width() - 10, 4), qRgb(0, 0, 255)));
+
+    // 65 535 x 65 535 at 1/8 still holds more than pixelsMaxImage pixels.
+    EXPECT_FALSE(DecoderJpeg(avecTaille(enJpeg(uni(16, 16, qRgb(1, 2, 3))), 65535, 65535)));
+}
+
 // A decode stops at scan scansMax + 1, or once its scans have covered more than
 // blocsParcourusMax blocks: such a file is a load failure, not a long wait.
 TEST(LectureImage, JpegAuTravailBorne) {

@@ -1,5 +1,6 @@
 // The JPEG decoder. Whatever the bytes: no crash, bounded work (the fuzzer's time limit), and a
-// picture that loads is a 32-bit raster of exactly the size in the file's first frame header.
+// picture that loads is a 32-bit raster of exactly the size in the file's first frame header,
+// or of that size divided by the first of 2, 4, 8 that brings it within the reader's limits.
 #include "core/fichiers/lecture_image.h"
 
 #include <cstdint>
@@ -29,6 +30,17 @@ QSize TailleDeclaree(const uint8_t* o, size_t taille) {
     }
     return QSize(0, 0);
 }
+
+// The size the reader gives a picture declared `taille`.
+QSize TailleAttendue(QSize taille) {
+    for (qint64 d : {1, 2, 4, 8}) {
+        const qint64 l = (taille.width() + d - 1) / d;
+        const qint64 h = (taille.height() + d - 1) / d;
+        if (l <= coteMaxImage && h <= coteMaxImage && l * h <= pixelsMaxImage)
+            return QSize(int(l), int(h));
+    }
+    return QSize(0, 0);
+}
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
@@ -36,9 +48,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
         DecoderJpeg(QByteArray(reinterpret_cast<const char*>(donnees), qsizetype(taille)));
     if (!image)
         return 0;
-    const QSize declaree = TailleDeclaree(donnees, taille);
+    const QSize declaree = TailleAttendue(TailleDeclaree(donnees, taille));
     if (image->format() != QImage::Format_RGB32 || image->size() != declaree) {
-        std::fprintf(stderr, "image lue %dx%d, l'en-tête annonce %dx%d\n", image->width(),
+        std::fprintf(stderr, "image lue %dx%d, l'en-tête donne %dx%d\n", image->width(),
                      image->height(), declaree.width(), declaree.height());
         std::abort();
     }

@@ -19,6 +19,16 @@ bool TailleAcceptable(qint64 largeur, qint64 hauteur) {
            largeur * hauteur <= pixelsMaxImage;
 }
 
+// The smallest of 1, 2, 4, 8 that brings a picture within the limits once divided by it (each
+// side rounded up, as libjpeg does), or nothing when even 1/8 is too large.
+std::optional<int> ReductionJpeg(qint64 largeur, qint64 hauteur) {
+    for (int d : {1, 2, 4, 8}) {
+        if (TailleAcceptable((largeur + d - 1) / d, (hauteur + d - 1) / d))
+            return d;
+    }
+    return std::nullopt;
+}
+
 // A JPEG file larger than this cannot be a picture within the limits.
 constexpr qint64 octetsMaxJpeg = 512LL * 1024 * 1024;
 
@@ -170,10 +180,15 @@ bool DecoderDansImage(const uchar* octets, unsigned long taille, const LimitesJp
     info.progress = &suivi.pub;
     jpeg_mem_src(&info, octets, taille);
     jpeg_read_header(&info, TRUE);
-    if (!TailleAcceptable(info.image_width, info.image_height)) {
+    // A picture beyond the limits is decoded at 1/2, 1/4 or 1/8 of its size, the first that
+    // fits (libjpeg-turbo scales while decoding, so the full size is never allocated).
+    const std::optional<int> reduction = ReductionJpeg(info.image_width, info.image_height);
+    if (!reduction) {
         jpeg_destroy_decompress(&info);
         return false;
     }
+    info.scale_num = 1;
+    info.scale_denom = static_cast<unsigned int>(*reduction);
 #if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
     info.out_color_space = JCS_EXT_BGRX;
 #else

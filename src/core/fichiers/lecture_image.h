@@ -27,9 +27,10 @@ struct LimitesJpeg {
 // The picture keeps the format Qt reads it in (Format_Mono for a 1-bit file).
 [[nodiscard]] std::optional<QImage> LireBmp(const QString& chemin);
 
-// Decodes a JPEG file with libjpeg-turbo into Format_RGB32. Corrupt or truncated data, a
-// declared size beyond the limits above, or a decode past `limites`, gives nothing; it never
-// ends the program.
+// Decodes a JPEG file with libjpeg-turbo into Format_RGB32. A picture beyond the limits above
+// is decoded at 1/2, 1/4 or 1/8 of its size, the first that fits (a large photo still makes a
+// background). Corrupt or truncated data, a size that even 1/8 does not bring within the
+// limits, or a decode past `limites`, gives nothing; it never ends the program.
 [[nodiscard]] std::optional<QImage> LireJpeg(const QString& chemin);
 [[nodiscard]] std::optional<QImage> DecoderJpeg(const QByteArray& octets,
                                                 const LimitesJpeg& limites = {});
