@@ -25,8 +25,8 @@ int main(int argc, char** argv) {
     QImage image(64, 48, QImage::Format_RGB32);
     for (int fois = 1; fois <= 2; ++fois) {
         ListeEleves interrompue;
-        (void)ChargerElevesDepuis(interrompue, "Ana\t\t\t\t\tdeux\r\nBob\r\n");
-        reussi &= interrompue.chargementInterrompu;
+        (void)ChargerElevesDepuis(interrompue, "Ana\t\t\t\t\tdeux\r\nBob\r\n", eleves);
+        reussi &= interrompue.lignesIgnorees;
         reussi &= bool(EnregistrerEleves(interrompue, eleves));
 
         image.fill(fois == 1 ? 0xFF3366CC : 0xFFCC6633);

@@ -1,6 +1,6 @@
 // The pupil-file decoder. Whatever the bytes: no crash, and the pupils that load (all of them,
-// or those before a bad line) write back to a file that reloads without error to the same
-// pupils, in the same order; writing that reloaded list again gives the same bytes.
+// or all but the lines that do not convert) write back to a file that reloads without error to
+// the same pupils, in the same order; writing that reloaded list again gives the same bytes.
 #include "core/commun/texte_8bits.h"
 #include "core/fichiers/liste_eleves.h"
 
@@ -49,16 +49,17 @@ bool MemesEleves(const TEleve& a, const TEleve& b) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
     const QByteArray contenu(reinterpret_cast<const char*>(donnees), qsizetype(taille));
     ListeEleves liste;
-    const Resultat charge = ChargerElevesDepuis(liste, contenu);
-    // A load that stops keeps the file's bytes whole, to be saved aside before any write.
-    if (charge.ok == liste.chargementInterrompu ||
-        (liste.chargementInterrompu && liste.contenuInterrompu != contenu))
-        Echouer("chargement interrompu sans garder le fichier", contenu);
+    const QString fichier = QStringLiteral("listeEleves.lel");
+    const Resultat charge = ChargerElevesDepuis(liste, contenu, fichier);
+    // A load that leaves lines out keeps the file's bytes whole, to be saved aside before any
+    // write.
+    if (charge.ok == liste.lignesIgnorees || (liste.lignesIgnorees && liste.contenuLu != contenu))
+        Echouer("lignes ignorées sans garder le fichier", contenu);
 
     const QByteArray ecrit = ContenuEcrit(liste);
     ListeEleves relue;
-    const Resultat r = ChargerElevesDepuis(relue, ecrit);
-    if (!r.ok || relue.chargementInterrompu)
+    const Resultat r = ChargerElevesDepuis(relue, ecrit, fichier);
+    if (!r.ok || relue.lignesIgnorees)
         Echouer("le fichier écrit ne se relit pas", ecrit);
     if (relue.nombre() != liste.nombre())
         Echouer("le nombre d'élèves change", ecrit);
