@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -386,8 +387,11 @@ bool ResoudreParLignes(Canevas& canevas, const GrilleMotifs& g, Plage colonnes, 
     const ColonnesEmpreinte e = MesurerColonnes(canevas, dessiner, uDebut, uFin, vDebut, vFin);
     const std::int64_t px = g.pasX, py = g.pasY;
     const std::int64_t pasX = px < 0 ? -px : px, pasY = py < 0 ? -py : py;
-    const auto [interieurXDebut, interieurXFin] = Interieur(px, uDebut, uFin - 1, colonnes);
-    const auto [interieurYDebut, interieurYFin] = Interieur(py, vDebut, vFin - 1, lignes);
+    // Plain variables rather than structured bindings: a lambda below uses them, which clang 14
+    // (the fuzz build) does not accept for bindings.
+    std::int64_t interieurXDebut = 0, interieurXFin = 0, interieurYDebut = 0, interieurYFin = 0;
+    std::tie(interieurXDebut, interieurXFin) = Interieur(px, uDebut, uFin - 1, colonnes);
+    std::tie(interieurYDebut, interieurYFin) = Interieur(py, vDebut, vFin - 1, lignes);
     const std::int64_t xa = std::max(xDebut, g.origineX + interieurXDebut);
     const std::int64_t xb = std::min(xFin, g.origineX + interieurXFin);
     const bool copierX = pasX > 0 && xb - xa >= 2 * pasX;
