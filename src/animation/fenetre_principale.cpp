@@ -24,6 +24,12 @@ const std::array<QString, 4> TFParametres::imagesParDefaut = {
     QStringLiteral("Pictures/Sprite2.bmp"), QStringLiteral("Pictures/Sprite3.bmp")};
 
 namespace {
+const QString questionFermerSansEnregistrer = QStringLiteral(
+    "Fermer quand même la session ? Les changements de la liste des élèves faits pendant cette "
+    "session ne seront pas enregistrés.");
+} // namespace
+
+namespace {
 // The preview sizes: the background 200 x 150, the moving pictures 100 x 100.
 QSize TailleApercu(int s) {
     return s == 0 ? QSize(200, 150) : QSize(100, 100);
@@ -491,9 +497,13 @@ void TFParametres::closeEvent(QCloseEvent* event) {
     if (listeChargee_ && !listeEnregistree_ && !eleves_.fichierIllisible) {
         const Resultat r = EnregistrerEleves(eleves_, chemins_.fichierEleves);
         if (!r.ok) {
+            // The window stays open unless the user chooses to leave without the list: a
+            // folder that can never be written must not keep the program from ending.
             dialogues_.Erreur(this, r.message);
-            event->ignore();
-            return;
+            if (!dialogues_.Question(this, questionFermerSansEnregistrer)) {
+                event->ignore();
+                return;
+            }
         }
         listeEnregistree_ = true;
     }

@@ -5,6 +5,7 @@
 #include <QAbstractItemView>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -295,11 +296,25 @@ TEST(TFParametres, EcritureImpossibleLaFenetreResteOuverte) {
     // A folder stands where the file should be written.
     QFile::remove(f.programme.chemins.fichierEleves);
     QDir().mkpath(f.programme.chemins.fichierEleves + QStringLiteral("/bloque"));
+    QSignalSpy fermee(&f.fenetre, &TFParametres::sessionFermee);
+    f.dialogues.reponsesQuestion.push_back(false); // stay, to mend the folder
     f.cliquer("BoutonFermer");
     EXPECT_TRUE(f.fenetre.isVisible());
     ASSERT_EQ(f.dialogues.messages.size(), 1u);
     EXPECT_EQ(f.dialogues.messages[0].texte, QStringLiteral("Impossible de créer le fichier ") +
                                                  f.programme.chemins.fichierEleves);
+    ASSERT_EQ(f.dialogues.questionsPosees.size(), 1);
+    EXPECT_TRUE(f.dialogues.questionsPosees[0].startsWith(QStringLiteral("Fermer quand même")));
+    EXPECT_EQ(fermee.count(), 0);
+
+    // A folder that can never be written must not keep the program from ending: asked again,
+    // the user leaves without the list.
+    f.dialogues.reponsesQuestion.push_back(true);
+    f.cliquer("BoutonFermer");
+    EXPECT_FALSE(f.fenetre.isVisible());
+    EXPECT_EQ(fermee.count(), 1);
+    EXPECT_EQ(f.dialogues.prendreMessages().size(), 2);
+    EXPECT_TRUE(QFileInfo(f.programme.chemins.fichierEleves).isDir());
 }
 
 TEST(TFParametres, LigneIncorrecteIgnoreeLesAutresElevesCharges) {

@@ -163,6 +163,7 @@ TEST(Installation, SansDossierInscriptibleLeProgrammeLeDitEtContinue) {
     bool resteOuverte = false;
     const int code = Executer(app, [&](TFParametres& principale) {
         AjouterEleve(principale, QStringLiteral("Paul"));
+        dialogues.reponsesQuestion.push_back(false); // "Fermer quand même ?": no, stay
         FermerLaSession(principale);
         resteOuverte = principale.isVisible();
         eleves = Eleves(principale);
@@ -176,4 +177,5 @@ TEST(Installation, SansDossierInscriptibleLeProgrammeLeDitEtContinue) {
     EXPECT_TRUE(
         dialogues.messages[0].texte.startsWith(QStringLiteral("Impossible de créer le fichier")))
         << dialogues.messages[0].texte.toStdString();
+    EXPECT_EQ(dialogues.questionsPosees.size(), 1);
 }
