@@ -13,7 +13,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include <jpeglib.h>
+#include "jpeg_test.h"
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -80,47 +80,20 @@ void MemoireEnregistrement(benchmark::State& etat) {
 
 // A grey progressive JPEG whose AC coefficients are sent one bit at a time: `nombreDeScans` scans.
 QByteArray JpegProgressif(int largeur, int hauteur, bool couleur, int nombreDeScans) {
-    std::vector<jpeg_scan_info> scans;
-    scans.push_back({1, {0}, 0, 0, 0, 0});
-    for (int k = 1; k <= 63; ++k) {
-        scans.push_back({1, {0}, k, k, 0, 10});
-        for (int bit = 10; bit >= 1; --bit)
-            scans.push_back({1, {0}, k, k, bit, bit - 1});
-    }
-    scans.resize(std::size_t(nombreDeScans));
+    std::vector<jpeg_scan_info> scans = ScansBitParBit(nombreDeScans);
     QImage image(largeur, hauteur, QImage::Format_RGB32);
     for (int y = 0; y < hauteur; ++y)
         for (int x = 0; x < largeur; ++x)
             image.setPixel(x, y, qRgb((x * 7 + y) & 0xFF, (x ^ y) & 0xFF, (y * 3) & 0xFF));
     const QImage source = couleur ? image : image.convertToFormat(QImage::Format_Grayscale8);
-    jpeg_compress_struct info;
-    jpeg_error_mgr erreur;
-    info.err = jpeg_std_error(&erreur);
-    jpeg_create_compress(&info);
-    unsigned char* sortie = nullptr;
-    unsigned long taille = 0;
-    jpeg_mem_dest(&info, &sortie, &taille);
-    info.image_width = JDIMENSION(largeur);
-    info.image_height = JDIMENSION(hauteur);
-    info.input_components = couleur ? 4 : 1;
-    info.in_color_space = couleur ? JCS_EXT_BGRX : JCS_GRAYSCALE;
-    jpeg_set_defaults(&info);
-    if (couleur) {
-        jpeg_simple_progression(&info);
-    } else {
-        info.scan_info = scans.data();
-        info.num_scans = int(scans.size());
-    }
-    jpeg_start_compress(&info, TRUE);
-    while (info.next_scanline < info.image_height) {
-        JSAMPROW ligne = const_cast<JSAMPROW>(source.constScanLine(int(info.next_scanline)));
-        jpeg_write_scanlines(&info, &ligne, 1);
-    }
-    jpeg_finish_compress(&info);
-    jpeg_destroy_compress(&info);
-    QByteArray octets(reinterpret_cast<const char*>(sortie), qsizetype(taille));
-    std::free(sortie);
-    return octets;
+    return EncoderJpegAvec(source, [&](jpeg_compress_struct& info) {
+        if (couleur) {
+            jpeg_simple_progression(&info);
+        } else {
+            info.scan_info = scans.data();
+            info.num_scans = int(scans.size());
+        }
+    });
 }
 
 // 4096 x 4096 grey with 694 scans: stopped by the budget of blocks (about 128 scans in).

@@ -13,7 +13,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include <jpeglib.h>
+#include "jpeg_test.h"
 
 namespace {
 // Left half red, right half blue, 40 x 30.
@@ -48,49 +48,19 @@ QByteArray bmpDeclarant(qint32 largeur, qint32 hauteur) {
     return octets;
 }
 
-// A grey progressive JPEG of `cote` x `cote` pixels with exactly `nombreDeScans` scans: the DC
-// scan, then each AC coefficient in turn sent one bit at a time (a first scan of its top bits
-// and up to 10 refinements). Scans past the first few hundred add nothing a decoder needs, but
-// it must read them all.
+// A grey progressive JPEG of `cote` x `cote` pixels with exactly `nombreDeScans` scans, sent
+// bit by bit (ScansBitParBit).
 QByteArray jpegProgressif(int cote, int nombreDeScans) {
-    std::vector<jpeg_scan_info> scans;
-    scans.push_back({1, {0}, 0, 0, 0, 0});
-    for (int k = 1; k <= 63; ++k) {
-        scans.push_back({1, {0}, k, k, 0, 10});
-        for (int bit = 10; bit >= 1; --bit)
-            scans.push_back({1, {0}, k, k, bit, bit - 1});
-    }
-    EXPECT_LE(nombreDeScans, int(scans.size()));
-    scans.resize(std::size_t(nombreDeScans));
-
+    EXPECT_LE(nombreDeScans, int(ScansBitParBit(-1).size()));
+    std::vector<jpeg_scan_info> scans = ScansBitParBit(nombreDeScans);
     QImage gris(cote, cote, QImage::Format_Grayscale8);
     for (int y = 0; y < cote; ++y)
         for (int x = 0; x < cote; ++x)
             gris.scanLine(y)[x] = uchar((x * 7 + y * 13 + (x ^ y)) & 0xFF);
-    jpeg_compress_struct info;
-    jpeg_error_mgr erreur;
-    info.err = jpeg_std_error(&erreur);
-    jpeg_create_compress(&info);
-    unsigned char* sortie = nullptr;
-    unsigned long taille = 0;
-    jpeg_mem_dest(&info, &sortie, &taille);
-    info.image_width = JDIMENSION(cote);
-    info.image_height = JDIMENSION(cote);
-    info.input_components = 1;
-    info.in_color_space = JCS_GRAYSCALE;
-    jpeg_set_defaults(&info);
-    info.scan_info = scans.data();
-    info.num_scans = int(scans.size());
-    jpeg_start_compress(&info, TRUE);
-    while (info.next_scanline < info.image_height) {
-        JSAMPROW ligne = gris.scanLine(int(info.next_scanline));
-        jpeg_write_scanlines(&info, &ligne, 1);
-    }
-    jpeg_finish_compress(&info);
-    jpeg_destroy_compress(&info);
-    QByteArray octets(reinterpret_cast<const char*>(sortie), qsizetype(taille));
-    std::free(sortie);
-    return octets;
+    return EncoderJpegAvec(gris, [&scans](jpeg_compress_struct& info) {
+        info.scan_info = scans.data();
+        info.num_scans = int(scans.size());
+    });
 }
 
 // The number of start-of-scan markers in a JPEG stream.
@@ -198,31 +168,8 @@ TEST(LectureImage, JpegAuTravailBorne) {
 TEST(LectureImage, JpegProgressifOrdinaireSeCharge) {
     // libjpeg's own progression: ten scans over three components.
     const QImage source = imageTest().scaled(400, 300);
-    const QByteArray jpeg = [&] {
-        jpeg_compress_struct info;
-        jpeg_error_mgr erreur;
-        info.err = jpeg_std_error(&erreur);
-        jpeg_create_compress(&info);
-        unsigned char* sortie = nullptr;
-        unsigned long taille = 0;
-        jpeg_mem_dest(&info, &sortie, &taille);
-        info.image_width = JDIMENSION(source.width());
-        info.image_height = JDIMENSION(source.height());
-        info.input_components = 4;
-        info.in_color_space = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRX : JCS_EXT_XRGB;
-        jpeg_set_defaults(&info);
-        jpeg_simple_progression(&info);
-        jpeg_start_compress(&info, TRUE);
-        while (info.next_scanline < info.image_height) {
-            JSAMPROW ligne = const_cast<JSAMPROW>(source.constScanLine(int(info.next_scanline)));
-            jpeg_write_scanlines(&info, &ligne, 1);
-        }
-        jpeg_finish_compress(&info);
-        jpeg_destroy_compress(&info);
-        QByteArray octets(reinterpret_cast<const char*>(sortie), qsizetype(taille));
-        std::free(sortie);
-        return octets;
-    }();
+    const QByteArray jpeg =
+        EncoderJpegAvec(source, [](jpeg_compress_struct& info) { jpeg_simple_progression(&info); });
     EXPECT_EQ(compterScans(jpeg), 10);
     const std::optional<QImage> image = DecoderJpeg(jpeg);
     ASSERT_TRUE(image.has_value());

@@ -11,7 +11,7 @@
 
 #include <cstdlib>
 
-#include <jpeglib.h>
+#include "jpeg_test.h"
 
 namespace {
 
@@ -47,32 +47,8 @@ QByteArray BmpDeQt(const QImage& image) {
 
 // libjpeg fed the whole 32-bit raster at once, into memory, with its defaults at `qualite`.
 QByteArray JpegDUnBloc(const QImage& image, int qualite) {
-    const QImage source = image.format() == QImage::Format_ARGB32
-                              ? image
-                              : image.convertToFormat(QImage::Format_RGB32);
-    jpeg_compress_struct info;
-    jpeg_error_mgr erreur;
-    info.err = jpeg_std_error(&erreur);
-    jpeg_create_compress(&info);
-    unsigned char* sortie = nullptr;
-    unsigned long taille = 0;
-    jpeg_mem_dest(&info, &sortie, &taille);
-    info.image_width = JDIMENSION(source.width());
-    info.image_height = JDIMENSION(source.height());
-    info.input_components = 4;
-    info.in_color_space = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRX : JCS_EXT_XRGB;
-    jpeg_set_defaults(&info);
-    jpeg_set_quality(&info, qualite, TRUE);
-    jpeg_start_compress(&info, TRUE);
-    std::vector<JSAMPROW> lignes;
-    for (int y = 0; y < source.height(); ++y)
-        lignes.push_back(const_cast<JSAMPROW>(source.constScanLine(y)));
-    jpeg_write_scanlines(&info, lignes.data(), JDIMENSION(lignes.size()));
-    jpeg_finish_compress(&info);
-    jpeg_destroy_compress(&info);
-    QByteArray octets(reinterpret_cast<const char*>(sortie), qsizetype(taille));
-    std::free(sortie);
-    return octets;
+    return EncoderJpegAvec(
+        image, [qualite](jpeg_compress_struct& info) { jpeg_set_quality(&info, qualite, TRUE); });
 }
 
 } // namespace

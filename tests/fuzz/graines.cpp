@@ -12,7 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include <jpeglib.h>
+#include "jpeg_test.h"
 
 namespace {
 
@@ -89,36 +89,15 @@ QByteArray BmpOs2(const QImage& image) {
 QByteArray Jpeg(const QImage& source, bool progressif, bool gris, bool sansSousEchantillon,
                 int redemarrage) {
     const QImage image = gris ? source.convertToFormat(QImage::Format_Grayscale8) : source;
-    jpeg_compress_struct info;
-    jpeg_error_mgr erreur;
-    info.err = jpeg_std_error(&erreur);
-    jpeg_create_compress(&info);
-    unsigned char* sortie = nullptr;
-    unsigned long taille = 0;
-    jpeg_mem_dest(&info, &sortie, &taille);
-    info.image_width = JDIMENSION(image.width());
-    info.image_height = JDIMENSION(image.height());
-    info.input_components = gris ? 1 : 4;
-    info.in_color_space =
-        gris ? JCS_GRAYSCALE : (Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRX : JCS_EXT_XRGB);
-    jpeg_set_defaults(&info);
-    jpeg_set_quality(&info, 75, TRUE);
-    if (sansSousEchantillon)
-        for (int i = 0; i < info.num_components; ++i)
-            info.comp_info[i].h_samp_factor = info.comp_info[i].v_samp_factor = 1;
-    info.restart_interval = JDIMENSION(redemarrage);
-    if (progressif)
-        jpeg_simple_progression(&info);
-    jpeg_start_compress(&info, TRUE);
-    while (info.next_scanline < info.image_height) {
-        JSAMPROW ligne = const_cast<JSAMPROW>(image.constScanLine(int(info.next_scanline)));
-        jpeg_write_scanlines(&info, &ligne, 1);
-    }
-    jpeg_finish_compress(&info);
-    jpeg_destroy_compress(&info);
-    QByteArray octets(reinterpret_cast<const char*>(sortie), qsizetype(taille));
-    std::free(sortie);
-    return octets;
+    return EncoderJpegAvec(image, [&](jpeg_compress_struct& info) {
+        jpeg_set_quality(&info, 75, TRUE);
+        if (sansSousEchantillon)
+            for (int i = 0; i < info.num_components; ++i)
+                info.comp_info[i].h_samp_factor = info.comp_info[i].v_samp_factor = 1;
+        info.restart_interval = JDIMENSION(redemarrage);
+        if (progressif)
+            jpeg_simple_progression(&info);
+    });
 }
 
 } // namespace
