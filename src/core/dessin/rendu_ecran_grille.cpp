@@ -165,25 +165,37 @@ private:
     std::vector<Paire> table_;
 };
 
+// Where the grid's items stand: the range of their origins (xMin..xMax, yMin..yMax) and the
+// area of the raster they can cover (xDebut..xFin, yDebut..yFin, ends excluded; empty when
+// xDebut >= xFin or yDebut >= yFin).
+struct ZoneGrille {
+    std::int64_t xMin, xMax, yMin, yMax;
+    std::int64_t xDebut, xFin, yDebut, yFin;
+};
+
+ZoneGrille MesurerZone(const Canevas& canevas, const GrilleMotifs& g, Plage colonnes,
+                       Plage lignes) {
+    ZoneGrille z{};
+    z.xMin = g.origineX + std::min(g.pasX * colonnes.premier, g.pasX * colonnes.dernier);
+    z.xMax = g.origineX + std::max(g.pasX * colonnes.premier, g.pasX * colonnes.dernier);
+    z.yMin = g.origineY + std::min(g.pasY * lignes.premier, g.pasY * lignes.dernier);
+    z.yMax = g.origineY + std::max(g.pasY * lignes.premier, g.pasY * lignes.dernier);
+    z.xDebut = std::max<std::int64_t>(0, z.xMin + g.gauche);
+    z.xFin = std::min<std::int64_t>(canevas.Largeur(), z.xMax + g.droite);
+    z.yDebut = std::max<std::int64_t>(0, z.yMin + g.haut);
+    z.yFin = std::min<std::int64_t>(canevas.Hauteur(), z.yMax + g.bas);
+    return z;
+}
+
 // Each pixel of the grid's area takes the colour of the last item (in drawing order) that
 // covers it, read from the item drawn apart. For a convex item, whose rows and columns are
 // covered on one stretch each, the search runs over the rows of the grid when a handful of
 // them can reach the pixel, else over the columns.
 void PixelParPixel(Canevas& canevas, const GrilleMotifs& g, Plage colonnes, Plage lignes,
                    const DessinMotif& dessiner) {
-    const std::int64_t largeur = canevas.Largeur(), hauteur = canevas.Hauteur();
-    const std::int64_t xMin =
-        g.origineX + std::min(g.pasX * colonnes.premier, g.pasX * colonnes.dernier);
-    const std::int64_t xMax =
-        g.origineX + std::max(g.pasX * colonnes.premier, g.pasX * colonnes.dernier);
-    const std::int64_t yMin =
-        g.origineY + std::min(g.pasY * lignes.premier, g.pasY * lignes.dernier);
-    const std::int64_t yMax =
-        g.origineY + std::max(g.pasY * lignes.premier, g.pasY * lignes.dernier);
-    const std::int64_t xDebut = std::max<std::int64_t>(0, xMin + g.gauche);
-    const std::int64_t xFin = std::min<std::int64_t>(largeur, xMax + g.droite);
-    const std::int64_t yDebut = std::max<std::int64_t>(0, yMin + g.haut);
-    const std::int64_t yFin = std::min<std::int64_t>(hauteur, yMax + g.bas);
+    const ZoneGrille z = MesurerZone(canevas, g, colonnes, lignes);
+    const std::int64_t xMin = z.xMin, xMax = z.xMax, yMin = z.yMin, yMax = z.yMax;
+    const std::int64_t xDebut = z.xDebut, xFin = z.xFin, yDebut = z.yDebut, yFin = z.yFin;
     Empreinte empreinte(canevas, dessiner);
     const auto couvert = [&](std::int64_t u, std::int64_t v) {
         return qAlpha(empreinte.Pixel(u, v)) != 0;
@@ -352,19 +364,9 @@ std::pair<std::int64_t, std::int64_t> Interieur(std::int64_t pas, std::int64_t d
 // colour) or the item is too large to measure here.
 bool ResoudreParLignes(Canevas& canevas, const GrilleMotifs& g, Plage colonnes, Plage lignes,
                        const DessinMotif& dessiner) {
-    const std::int64_t largeur = canevas.Largeur(), hauteur = canevas.Hauteur();
-    const std::int64_t xMin =
-        g.origineX + std::min(g.pasX * colonnes.premier, g.pasX * colonnes.dernier);
-    const std::int64_t xMax =
-        g.origineX + std::max(g.pasX * colonnes.premier, g.pasX * colonnes.dernier);
-    const std::int64_t yMin =
-        g.origineY + std::min(g.pasY * lignes.premier, g.pasY * lignes.dernier);
-    const std::int64_t yMax =
-        g.origineY + std::max(g.pasY * lignes.premier, g.pasY * lignes.dernier);
-    const std::int64_t xDebut = std::max<std::int64_t>(0, xMin + g.gauche);
-    const std::int64_t xFin = std::min<std::int64_t>(largeur, xMax + g.droite);
-    const std::int64_t yDebut = std::max<std::int64_t>(0, yMin + g.haut);
-    const std::int64_t yFin = std::min<std::int64_t>(hauteur, yMax + g.bas);
+    const ZoneGrille z = MesurerZone(canevas, g, colonnes, lignes);
+    const std::int64_t xMin = z.xMin, xMax = z.xMax, yMin = z.yMin, yMax = z.yMax;
+    const std::int64_t xDebut = z.xDebut, xFin = z.xFin, yDebut = z.yDebut, yFin = z.yFin;
     if (xDebut >= xFin || yDebut >= yFin)
         return true;
     // The item's offsets that can land on the area.
@@ -376,7 +378,8 @@ bool ResoudreParLignes(Canevas& canevas, const GrilleMotifs& g, Plage colonnes, 
         return true;
     const std::int64_t nu = uFin - uDebut, nv = vFin - vDebut;
     const std::int64_t zone = (xFin - xDebut) * (yFin - yDebut);
-    if (nu > 4 * largeur + 4096 || nv > 4 * hauteur + 4096 || nu * nv > 4 * zone + (1 << 22) ||
+    if (nu > 4 * std::int64_t(canevas.Largeur()) + 4096 ||
+        nv > 4 * std::int64_t(canevas.Hauteur()) + 4096 || nu * nv > 4 * zone + (1 << 22) ||
         -uDebut < INT32_MIN || -uDebut > INT32_MAX || -vDebut < INT32_MIN || -vDebut > INT32_MAX)
         return false;
     const std::optional<QRgb> fond = canevas.ChercherFondIntact(
