@@ -1,4 +1,5 @@
 #include "core/dessin/canevas.h"
+#include "core/dessin/creation_raster.h"
 #include "core/dessin/lettre_dessin.h"
 #include "core/dessin/rendu_ecran.h"
 
@@ -486,6 +487,48 @@ TEST(DessinerImage, RasterRecycleEtTropGrand) {
     EXPECT_EQ(d.largeurImage, 720) << "la taille précédente reste";
     d.LargeurEcran = -5;
     EXPECT_TRUE(DessinerImage(d, Carres).isNull());
+}
+
+// Large rasters live on memory of their own (2 MiB aligned, freed by the image); small ones are
+// ordinary. Either way a copy is independent, the rows are packed, and the memory goes back.
+TEST(CreerRaster, GrandOuPetitUnRasterOrdinaire) {
+    const struct {
+        QSize taille;
+        QImage::Format format;
+    } cas[] = {{{1920, 1080}, QImage::Format_RGB32},
+               {{2048, 1024}, QImage::Format_RGB32}, // exactly four large pages
+               {{1024, 1024}, QImage::Format_ARGB32},
+               {{3, 2}, QImage::Format_RGB32}};
+    for (const auto& c : cas) {
+        QImage raster = CreerRaster(c.taille, c.format);
+        ASSERT_FALSE(raster.isNull()) << c.taille.width();
+        EXPECT_EQ(raster.size(), c.taille);
+        EXPECT_EQ(raster.format(), c.format);
+        EXPECT_EQ(raster.bytesPerLine(), c.taille.width() * 4);
+        raster.fill(0xFF123456);
+        QImage copie = raster;
+        copie.setPixel(c.taille.width() - 1, c.taille.height() - 1, 0xFF000000);
+        EXPECT_EQ(raster.pixel(c.taille.width() - 1, c.taille.height() - 1), 0xFF123456u)
+            << "une copie modifiée ne touche pas l'original";
+        EXPECT_EQ(copie.pixel(0, 0), 0xFF123456u);
+    }
+    EXPECT_TRUE(CreerRaster(QSize(0, 10)).isNull());
+    EXPECT_TRUE(CreerRaster(QSize(-4, 10)).isNull());
+}
+
+TEST(DessinerImage, GrandRasterRecycleEtIdentiqueAUnRasterOrdinaire) {
+    DescriptionDessin d = Description(Cercles, 80, 9);
+    d.LargeurEcran = 1920;
+    d.HauteurEcran = 1080;
+    QImage premier = DessinerImage(d, Cercles);
+    ASSERT_EQ(premier.size(), QSize(1920, 1080));
+    const uchar* memoire = premier.constBits();
+    const QImage second = DessinerImage(d, Cercles, std::move(premier));
+    EXPECT_EQ(second.constBits(), memoire);
+    // The same drawing on an ordinary raster of the same size, through the recycling path.
+    QImage ordinaire(1920, 1080, QImage::Format_RGB32);
+    const QImage troisieme = DessinerImage(d, Cercles, std::move(ordinaire));
+    EXPECT_EQ(troisieme, second);
 }
 
 TEST(TexteDeLettre, PageDeCodeWindows1252) {

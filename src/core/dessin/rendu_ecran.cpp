@@ -1,11 +1,10 @@
 #include "core/dessin/rendu_ecran.h"
 
 #include "core/dessin/canevas.h"
+#include "core/dessin/creation_raster.h"
 #include "core/dessin/lettre_dessin.h"
 #include "core/dessin/rendu_ecran_calcul.h"
 #include "core/dessin/rendu_ecran_figures.h"
-
-#include <new>
 
 using namespace calcul;
 
@@ -26,11 +25,7 @@ QImage PreparerBitmap(DescriptionDessin& d, QImage recyclage) {
         image = std::move(recyclage);
     else {
         recyclage = QImage(); // its memory goes back before the new raster takes its own
-        try {
-            image = QImage(largeur, hauteur, QImage::Format_RGB32);
-        } catch (const std::bad_alloc&) {
-            return {};
-        }
+        image = CreerRaster(QSize(largeur, hauteur));
     }
     if (image.isNull())
         return {};

@@ -1,5 +1,7 @@
 #include "core/fichiers/lecture_image.h"
 
+#include "core/dessin/creation_raster.h"
+
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
@@ -195,8 +197,8 @@ bool DecoderDansImage(const uchar* octets, unsigned long taille, const LimitesJp
     info.out_color_space = JCS_EXT_XRGB;
 #endif
     jpeg_start_decompress(&info);
-    *image = QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height),
-                    QImage::Format_RGB32);
+    *image = CreerRaster(
+        QSize(static_cast<int>(info.output_width), static_cast<int>(info.output_height)));
     if (image->isNull()) {
         jpeg_destroy_decompress(&info);
         return false;

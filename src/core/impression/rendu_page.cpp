@@ -1,6 +1,7 @@
 #include "core/impression/rendu_page.h"
 
 #include "core/commun/fichier_atomique.h"
+#include "core/dessin/creation_raster.h"
 #include "core/dessin/lettre_dessin.h"
 #include "core/dessin/rendu_ecran_calcul.h"
 #include "core/dessin/rendu_ecran_figures.h"
@@ -15,7 +16,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <new>
 
 using namespace calcul;
 
@@ -123,11 +123,7 @@ Resultat RendrePage(DescriptionDessin& d, int typeDessin, const PageImprimante& 
     const QSize taille(page.largeur, page.hauteur);
     if (raster.size() != taille || raster.format() != QImage::Format_RGB32) {
         raster = QImage(); // its memory goes back before the new raster takes its own
-        try {
-            raster = QImage(taille, QImage::Format_RGB32);
-        } catch (const std::bad_alloc&) {
-            return impossible();
-        }
+        raster = CreerRaster(taille);
         if (raster.isNull())
             return impossible();
     }
