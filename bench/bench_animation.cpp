@@ -1,8 +1,11 @@
-// Speed of the animation side: a redraw after a mouse move, a scaling, and the pupil file.
+// Speed of the animation side: the start of an animation on a full-HD screen, a redraw after a
+// mouse move, a scaling, and the pupil file.
 #include "core/animation/animation.h"
 #include "core/fichiers/liste_eleves.h"
 
 #include <QTemporaryDir>
+
+#include <array>
 
 #include <benchmark/benchmark.h>
 
@@ -58,6 +61,27 @@ void RedimensionnerSprite(benchmark::State& etat) {
     }
 }
 BENCHMARK(RedimensionnerSprite);
+
+// An animation shown on a 1920 x 1080 screen: the surface measured, a 640 x 480 background
+// stretched over it and the three pictures drawn. `DemarrerPleinEcranPremier` runs it once on
+// fresh memory; the other repeats it, the memory of the previous animation given back.
+void DemarrerPleinEcran(benchmark::State& etat) {
+    const QImage image = fond();
+    const std::array<QImage, 3> mobiles = {mobile(qRgb(255, 0, 0)), mobile(qRgb(0, 255, 0)),
+                                           mobile(qRgb(0, 0, 255))};
+    for (auto _ : etat) {
+        TableSprites table;
+        Animation animation(table);
+        animation.ChangerSurface(1920, 1080);
+        animation.PreparerAnimation(image, mobiles);
+        benchmark::DoNotOptimize(animation.composition().constBits());
+    }
+}
+BENCHMARK(DemarrerPleinEcran)
+    ->Name("DemarrerPleinEcranPremier")
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(DemarrerPleinEcran)->Unit(benchmark::kMillisecond);
 
 ListeEleves milleEleves() {
     ListeEleves liste;

@@ -511,6 +511,10 @@ TEST(CreerRaster, GrandOuPetitUnRasterOrdinaire) {
         EXPECT_EQ(raster.pixel(c.taille.width() - 1, c.taille.height() - 1), 0xFF123456u)
             << "une copie modifiée ne touche pas l'original";
         EXPECT_EQ(copie.pixel(0, 0), 0xFF123456u);
+        raster.setPixel(0, 0, 0xFF00FF00);
+        const QImage seconde = CopierRaster(raster);
+        EXPECT_EQ(seconde, raster);
+        EXPECT_NE(seconde.constBits(), raster.constBits());
     }
     EXPECT_TRUE(CreerRaster(QSize(0, 10)).isNull());
     EXPECT_TRUE(CreerRaster(QSize(-4, 10)).isNull());

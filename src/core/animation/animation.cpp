@@ -1,5 +1,6 @@
 #include "core/animation/animation.h"
 
+#include "core/dessin/creation_raster.h"
 #include "core/fichiers/lecture_image.h"
 
 #include <algorithm>
@@ -9,16 +10,16 @@ Animation::Animation(TableSprites& sprites, int largeurSurface, int hauteurSurfa
     : table_(sprites)
     , largeurSurface_(largeurSurface)
     , hauteurSurface_(hauteurSurface)
-    , fond_(largeurSurface, hauteurSurface, QImage::Format_RGB32) {
+    , fond_(CreerRaster(QSize(largeurSurface, hauteurSurface))) {
     fond_.fill(Qt::white);
-    composition_ = fond_.copy();
+    composition_ = CopierRaster(fond_);
     for (TSprite& t : table_)
         t = TSprite{};
 }
 
 void Animation::EtirerFond() {
     if (fondCharge_.isNull()) {
-        fond_ = QImage(largeurSurface_, hauteurSurface_, QImage::Format_RGB32);
+        fond_ = CreerRaster(QSize(largeurSurface_, hauteurSurface_));
         fond_.fill(Qt::white);
     } else {
         fond_ = fondCharge_
@@ -26,7 +27,7 @@ void Animation::EtirerFond() {
                             Qt::FastTransformation)
                     .convertToFormat(QImage::Format_RGB32);
     }
-    composition_ = fond_.copy();
+    composition_ = CopierRaster(fond_);
 }
 
 void Animation::ChangerSurface(int largeur, int hauteur) {

@@ -1,6 +1,7 @@
 #include "core/dessin/creation_raster.h"
 
 #include <cstdlib>
+#include <cstring>
 #include <new>
 
 #ifdef __linux__
@@ -50,4 +51,18 @@ QImage CreerRaster(QSize taille, QImage::Format format) {
     } catch (const std::bad_alloc&) {
         return {};
     }
+}
+
+QImage CopierRaster(const QImage& source) {
+    if (source.depth() != 32 || source.isNull())
+        return source.copy();
+    QImage copie = CreerRaster(source.size(), source.format());
+    if (copie.isNull())
+        return copie;
+    const auto octets = std::size_t(source.width()) * 4;
+    for (int y = 0; y < source.height(); ++y)
+        std::memcpy(copie.scanLine(y), source.constScanLine(y), octets);
+    copie.setDotsPerMeterX(source.dotsPerMeterX());
+    copie.setDotsPerMeterY(source.dotsPerMeterY());
+    return copie;
 }

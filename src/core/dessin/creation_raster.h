@@ -11,3 +11,7 @@
 // a screen-sized raster then takes a handful of first touches instead of some two thousand.
 // Where the system has no such pages the raster is an ordinary one; its pixels are the same.
 [[nodiscard]] QImage CreerRaster(QSize taille, QImage::Format format = QImage::Format_RGB32);
+
+// A copy of `source` on a raster from CreerRaster (a plain copy when it is not a 32-bit raster),
+// or a null image when the memory cannot hold it.
+[[nodiscard]] QImage CopierRaster(const QImage& source);
