@@ -1,6 +1,7 @@
 // Speed of the drawing window's refresh, the path every keystroke in an integer field takes:
 // read the fields, render the picture at full size, show it reduced in the picture area and
 // paint the area. Run under the offscreen platform, from build/bench.
+#include "application_bench.h"
 #include "controls/dialogues.h"
 #include "controls/radio_group.h"
 #include "core/atelier/atelier_images.h"
@@ -19,18 +20,6 @@
 #include <string>
 
 namespace {
-void application() {
-    static const QApplication* const instance = [] {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char nom[] = "bench_apercu";
-        static char* argv[] = {nom, nullptr};
-        return new QApplication(argc, argv); // lives until the program ends
-    }();
-    (void)instance;
-}
-
 constexpr std::array<QSize, 3> tailles{{{720, 576}, {1920, 1080}, {8000, 6000}}};
 
 // The window at its design size, filled as picture making opens it, with three colours and the
@@ -62,7 +51,7 @@ struct Fenetre {
 };
 
 void RafraichirApercu(benchmark::State& etat) {
-    application();
+    DemarrerApplication();
     const QSize taille = tailles[static_cast<std::size_t>(etat.range(0))];
     const int typeDessin = static_cast<int>(etat.range(1));
     Fenetre f(taille, typeDessin);

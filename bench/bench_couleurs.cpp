@@ -1,6 +1,7 @@
 // Speed of the colour chooser: a colour change carried to the repainted swatches of both
 // windows, and a rewind of ten colours after a long run of draws. Run under the offscreen
 // platform, from build/bench.
+#include "application_bench.h"
 #include "controls/dialogues.h"
 #include "controls/updown.h"
 #include "core/atelier/atelier_images.h"
@@ -19,18 +20,6 @@
 #include <benchmark/benchmark.h>
 
 namespace {
-void application() {
-    static const QApplication* const instance = [] {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char nom[] = "bench_couleurs";
-        static char* argv[] = {nom, nullptr};
-        return new QApplication(argc, argv); // lives until the program ends
-    }();
-    (void)instance;
-}
-
 // Both windows shown at 1280 x 800, the drawing window in front as after "&Créer l'image".
 struct Fenetres {
     Chemins chemins = CalculerChemins(QDir::tempPath() + QStringLiteral("/vistrelle"));
@@ -50,7 +39,7 @@ struct Fenetres {
 // A typed code: the colour, the eight swatches, the drawing window's background and fill
 // groups, all painted before the next change (the windows' other parts are not repainted).
 void ChangerCodeHexa(benchmark::State& etat) {
-    application();
+    DemarrerApplication();
     Fenetres f;
     auto* code = f.choix.findChild<QLineEdit*>(QStringLiteral("Edit1"));
     const QString codes[] = {QStringLiteral("FF8000"), QStringLiteral("0080FF")};
@@ -64,7 +53,7 @@ BENCHMARK(ChangerCodeHexa)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 // One arrow click, pressed and released, with the same repaints.
 void ClicFleche(benchmark::State& etat) {
-    application();
+    DemarrerApplication();
     Fenetres f;
     f.atelier.description().couleur1 = 0x804020;
     f.choix.ReprendreCouleurs();
@@ -96,7 +85,7 @@ namespace {
 // The drawing window's part of a colour change alone: its background and fill groups painted in
 // the new colour 1.
 void FondEtRemplissageDessin(benchmark::State& etat) {
-    application();
+    DemarrerApplication();
     Fenetres f;
     int i = 0;
     for (auto _ : etat) {

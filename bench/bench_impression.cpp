@@ -2,6 +2,7 @@
 // 600 pixels per inch (reused between pages, as a print or a PDF series reuses it), and the
 // drawing window's refresh in print preview at the reduced page of 501 × 354. Run under the
 // offscreen platform, from build/bench.
+#include "application_bench.h"
 #include "controls/dialogues.h"
 #include "controls/radio_group.h"
 #include "core/atelier/atelier_images.h"
@@ -21,22 +22,10 @@
 #include <string>
 
 namespace {
-void application() {
-    static const QApplication* const instance = [] {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char nom[] = "bench_impression";
-        static char* argv[] = {nom, nullptr};
-        return new QApplication(argc, argv); // lives until the program ends
-    }();
-    (void)instance;
-}
-
 // A 10 × 10 grid of circles, or a 7 × 7 grid of glyphs, on the A4 page at 600 ppi, with the
 // print preview of the drawing window at its design size (r = 14).
 void DessinerPageA4(benchmark::State& etat) {
-    application();
+    DemarrerApplication();
     const bool glyphes = etat.range(0) == MotifGlyphe;
     DescriptionDessin d;
     d.typeDessin = glyphes ? MotifGlyphe : Cercles;
@@ -79,7 +68,7 @@ BENCHMARK(DessinerPageA4)
 // The drawing window in print preview (page 7016 × 4961 in a 534 × 623 area: 501 × 354),
 // refreshed as after a keystroke.
 void RafraichirApercuImpression(benchmark::State& etat) {
-    application();
+    DemarrerApplication();
     const Chemins chemins = CalculerChemins(QDir::tempPath() + QStringLiteral("/vistrelle"));
     AtelierImages atelier;
     DialoguesMuets dialogues;
