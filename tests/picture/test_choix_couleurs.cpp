@@ -3,6 +3,7 @@
 #include "core/atelier/atelier_images.h"
 #include "core/couleurs/reglage_couleurs.h"
 #include "dialogues_factices.h"
+#include "fenetres_test.h"
 #include "picture/choix_couleurs.h"
 #include "picture/intentions_dessin.h"
 
@@ -54,11 +55,7 @@ struct Banc {
     DessinFactice dessin;
     TForm1 fenetre{atelier, dialogues, dessin};
 
-    template <typename T> T* controle(const char* nom) {
-        T* c = fenetre.findChild<T*>(QString::fromLatin1(nom));
-        EXPECT_NE(c, nullptr) << nom;
-        return c;
-    }
+    template <typename T> T* controle(const char* nom) { return ChercherControle<T>(fenetre, nom); }
     void Cliquer(const char* nom) { QTest::mouseClick(controle<QPushButton>(nom), Qt::LeftButton); }
     QLineEdit* Hexa(int k) {
         static const char* noms[] = {"Edit1", "Edit2", "Edit5"};

@@ -8,6 +8,7 @@
 #include "core/dessin/rendu_ecran.h"
 #include "core/reglages/reglages.h"
 #include "dialogues_factices.h"
+#include "fenetres_test.h"
 #include "picture/a_propos_images.h"
 #include "picture/aide_images.h"
 #include "picture/choix_couleurs.h"
@@ -64,21 +65,11 @@ struct Banc {
         QObject::connect(&fenetre, &TForm2::apercuDessine, [this] { ++rendus; });
         if (!montrer)
             return;
-        fenetre.show();
-        QWidget* zone = controle<QWidget>("Image1");
-        for (int essai = 0; essai < 10 && zone->size() != QSize(534, 623); ++essai) {
-            fenetre.resize(fenetre.size() + QSize(534, 623) - zone->size());
-            QCoreApplication::processEvents();
-        }
-        EXPECT_EQ(zone->size(), QSize(534, 623));
+        MontrerAvecZone(fenetre, *controle<QWidget>("Image1"), QSize(534, 623));
         rendus = 0;
     }
 
-    template <typename T> T* controle(const char* nom) {
-        T* c = fenetre.findChild<T*>(QString::fromLatin1(nom));
-        EXPECT_NE(c, nullptr) << nom;
-        return c;
-    }
+    template <typename T> T* controle(const char* nom) { return ChercherControle<T>(fenetre, nom); }
     QLineEdit* edit(const char* nom) { return controle<QLineEdit>(nom); }
     TRadioGroup* groupe(const char* nom) { return controle<TRadioGroup>(nom); }
     QLabel* etiquette(const char* nom) { return controle<QLabel>(nom); }

@@ -6,6 +6,7 @@
 #include "core/dessin/cadrage_apercu.h"
 #include "core/dessin/canevas.h"
 #include "dialogues_factices.h"
+#include "fenetres_test.h"
 #include "picture/fenetre_dessin.h"
 #include "picture/imprimante.h"
 
@@ -64,21 +65,11 @@ struct Banc {
         description.couleur1 = 0xFFFFFF;
         description.couleur2 = 0x0000FF;
         QObject::connect(&fenetre, &TForm2::apercuDessine, [this] { ++rendus; });
-        fenetre.show();
-        QWidget* zone = controle<QWidget>("Image1");
-        for (int essai = 0; essai < 10 && zone->size() != QSize(534, 623); ++essai) {
-            fenetre.resize(fenetre.size() + QSize(534, 623) - zone->size());
-            QCoreApplication::processEvents();
-        }
-        EXPECT_EQ(zone->size(), QSize(534, 623));
+        MontrerAvecZone(fenetre, *controle<QWidget>("Image1"), QSize(534, 623));
         rendus = 0;
     }
 
-    template <typename T> T* controle(const char* nom) {
-        T* c = fenetre.findChild<T*>(QString::fromLatin1(nom));
-        EXPECT_NE(c, nullptr) << nom;
-        return c;
-    }
+    template <typename T> T* controle(const char* nom) { return ChercherControle<T>(fenetre, nom); }
     void cliquer(const char* nom) { QTest::mouseClick(controle<QPushButton>(nom), Qt::LeftButton); }
     // What the window shows of print preview: the print buttons, the save button, the menu.
     bool enApercuImpression() {

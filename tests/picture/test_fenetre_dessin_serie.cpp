@@ -6,6 +6,7 @@
 #include "core/commun/chemins.h"
 #include "core/fichiers/fichier_motifs.h"
 #include "dialogues_factices.h"
+#include "fenetres_test.h"
 #include "picture/a_propos_images.h"
 #include "picture/aide_images.h"
 #include "picture/fenetre_dessin.h"
@@ -55,11 +56,7 @@ struct Banc {
         QCoreApplication::processEvents();
     }
 
-    template <typename T> T* controle(const char* nom) {
-        T* c = fenetre.findChild<T*>(QString::fromLatin1(nom));
-        EXPECT_NE(c, nullptr) << nom;
-        return c;
-    }
+    template <typename T> T* controle(const char* nom) { return ChercherControle<T>(fenetre, nom); }
     QLineEdit* edit(const char* nom) { return controle<QLineEdit>(nom); }
     QString texte(const char* nom) { return controle<QLabel>(nom)->text(); }
     void cliquer(const char* nom) { controle<QPushButton>(nom)->click(); }

@@ -3,6 +3,7 @@
 #include "core/dessin/description_dessin.h"
 #include "core/reglages/reglages.h"
 #include "dialogues_factices.h"
+#include "fenetres_test.h"
 #include "picture/fenetre_reglages.h"
 #include "picture/intentions_dessin.h"
 
@@ -51,11 +52,7 @@ struct Banc {
 
     Banc() { fenetre.open(); }
 
-    template <typename T> T* controle(const char* nom) {
-        T* c = fenetre.findChild<T*>(QString::fromLatin1(nom));
-        EXPECT_NE(c, nullptr) << nom;
-        return c;
-    }
+    template <typename T> T* controle(const char* nom) { return ChercherControle<T>(fenetre, nom); }
     QLineEdit* edit(const char* nom) { return controle<QLineEdit>(nom); }
     void cliquer(const char* nom) { QTest::mouseClick(controle<QPushButton>(nom), Qt::LeftButton); }
     TRadioGroup* typeImage() { return controle<TRadioGroup>("RadioGroup1"); }
