@@ -5,8 +5,6 @@
 // the first render after a size change does.
 #include "core/dessin/rendu_ecran.h"
 
-#include <QGuiApplication>
-
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -80,13 +78,3 @@ void Tailles(benchmark::internal::Benchmark* b) {
 
 BENCHMARK(Grille)->Apply(Tailles);
 BENCHMARK(GrillePremierRendu)->Apply(Tailles);
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -5,7 +5,6 @@
 #include "core/dessin/rendu_ecran.h"
 #include "core/fichiers/ecriture_image.h"
 
-#include <QGuiApplication>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -88,13 +87,3 @@ BENCHMARK(Rendu)->Apply(Tailles);
 BENCHMARK(EncodageBmp)->Unit(benchmark::kMillisecond);
 BENCHMARK(EncodageJpeg)->Unit(benchmark::kMillisecond);
 BENCHMARK(OutilLigneDeCommande)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -7,7 +7,6 @@
 #include "core/reglages/reglages.h"
 
 #include <QFile>
-#include <QGuiApplication>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -174,13 +173,3 @@ BENCHMARK(MemorisationPleine)->Arg(500)->Arg(499)->Unit(benchmark::kMicrosecond)
 BENCHMARK(LectureMilleLignes)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Serie100)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(FigureSeule)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
