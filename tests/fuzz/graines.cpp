@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "bmp_test.h"
 #include "jpeg_test.h"
 
 namespace {
@@ -40,32 +41,6 @@ QByteArray BmpDeQt(const QImage& image) {
     tampon.open(QIODevice::WriteOnly);
     image.save(&tampon, "BMP");
     return octets;
-}
-
-// A 6 x 3 run-length BMP with a palette of four colours.
-QByteArray BmpRle(bool quatreBits) {
-    const QByteArray donnees = quatreBits ? QByteArray::fromHex("0611000003330003012000000622"
-                                                                "0001")
-                                          : QByteArray::fromHex("06010000030300030001020000000602"
-                                                                "0001");
-    QByteArray octets(70, '\0');
-    auto* o = reinterpret_cast<uchar*>(octets.data());
-    o[0] = 'B';
-    o[1] = 'M';
-    qToLittleEndian<quint32>(quint32(70 + donnees.size()), o + 2);
-    qToLittleEndian<quint32>(70, o + 10);
-    qToLittleEndian<quint32>(40, o + 14);
-    qToLittleEndian<qint32>(6, o + 18);
-    qToLittleEndian<qint32>(3, o + 22);
-    qToLittleEndian<quint16>(1, o + 26);
-    qToLittleEndian<quint16>(quatreBits ? 4 : 8, o + 28);
-    qToLittleEndian<quint32>(quatreBits ? 2 : 1, o + 30);
-    qToLittleEndian<quint32>(quint32(donnees.size()), o + 34);
-    qToLittleEndian<quint32>(4, o + 46);
-    const quint32 palette[] = {0x000000, 0xFF0000, 0x00FF00, 0x0000FF};
-    for (int i = 0; i < 4; ++i)
-        qToLittleEndian<quint32>(palette[i], o + 54 + 4 * i);
-    return octets + donnees;
 }
 
 // The same 24-bit picture with a 12-byte OS/2 header.
