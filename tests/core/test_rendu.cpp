@@ -490,7 +490,7 @@ TEST(DessinerImage, RasterRecycleEtTropGrand) {
 }
 
 // Large rasters live on memory of their own (2 MiB aligned, freed by the image); small ones are
-// ordinary. Either way a copy is independent, the rows are packed, and the memory goes back.
+// ordinary. Either way the rows are packed as Qt packs them and a copy is independent.
 TEST(CreerRaster, GrandOuPetitUnRasterOrdinaire) {
     const struct {
         QSize taille;
@@ -498,13 +498,14 @@ TEST(CreerRaster, GrandOuPetitUnRasterOrdinaire) {
     } cas[] = {{{1920, 1080}, QImage::Format_RGB32},
                {{2048, 1024}, QImage::Format_RGB32}, // exactly four large pages
                {{1024, 1024}, QImage::Format_ARGB32},
+               {{1366, 1024}, QImage::Format_RGB888}, // rows of 4098 bytes
                {{3, 2}, QImage::Format_RGB32}};
     for (const auto& c : cas) {
         QImage raster = CreerRaster(c.taille, c.format);
         ASSERT_FALSE(raster.isNull()) << c.taille.width();
         EXPECT_EQ(raster.size(), c.taille);
         EXPECT_EQ(raster.format(), c.format);
-        EXPECT_EQ(raster.bytesPerLine(), c.taille.width() * 4);
+        EXPECT_EQ(raster.bytesPerLine(), QImage(c.taille, c.format).bytesPerLine());
         raster.fill(0xFF123456);
         QImage copie = raster;
         copie.setPixel(c.taille.width() - 1, c.taille.height() - 1, 0xFF000000);

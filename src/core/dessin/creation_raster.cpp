@@ -41,7 +41,9 @@ QImage CreerSurGrandesPages(QSize taille, QImage::Format format, qsizetype octet
 QImage CreerRaster(QSize taille, QImage::Format format) {
     if (taille.isEmpty())
         return {};
-    const qsizetype octetsParLigne = qsizetype(taille.width()) * 4;
+    // Rows as Qt packs them: a whole number of 32-bit words.
+    const int bits = QImage::toPixelFormat(format).bitsPerPixel();
+    const qsizetype octetsParLigne = (qsizetype(taille.width()) * bits + 31) / 32 * 4;
 #ifdef __linux__
     if (QImage image = CreerSurGrandesPages(taille, format, octetsParLigne); !image.isNull())
         return image;

@@ -3,8 +3,8 @@
 #include <QImage>
 #include <QSize>
 
-// A new raster of `taille` in `format` (a 32-bit format), its pixels not yet set, or a null
-// image when the size is empty or the memory cannot hold it.
+// A new raster of `taille` in `format`, its rows packed as Qt packs them and its pixels not yet
+// set, or a null image when the size is empty or the memory cannot hold it.
 //
 // The first write to each 4 KiB page of fresh memory costs about as much as drawing on it many
 // times over, so a large raster is placed on memory that the system may back with 2 MiB pages:
