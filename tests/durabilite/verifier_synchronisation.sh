@@ -38,7 +38,9 @@ for fichier in "${attendus[@]}"; do
         continue
     fi
     for ligne in $lignes; do
-        if ! tail -n +"$ligne" "$trace" | grep -q -E "f(data)?sync\([0-9]+<$dossier>\)"; then
+        # grep reads to the end (no -q): under pipefail, a grep that quits at its first match
+        # would let tail die of SIGPIPE on a long trace and fail the check for nothing.
+        if ! tail -n +"$ligne" "$trace" | grep -E "f(data)?sync\([0-9]+<$dossier>\)" >/dev/null; then
             echo "ÉCHEC : le dossier $dossier n'est pas vidé sur disque après la ligne $ligne"
             echec=1
         fi
