@@ -42,10 +42,16 @@ public:
     // in the current colours), then the drawing window's fields from the start-up values, the
     // picture settings back to them, the drawing type, the default pattern-and-colour file,
     // remembered pattern and colours 1, and the drawing window shown modally. Returns when the
-    // drawing window closes; the chooser shows the colours it had before until "Choisir les
-    // couleurs" hands the current ones back. When the chooser is already visible, it is only
-    // brought forward.
+    // drawing window closes; the colours that window recalls show here as soon as it draws them
+    // (SuivreCouleurs). When the chooser is already visible, it is only brought forward.
     void Montrer();
+
+    // The description's colours may have been changed elsewhere (a colour set recalled in the
+    // drawing window, from its memory or a pattern-and-colour file): each colour that differs
+    // from the one shown becomes its own base, at the middle position of its arrows; then the
+    // swatches, the codes and the drawing window's background and fill groups show the
+    // colours. Nothing happens when the colours shown are the description's.
+    void SuivreCouleurs();
 
     // The drawing window's "Choisir les couleurs": the bases become the current colours, the
     // swatches and codes are repainted from them (the positions stay), and the chooser comes
@@ -102,7 +108,13 @@ private:
     // The showing's own steps: seed, layout, icon, number of colours, current colours.
     void PreparerAffichage();
     void ClicNombreCouleurs();
+    // A code typed (or pasted) into a hexadecimal field becomes the colour and its base; a code
+    // the chooser writes itself sets the colour alone.
     void CodeHexaModifie(int k, const QString& texte);
+    // Colour k's base becomes `couleur`, its arrows back to the middle position.
+    void PrendreCommeBase(int k, Couleur couleur);
+    // Writes colour k's code into its field as the chooser's own writing (not a typed code).
+    void EcrireCodeHexa(int k);
     void PositionModifiee(int k);
     // Colour k from its base at the arrows' position; the field and the swatches follow.
     void AppliquerPosition(int k);
@@ -116,6 +128,10 @@ private:
     ReglageCouleurs reglage_;
     HasardCouleurs hasard_;
     bool deuxCouleurs_ = true;
+    // True while the chooser writes the hexadecimal fields itself.
+    bool ecritureCodes_ = false;
+    // The colours the swatches were last painted in, colour 1 first.
+    std::array<Couleur, 3> couleursAffichees_{0, 0, 0};
 
     std::array<QFrame*, 8> panneaux_{};
     QWidget* bandeau_ = nullptr;

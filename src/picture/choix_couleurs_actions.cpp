@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QFrame>
 #include <QLineEdit>
+#include <QScopedValueRollback>
 
 void TForm1::Montrer() {
     if (isVisible()) {
@@ -52,6 +53,23 @@ void TForm1::ReprendreCouleurs() {
     activateWindow();
 }
 
+void TForm1::SuivreCouleurs() {
+    std::array<bool, 3> changees{};
+    bool uneChangee = false;
+    for (int k = 1; k <= 3; ++k) {
+        const auto i = static_cast<std::size_t>(k - 1);
+        changees[i] = CouleurNumero(description_, k) != couleursAffichees_[i];
+        uneChangee = uneChangee || changees[i];
+    }
+    if (!uneChangee)
+        return;
+    AfficherCodesHexa();
+    for (int k = 1; k <= 3; ++k)
+        if (changees[static_cast<std::size_t>(k - 1)])
+            PrendreCommeBase(k, CouleurNumero(description_, k));
+    AfficherCouleurs();
+}
+
 void TForm1::InitialiserHasard() {
     hasard_.InitialiserHasard(MillisecondesDuJour());
 }
@@ -82,11 +100,10 @@ void TForm1::ChoisirCouleur1() {
     if (!choisie)
         return;
     description_.couleur1 = DepuisQRgb(choisie->rgb());
-    const QString code = CodeHexa(description_.couleur1);
-    if (couleurs_[0].hexa->text() == code)
+    if (couleurs_[0].hexa->text() == CodeHexa(description_.couleur1))
         AfficherCouleurs();
     else
-        couleurs_[0].hexa->setText(code);
+        EcrireCodeHexa(1);
 }
 
 void TForm1::CreerImage() {
@@ -100,6 +117,8 @@ void TForm1::RevenirAnimation() {
 
 void TForm1::AfficherCouleurs() {
     const std::array<int, 8> numeros = CouleursDesPanneaux(deuxCouleurs_);
+    for (int k = 1; k <= 3; ++k)
+        couleursAffichees_[static_cast<std::size_t>(k - 1)] = CouleurNumero(description_, k);
     for (std::size_t i = 0; i < panneaux_.size(); ++i) {
         const Couleur couleur = CouleurNumero(description_, numeros[i]);
         QFrame* panneau = panneaux_[i];
@@ -114,8 +133,13 @@ void TForm1::AfficherCouleurs() {
 
 void TForm1::AfficherCodesHexa() {
     for (int k = 1; k <= 3; ++k)
-        couleurs_[static_cast<std::size_t>(k - 1)].hexa->setText(
-            CodeHexa(CouleurNumero(description_, k)));
+        EcrireCodeHexa(k);
+}
+
+void TForm1::EcrireCodeHexa(int k) {
+    const QScopedValueRollback<bool> ecriture(ecritureCodes_, true);
+    couleurs_[static_cast<std::size_t>(k - 1)].hexa->setText(
+        CodeHexa(CouleurNumero(description_, k)));
 }
 
 void TForm1::ClicNombreCouleurs() {
@@ -124,11 +148,21 @@ void TForm1::ClicNombreCouleurs() {
     AfficherCouleurs();
 }
 
-// A typed code sets the colour alone: its base and position stay, so the arrows keep working
-// from the base.
+// A typed code is the colour the user wants to work from: the arrows start again from it. The
+// codes the chooser writes (a draw, an arrow step, the colour dialog, a swap) leave the base
+// where it is, so that successive arrow steps do not compound.
 void TForm1::CodeHexaModifie(int k, const QString& texte) {
-    CouleurNumero(description_, k) = LireCodeHexa(texte);
+    const Couleur couleur = LireCodeHexa(texte);
+    CouleurNumero(description_, k) = couleur;
+    if (!ecritureCodes_)
+        PrendreCommeBase(k, couleur);
     AfficherCouleurs();
+}
+
+void TForm1::PrendreCommeBase(int k, Couleur couleur) {
+    const auto i = static_cast<std::size_t>(k - 1);
+    reglage_.bases[i] = couleur;
+    couleurs_[i].fleches->setPosition(positionNeutre);
 }
 
 void TForm1::PositionModifiee(int k) {
@@ -142,12 +176,11 @@ void TForm1::PositionModifiee(int k) {
 void TForm1::AppliquerPosition(int k) {
     const auto i = static_cast<std::size_t>(k - 1);
     CouleurNumero(description_, k) = CouleurALaPosition(reglage_.bases[i], reglage_.positions[i]);
-    const QString code = CodeHexa(CouleurNumero(description_, k));
     // A new code repaints through the field's handler; the same code does not run it.
-    if (couleurs_[i].hexa->text() == code)
+    if (couleurs_[i].hexa->text() == CodeHexa(CouleurNumero(description_, k)))
         AfficherCouleurs();
     else
-        couleurs_[i].hexa->setText(code);
+        EcrireCodeHexa(k);
 }
 
 void TForm1::EcrirePositions() {

@@ -30,4 +30,9 @@ void RelierChoixCouleurs(TForm1& choix, TForm2& dessin) {
     QObject::connect(&dessin, &TForm2::choixCouleursDemande, &choix, &TForm1::ReprendreCouleurs);
     QObject::connect(&dessin, &TForm2::permutationCouleursDemandee, &choix,
                      [&choix] { choix.PermuterCouleurs(1); });
+    // The drawing window recalls colour sets without telling the chooser: once a picture is
+    // drawn in them, and when that window closes (it may have drawn nothing), the chooser
+    // shows the description's colours and the drawing window's colour groups follow.
+    QObject::connect(&dessin, &TForm2::apercuDessine, &choix, &TForm1::SuivreCouleurs);
+    QObject::connect(&dessin, &QDialog::finished, &choix, &TForm1::SuivreCouleurs);
 }

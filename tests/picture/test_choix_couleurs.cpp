@@ -1,11 +1,14 @@
 #include "controls/radio_group.h"
 #include "controls/updown.h"
 #include "core/atelier/atelier_images.h"
+#include "core/commun/chemins.h"
 #include "core/couleurs/reglage_couleurs.h"
 #include "dialogues_factices.h"
 #include "fenetres_test.h"
 #include "picture/choix_couleurs.h"
+#include "picture/fenetre_dessin.h"
 #include "picture/intentions_dessin.h"
+#include "picture/liaisons_images.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -14,7 +17,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -204,13 +209,79 @@ TEST(TForm1, CodesHexadecimaux) {
     banc.Hexa(1)->setText(QStringLiteral("FF8000"));
     EXPECT_EQ(banc.controle<QFrame>("Panel1")->palette().color(QPalette::Window),
               QColor(0, 128, 255));
-    // The base stays, so the arrows start from it and not from the typed colour.
-    EXPECT_EQ(banc.fenetre.reglage().bases[0], 0x123456);
+    // The typed colour is the base: the arrows go from it and come back to it.
+    EXPECT_EQ(banc.fenetre.reglage().bases[0], 0xFF8000);
     QTest::mouseClick(banc.Fleches(1)->BoutonHaut(), Qt::LeftButton);
     QTest::mouseClick(banc.Fleches(1)->BoutonBas(), Qt::LeftButton);
-    EXPECT_EQ(banc.description.couleur1, 0x123456);
+    EXPECT_EQ(banc.description.couleur1, 0xFF8000);
     // Each typed change repainted the drawing window's swatches too.
     EXPECT_GT(banc.dessin.couleursAppliquees, 9);
+}
+
+// After a draw and some arrow steps, a typed code is where "Plus clair" and "Plus foncé" start
+// from: the arrows go back to the middle, and one step up lightens the typed colour.
+TEST(TForm1, CodeSaisiDevientLaBaseDesFleches) {
+    for (int k = 1; k <= 3; ++k) {
+        SCOPED_TRACE(k);
+        Banc banc;
+        banc.controle<TRadioGroup>("RadioGroup1")->setItemIndex(1);
+        banc.fenetre.show();
+        static const char* tirages[] = {"Button1", "Button2", "Button8"};
+        (void)banc.Tirer(tirages[k - 1], k);
+        for (int i = 0; i < 5; ++i)
+            QTest::mouseClick(banc.Fleches(k)->BoutonHaut(), Qt::LeftButton);
+        EXPECT_EQ(banc.fenetre.reglage().positions[static_cast<std::size_t>(k - 1)], 132);
+
+        banc.Hexa(k)->selectAll();
+        QTest::keyClicks(banc.Hexa(k), QStringLiteral("804020"));
+        EXPECT_EQ(CouleurNumero(banc.description, k), 0x804020);
+        EXPECT_EQ(banc.fenetre.reglage().bases[static_cast<std::size_t>(k - 1)], 0x804020);
+        EXPECT_EQ(banc.Fleches(k)->Position(), 127);
+
+        QTest::mouseClick(banc.Fleches(k)->BoutonHaut(), Qt::LeftButton);
+        EXPECT_EQ(banc.Hexa(k)->text(), QStringLiteral("814120"));
+        EXPECT_EQ(CouleurNumero(banc.description, k), 0x814120);
+        // The code the arrows wrote is not taken as typed: steps do not compound.
+        EXPECT_EQ(banc.fenetre.reglage().bases[static_cast<std::size_t>(k - 1)], 0x804020);
+        QTest::mouseClick(banc.Fleches(k)->BoutonBas(), Qt::LeftButton);
+        QTest::mouseClick(banc.Fleches(k)->BoutonBas(), Qt::LeftButton);
+        EXPECT_EQ(banc.Hexa(k)->text(), QStringLiteral("7F3F20"));
+        QTest::mouseClick(banc.Fleches(k)->BoutonHaut(), Qt::LeftButton);
+        EXPECT_EQ(banc.Hexa(k)->text(), QStringLiteral("804020"));
+    }
+}
+
+// Colours changed behind the chooser's back (a colour set recalled by the drawing window) show
+// at once: swatches, codes, and the drawing window's groups; each changed colour is the base
+// its arrows start from, at the middle; an unchanged colour keeps its base and position.
+TEST(TForm1, SuitLesCouleursDeLaDescription) {
+    Banc banc;
+    banc.description.couleur2 = 0x102030;
+    banc.fenetre.ReprendreCouleurs();
+    QTest::mouseClick(banc.Fleches(1)->BoutonHaut(), Qt::LeftButton);
+    QTest::mouseClick(banc.Fleches(2)->BoutonHaut(), Qt::LeftButton);
+    const Couleur couleur2 = banc.description.couleur2;
+
+    // Nothing changed: nothing is painted again.
+    const int avant = banc.dessin.couleursAppliquees;
+    banc.fenetre.SuivreCouleurs();
+    EXPECT_EQ(banc.dessin.couleursAppliquees, avant);
+
+    banc.description.couleur1 = 0xFFFFFF;
+    banc.description.couleur3 = 0x0000FF;
+    banc.fenetre.SuivreCouleurs();
+    EXPECT_EQ(banc.Hexa(1)->text(), QStringLiteral("FFFFFF"));
+    EXPECT_EQ(banc.Hexa(2)->text(), CodeHexa(couleur2));
+    EXPECT_EQ(banc.Hexa(3)->text(), QStringLiteral("0000FF"));
+    EXPECT_EQ(banc.controle<QFrame>("Panel1")->palette().color(QPalette::Window),
+              QColor(Qt::white));
+    EXPECT_EQ(banc.Panneaux(), (std::vector<int>{1, 2, 1, 2, 1, 2, 1, 2}));
+    EXPECT_EQ(banc.fenetre.reglage().bases, (std::array<Couleur, 3>{0xFFFFFF, 0x102030, 0x0000FF}));
+    EXPECT_EQ(banc.fenetre.reglage().positions, (std::array<int, 3>{127, 128, 127}));
+    EXPECT_EQ(banc.Fleches(1)->Position(), 127);
+    EXPECT_GT(banc.dessin.couleursAppliquees, avant);
+    QTest::mouseClick(banc.Fleches(1)->BoutonBas(), Qt::LeftButton);
+    EXPECT_EQ(banc.description.couleur1, CouleurALaPosition(0xFFFFFF, 126));
 }
 
 // The arrows act when the mouse button is released, and on the keyboard's keys when they have
@@ -414,4 +485,54 @@ TEST(TForm1, DispositionDesPanneaux) {
         }
         EXPECT_EQ(bandeau, &banc.fenetre);
     }
+}
+
+// With the real drawing window. Entering picture making shows the colours of the picture drawn
+// (remembered colour set 1: white on black), not the black of the start. A colour set recalled
+// later, as the end of reading a pattern-and-colour file does, shows in the chooser and in the
+// drawing window's " Couleur de fond " group.
+TEST(TForm1, CouleursDeLImageAvecLaFenetreDeDessin) {
+    QTemporaryDir dossier;
+    const Chemins chemins = CalculerChemins(dossier.filePath(QStringLiteral("vistrelle")));
+    AtelierImages atelier;
+    atelier.InitialiserMemoire();
+    DialoguesFactices dialogues;
+    TForm2 dessin{atelier, dialogues, chemins};
+    TForm1 choix{atelier, dialogues, dessin};
+    RelierChoixCouleurs(choix, dessin);
+    const auto hexa = [&choix](const char* nom) {
+        return ChercherControle<QLineEdit>(choix, nom)->text();
+    };
+    const auto fond = [&choix](const char* nom) {
+        return ChercherControle<QFrame>(choix, nom)->palette().color(QPalette::Window);
+    };
+    const auto groupeFond = [&dessin] {
+        return ChercherControle<TRadioGroup>(dessin, "RadioGroup6")
+            ->palette()
+            .color(QPalette::Window);
+    };
+
+    QTimer::singleShot(0, &dessin, [&dessin] { dessin.close(); });
+    choix.Montrer();
+    EXPECT_EQ(atelier.description().couleur1, 0xFFFFFF);
+    EXPECT_EQ(hexa("Edit1"), QStringLiteral("FFFFFF"));
+    EXPECT_EQ(hexa("Edit2"), QStringLiteral("000000"));
+    EXPECT_EQ(fond("Panel1"), QColor(Qt::white));
+    EXPECT_EQ(fond("Panel2"), QColor(Qt::black));
+    EXPECT_EQ(choix.reglage().bases[0], 0xFFFFFF);
+    // This bench has no default pattern-and-colour file: entering says so.
+    EXPECT_EQ(dialogues.textes(), QStringList{QStringLiteral("Fichier vide, action annulée")});
+
+    // Red typed as colour 1, the drawing window shown: its background group is red.
+    ChercherControle<QLineEdit>(choix, "Edit1")->setText(QStringLiteral("0000FF"));
+    choix.CreerImage();
+    ASSERT_TRUE(dessin.isVisible());
+    EXPECT_EQ(groupeFond(), QColor(Qt::red));
+
+    dessin.RappelerChoix1();
+    EXPECT_EQ(atelier.description().couleur1, 0xFFFFFF);
+    EXPECT_EQ(groupeFond(), QColor(Qt::white));
+    EXPECT_EQ(hexa("Edit1"), QStringLiteral("FFFFFF"));
+    EXPECT_EQ(fond("Panel3"), QColor(Qt::white));
+    dessin.close();
 }

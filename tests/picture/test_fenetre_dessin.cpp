@@ -527,8 +527,10 @@ TEST(TForm2, EntreeModaleDepuisLaFenetrePrincipale) {
     EXPECT_FALSE(banc.fenetre.isVisible());
     EXPECT_EQ(banc.description.typeDessin, MotifGlyphe);
     EXPECT_EQ(banc.description.nombreDeMotifs, 4);
-    EXPECT_EQ(banc.groupe("RadioGroup6")->palette().color(QPalette::Window).rgb(),
-              qRgb(255, 255, 0));
+    // The picture is drawn in remembered colour set 1 (black: this bench's memory is empty),
+    // and the background group shows that colour, not the yellow set before.
+    EXPECT_EQ(banc.description.couleur1, 0);
+    EXPECT_EQ(banc.groupe("RadioGroup6")->palette().color(QPalette::Window).rgb(), qRgb(0, 0, 0));
     EXPECT_EQ(banc.parametres.findChild<QLineEdit*>(QStringLiteral("Edit4"))->text(),
               QStringLiteral("1280"));
     // This bench has no default pattern-and-colour file: entering says so.
