@@ -79,10 +79,17 @@ TForm3::TForm3(AtelierImages& atelier, Dialogues& dialogues, IntentionsDessin& d
     auto* groupBox2 = Nomme(new QGroupBox(QStringLiteral("Taille de l'image"), this), "GroupBox2");
     edit4_ = Champ(QStringLiteral("720"), "Edit4", groupBox2);
     edit5_ = Champ(QStringLiteral("576"), "Edit5", groupBox2);
+    // The size fields are named after their captions: a refused value names its field.
+    auto* label4 = Etiquette(QStringLiteral("Largeur"), "Label4", groupBox2);
+    auto* label5 = Etiquette(QStringLiteral("Hauteur"), "Label5", groupBox2);
+    label4->setBuddy(edit4_);
+    label5->setBuddy(edit5_);
+    edit4_->setAccessibleName(label4->text());
+    edit5_->setAccessibleName(label5->text());
     auto* grille2 = new QGridLayout(groupBox2);
-    grille2->addWidget(Etiquette(QStringLiteral("Largeur"), "Label4", groupBox2), 0, 0);
+    grille2->addWidget(label4, 0, 0);
     grille2->addWidget(edit4_, 0, 1);
-    grille2->addWidget(Etiquette(QStringLiteral("Hauteur"), "Label5", groupBox2), 1, 0);
+    grille2->addWidget(label5, 1, 0);
     grille2->addWidget(edit5_, 1, 1);
     grille2->addWidget(
         Etiquette(QStringLiteral("Rappel : DVD : 720 x 576 pixels"), "Label7", groupBox2), 2, 0, 1,
@@ -151,7 +158,8 @@ bool TForm3::LireFenetreReglages() {
     for (const auto& t : tailles) {
         const std::optional<int> v = EntierDecimal(t.champ->text());
         if (!v) {
-            dialogues_.Erreur(this, MessageEntierIncorrect(t.champ->text()));
+            dialogues_.Erreur(this,
+                              MessageEntierIncorrect(t.champ->accessibleName(), t.champ->text()));
             return false;
         }
         if (*v < 1 || *v > t.maximum) {
@@ -161,9 +169,9 @@ bool TForm3::LireFenetreReglages() {
         *t.valeur = *v;
     }
 
-    reglages_.NomNoirEtBlanc = edit1_->text();
-    reglages_.NomVif = edit2_->text();
-    reglages_.NomPastel = edit3_->text();
+    reglages_.NomNoirEtBlanc = PrefixeSaisi(edit1_->text());
+    reglages_.NomVif = PrefixeSaisi(edit2_->text());
+    reglages_.NomPastel = PrefixeSaisi(edit3_->text());
     return true;
 }
 

@@ -27,8 +27,9 @@ public:
     void AfficherReglages();
 
     // Reads the fields into the current values: file type, width, height, then the three
-    // prefixes. A width or height that is not a whole number from 1 to its largest size
-    // (8000 × 6000) stops the reading at that field with a French message, and false.
+    // prefixes without their leading and trailing blanks. A width or height that is not a whole
+    // number from 1 to its largest size (8000 × 6000) stops the reading at that field with a
+    // French message naming the field, and false.
     bool LireFenetreReglages();
 
     // Preset k = 1..3: its size and the default prefixes and JPEG type here, quality 100 and

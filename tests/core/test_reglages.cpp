@@ -180,6 +180,39 @@ TEST(ChargerReglages, NomDeFonteVideGardeLaFonteCourante) {
     EXPECT_EQ(c.reglages.SessionPrecedente.NomFonte, QString());
 }
 
+// A stored prefix loads without its leading and trailing blanks, each of the three in its own
+// slot, in the current values and in the previous session's; blanks inside it stay.
+TEST(ChargerReglages, PrefixesSansBlancsAuxBouts) {
+    const struct {
+        const char* stocke;
+        const char* charge;
+    } cas[] = {{"  Noir et blanc 1", "Noir et blanc 1"},
+               {"Vif  ", "Vif"},
+               {"\t Pastel \r\n", "Pastel"},
+               {"   ", ""},
+               {"Sans blanc", "Sans blanc"}};
+    const char* noms[] = {"NomNoirEtBlanc", "NomVif", "NomPastel"};
+    for (const auto& c : cas) {
+        for (int k = 0; k < 3; ++k) {
+            SCOPED_TRACE(std::string(noms[k]) + " = '" + c.stocke + "'");
+            MagasinReglagesMemoire magasin;
+            magasin.valeurs[QString::fromLatin1(noms[k])] = QString::fromLatin1(c.stocke);
+            const Charge charge = charger(magasin);
+            const Reglages& r = charge.reglages;
+            const SessionReglages& s = r.SessionPrecedente;
+            const QString courants[] = {r.NomNoirEtBlanc, r.NomVif, r.NomPastel};
+            const QString precedents[] = {s.NomNoirEtBlanc, s.NomVif, s.NomPastel};
+            const QString defauts[] = {QStringLiteral("NetB"), QStringLiteral("Vif"),
+                                       QStringLiteral("Pastel")};
+            for (int j = 0; j < 3; ++j) {
+                const QString attendu = j == k ? QString::fromLatin1(c.charge) : defauts[j];
+                EXPECT_EQ(courants[j], attendu) << j;
+                EXPECT_EQ(precedents[j], attendu) << j;
+            }
+        }
+    }
+}
+
 // A value of the wrong type counts as absent, in memory and in the real store.
 TEST(ChargerReglages, ValeurDuMauvaisTypeCommeAbsente) {
     MagasinReglagesMemoire memoire;

@@ -133,9 +133,11 @@ TEST(TForm3, TailleRefuseeGardeLaFenetreOuverte) {
         const char* message;
     };
     const Cas cas[] = {
-        {"abc", "600", 720, "erreur", "'abc' n'est pas une valeur entière correcte"},
-        {"", "600", 720, "erreur", "'' n'est pas une valeur entière correcte"},
-        {"800", "6x", 800, "erreur", "'6x' n'est pas une valeur entière correcte"},
+        {"abc", "600", 720, "erreur", "Largeur : 'abc' n'est pas une valeur entière correcte"},
+        {"", "600", 720, "erreur", "Largeur : '' n'est pas une valeur entière correcte"},
+        {"800", "6x", 800, "erreur", "Hauteur : '6x' n'est pas une valeur entière correcte"},
+        {"800", "", 800, "erreur", "Hauteur : '' n'est pas une valeur entière correcte"},
+        {"1 000", "600", 720, "erreur", "Largeur : '1 000' n'est pas une valeur entière correcte"},
         {"0", "600", 720, "avertissement",
          "La largeur de l'image doit être un nombre entier de 1 à 8000 pixels."},
         {"-5", "600", 720, "avertissement",
@@ -173,6 +175,53 @@ TEST(TForm3, TailleRefuseeGardeLaFenetreOuverte) {
         EXPECT_FALSE(banc.fenetre.isVisible());
         EXPECT_EQ(banc.description.LargeurEcran, 1000);
         EXPECT_EQ(banc.reglages.NomNoirEtBlanc, QStringLiteral("Autre"));
+    }
+}
+
+// Each size field is named after its caption, so that a refused value names it.
+TEST(TForm3, ChampsDeTailleNommes) {
+    Banc banc;
+    const struct {
+        const char* champ;
+        const char* etiquette;
+    } cas[] = {{"Edit4", "Label4"}, {"Edit5", "Label5"}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.champ);
+        QLabel* etiquette = banc.controle<QLabel>(c.etiquette);
+        EXPECT_EQ(banc.edit(c.champ)->accessibleName(), etiquette->text());
+        EXPECT_EQ(etiquette->buddy(), banc.edit(c.champ));
+    }
+}
+
+// The prefixes are read without their leading and trailing blanks, whichever way the window
+// closes; the drawing window's prefix group then shows them so.
+TEST(TForm3, PrefixesSansBlancsAuxBouts) {
+    const struct {
+        const char* saisi;
+        const char* lu;
+    } cas[] = {{"  Noir et blanc 1", "Noir et blanc 1"},
+               {"Vif   ", "Vif"},
+               {" \tPastel clair\t ", "Pastel clair"},
+               {"  ", ""},
+               {"NetB", "NetB"}};
+    const char* champs[] = {"Edit1", "Edit2", "Edit3"};
+    for (const auto& c : cas) {
+        for (bool parLeBouton : {true, false}) {
+            SCOPED_TRACE(std::string("'") + c.saisi + (parLeBouton ? "', Button2" : "', Escape"));
+            Banc banc;
+            for (const char* champ : champs)
+                banc.edit(champ)->setText(QString::fromLatin1(c.saisi));
+            if (parLeBouton)
+                banc.cliquer("Button2");
+            else
+                banc.fenetre.reject();
+            EXPECT_FALSE(banc.fenetre.isVisible());
+            const QString lu = QString::fromLatin1(c.lu);
+            EXPECT_EQ(banc.reglages.NomNoirEtBlanc, lu);
+            EXPECT_EQ(banc.reglages.NomVif, lu);
+            EXPECT_EQ(banc.reglages.NomPastel, lu);
+            EXPECT_EQ(banc.dessin.prefixesAffiches, 1);
+        }
     }
 }
 

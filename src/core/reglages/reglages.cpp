@@ -55,10 +55,12 @@ void ChargerReglages(const MagasinReglages& magasin, Reglages& reglages,
     s.ImageBitmap = magasin.LireEntier(QStringLiteral("ImageBitmap")).value_or(0) != 0;
     s.CheminDesFichiers =
         TexteOuDefaut(magasin, QStringLiteral("CheminDesFichiers"), DossierImagesParDefaut());
-    s.NomNoirEtBlanc =
-        TexteOuDefaut(magasin, QStringLiteral("NomNoirEtBlanc"), QStringLiteral("NetB"));
-    s.NomVif = TexteOuDefaut(magasin, QStringLiteral("NomVif"), QStringLiteral("Vif"));
-    s.NomPastel = TexteOuDefaut(magasin, QStringLiteral("NomPastel"), QStringLiteral("Pastel"));
+    s.NomNoirEtBlanc = PrefixeSaisi(
+        TexteOuDefaut(magasin, QStringLiteral("NomNoirEtBlanc"), QStringLiteral("NetB")));
+    s.NomVif =
+        PrefixeSaisi(TexteOuDefaut(magasin, QStringLiteral("NomVif"), QStringLiteral("Vif")));
+    s.NomPastel =
+        PrefixeSaisi(TexteOuDefaut(magasin, QStringLiteral("NomPastel"), QStringLiteral("Pastel")));
 
     s.NomFonte = magasin.LireTexte(QStringLiteral("NomFonte")).value_or(QString());
     if (!s.NomFonte.isEmpty())
@@ -104,6 +106,10 @@ void EnregistrerReglages(MagasinReglages& magasin, const Reglages& reglages,
     magasin.EcrireEntier(QStringLiteral("Qualité Jpeg"), reglages.qualiteJpeg);
     magasin.EcrireEntier(QStringLiteral("ImageBitmap"), reglages.ImageBitmap ? 1 : 0);
     magasin.Fermer();
+}
+
+QString PrefixeSaisi(const QString& texte) {
+    return texte.trimmed();
 }
 
 QString CheminPourEtiquette(const QString& chemin) {

@@ -63,7 +63,8 @@ inline constexpr std::array<FormatImage, 3> formatsImage{{{720, 576}, {1280, 720
 // Loads the settings from the store into `reglages` and `description`, applying the defaults
 // of absent values and the replacements of values outside their accepted ranges, and keeps a
 // copy in reglages.SessionPrecedente. An absent or empty font name leaves description.NomFonte
-// as it is. Counters absent from the store keep their value.
+// as it is. Counters absent from the store keep their value. The prefixes are taken through
+// PrefixeSaisi.
 void ChargerReglages(const MagasinReglages& magasin, Reglages& reglages,
                      DescriptionDessin& description);
 
@@ -71,6 +72,11 @@ void ChargerReglages(const MagasinReglages& magasin, Reglages& reglages,
 // cannot be opened for writing.
 void EnregistrerReglages(MagasinReglages& magasin, const Reglages& reglages,
                          const DescriptionDessin& description);
+
+// A file-name prefix as the user typed it, or as the store holds it: without its leading and
+// trailing blanks (tabs and line ends included), as pupil names are, so that no saved picture's
+// name begins or ends with blanks. What is left may be empty.
+[[nodiscard]] QString PrefixeSaisi(const QString& texte);
 
 // The path shown in the settings window: every blank becomes "_", and a blank is added after
 // each 45th character so that the label can wrap (90 characters give 92).
