@@ -32,7 +32,7 @@ public:
     void Information(QWidget*, const QString& t) override { Noter(t); }
     void Avertissement(QWidget*, const QString& t) override { Noter(t); }
     void Erreur(QWidget*, const QString& t) override { Noter(t); }
-    bool Question(QWidget*, const QString& t, ReponseParDefaut) override {
+    bool Question(QWidget*, const QString& t, ReponseParDefaut = ReponseParDefaut::Oui) override {
         Noter(t);
         return false;
     }
