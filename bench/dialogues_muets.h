@@ -8,7 +8,9 @@ public:
     void Information(QWidget*, const QString&) override {}
     void Avertissement(QWidget*, const QString&) override {}
     void Erreur(QWidget*, const QString&) override {}
-    bool Question(QWidget*, const QString&) override { return false; }
+    bool Question(QWidget*, const QString&, ReponseParDefaut = ReponseParDefaut::Oui) override {
+        return false;
+    }
     QString OuvrirFichier(QWidget*, const OptionsFichier&) override { return {}; }
     QString EnregistrerFichier(QWidget*, const OptionsFichier&) override { return {}; }
     std::optional<QFont> ChoisirFonte(QWidget*, const QFont&) override { return {}; }

@@ -457,8 +457,10 @@ void TFParametres::Retirer() {
     if (eleveCourant_ == 0)
         return;
     const QString nom = eleves_.tableEleves.at(static_cast<size_t>(eleveCourant_)).nom;
+    // Enter answers No: a removal is never one key away.
     if (!dialogues_.Question(
-            this, QStringLiteral("Retirer l'élève « %1 » de la liste des élèves ?").arg(nom)))
+            this, QStringLiteral("Retirer l'élève « %1 » de la liste des élèves ?").arg(nom),
+            Dialogues::ReponseParDefaut::Non))
         return;
     nom_->setText(nom);
     // Only the selected entry goes, even when another pupil bears the same name.
@@ -495,6 +497,9 @@ void TFParametres::closeEvent(QCloseEvent* event) {
     // Written once, and only when it was read: a list never loaded would overwrite the file,
     // and a file that could not be read (the user was told at loading) is left as it is.
     if (listeChargee_ && !listeEnregistree_ && !eleves_.fichierIllisible) {
+        // The pupil on screen keeps the pictures and mode chosen for them, as a change of
+        // pupil would store them.
+        GarderChoix();
         const Resultat r = EnregistrerEleves(eleves_, chemins_.fichierEleves);
         if (!r.ok) {
             // The window stays open unless the user chooses to leave without the list: a

@@ -1,13 +1,19 @@
 #include "app/application_vistrelle.h"
 
 #include "app/dossier_demarrage.h"
+#include "app/verrou_donnees.h"
+#include "controls/dialogues.h"
+#include "core/commun/fichier_atomique.h"
 #include "core/reglages/cle_animation.h"
 #include "core/reglages/magasin_reglages.h"
 #include "core/reglages/reglages.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QLockFile>
 #include <QTranslator>
 
 namespace {
@@ -22,6 +28,26 @@ std::unique_ptr<QTranslator> InstallerTraductionQt() {
     QCoreApplication::installTranslator(traduction.get());
     return traduction;
 }
+
+// The folder holding Parameters (and Pictures, unless the shipped ones stand in for them).
+QString DossierDonnees(const Chemins& chemins) {
+    return QFileInfo(chemins.dossierParametres).path();
+}
+
+// The folders the program writes its files into by itself: the pupil list and pattern files,
+// the pictures, and the folder of saved pictures.
+void RetirerTemporairesDesDossiers(Contexte& contexte) {
+    QStringList dossiers;
+    for (const QString& dossier :
+         {contexte.chemins.dossierParametres, contexte.chemins.dossierImages,
+          contexte.atelier.reglages().CheminDesFichiers}) {
+        const QString propre = QDir::cleanPath(dossier);
+        if (!dossier.isEmpty() && !dossiers.contains(propre))
+            dossiers << propre;
+    }
+    for (const QString& dossier : dossiers)
+        (void)RetirerTemporairesAbandonnes(dossier);
+}
 } // namespace
 
 ApplicationVistrelle::ApplicationVistrelle(const QString& cheminProgramme, Dialogues& dialogues)
@@ -30,10 +56,20 @@ ApplicationVistrelle::ApplicationVistrelle(const QString& cheminProgramme, Dialo
     , contexte_{TitreApplication(cheminProgramme),
                 PreparerChemins(cheminProgramme, TitreApplication(cheminProgramme), dialogues),
                 dialogues} {
+    VerrouDonnees verrou = VerrouillerDossierDonnees(DossierDonnees(contexte_.chemins));
+    if (!verrou.refus.isEmpty()) {
+        dialogues.Avertissement(nullptr, verrou.refus);
+        refusee_ = true;
+        termine_ = true; // nothing of this run is written at its end
+        return;
+    }
+    verrou_ = std::move(verrou.fichier);
     {
         const MagasinReglagesQt magasin;
         ChargerReglages(magasin, contexte_.atelier.reglages(), contexte_.atelier.description());
     }
+    // Only once the folder is this run's: another run's temporary files are its own business.
+    RetirerTemporairesDesDossiers(contexte_);
     contexte_.atelier.InitialiserMemoire();
     fenetres_ = std::make_unique<Fenetres>(contexte_);
     QObject::connect(fenetres_->parametres.get(), &TFParametres::sessionFermee, qApp,
@@ -46,6 +82,8 @@ ApplicationVistrelle::~ApplicationVistrelle() {
 }
 
 int ApplicationVistrelle::Executer() {
+    if (refusee_)
+        return 1;
     fenetres_->parametres->show();
     const int code = QApplication::exec();
     Terminer();

@@ -7,12 +7,18 @@
 #include <memory>
 
 class Dialogues;
+class QLockFile;
 class QTranslator;
 
 // Start-up and shutdown of the program around its event loop. The constructor runs the
 // start-up steps in order (Qt's French translations first, so every standard dialog and
-// button is in French) and creates the window set; Terminer runs the closing steps once.
-// The QApplication must exist before.
+// button is in French; the paths; the lock of the data folder; the removal of temporary files
+// that a killed write left there) and creates the window set; Terminer runs the closing steps
+// once. The QApplication must exist before.
+//
+// When another running program holds the data folder, the constructor says so through
+// `dialogues` and stops there: the run is refused (Refusee), no window is created, Executer
+// returns 1 at once and nothing is written, at the end either.
 class ApplicationVistrelle {
 public:
     ApplicationVistrelle(const QString& cheminProgramme, Dialogues& dialogues);
@@ -20,19 +26,25 @@ public:
     ApplicationVistrelle(const ApplicationVistrelle&) = delete;
     ApplicationVistrelle& operator=(const ApplicationVistrelle&) = delete;
 
-    // Shows the main window, runs the event loop until the session is closed, then Terminer.
+    // Shows the main window, runs the event loop until the session is closed, then Terminer;
+    // returns the loop's exit code, or 1 for a refused run.
     int Executer();
 
     // Closing steps, in order; runs at most once, before the windows are destroyed.
     void Terminer();
 
+    [[nodiscard]] bool Refusee() const { return refusee_; }
     Contexte& contexte() { return contexte_; }
+    // The windows; only for a run that is not refused.
     Fenetres& fenetres() { return *fenetres_; }
 
 private:
     std::unique_ptr<QTranslator> traductionQt_; // null when Qt's translations are not installed
     std::unique_ptr<FormatNombres> formatNombres_;
+    // Released after everything else, once the last file of the run is written.
+    std::unique_ptr<QLockFile> verrou_;
     Contexte contexte_;
     std::unique_ptr<Fenetres> fenetres_;
+    bool refusee_ = false;
     bool termine_ = false;
 };

@@ -22,9 +22,12 @@ DialoguesQt::DialoguesQt(QString titre)
 
 std::unique_ptr<QMessageBox> DialoguesQt::BoiteMessage(QWidget* parent, QMessageBox::Icon icone,
                                                        const QString& texte,
-                                                       QMessageBox::StandardButtons boutons) const {
+                                                       QMessageBox::StandardButtons boutons,
+                                                       ReponseParDefaut defaut) const {
     auto boite = std::make_unique<QMessageBox>(icone, titre_, texte, boutons, parent);
-    if (boutons.testFlag(QMessageBox::Yes))
+    if (defaut == ReponseParDefaut::Non && boutons.testFlag(QMessageBox::No))
+        boite->setDefaultButton(QMessageBox::No);
+    else if (boutons.testFlag(QMessageBox::Yes))
         boite->setDefaultButton(QMessageBox::Yes);
     return boite;
 }
@@ -41,8 +44,9 @@ void DialoguesQt::Erreur(QWidget* parent, const QString& texte) {
     BoiteMessage(parent, QMessageBox::Critical, texte, QMessageBox::Ok)->exec();
 }
 
-bool DialoguesQt::Question(QWidget* parent, const QString& texte) {
-    return BoiteMessage(parent, QMessageBox::Question, texte, QMessageBox::Yes | QMessageBox::No)
+bool DialoguesQt::Question(QWidget* parent, const QString& texte, ReponseParDefaut defaut) {
+    return BoiteMessage(parent, QMessageBox::Question, texte, QMessageBox::Yes | QMessageBox::No,
+                        defaut)
                ->exec() == QMessageBox::Yes;
 }
 

@@ -29,8 +29,13 @@ public:
     virtual void Information(QWidget* parent, const QString& texte) = 0;
     virtual void Avertissement(QWidget* parent, const QString& texte) = 0;
     virtual void Erreur(QWidget* parent, const QString& texte) = 0;
-    // Yes/No confirmation; true for Yes.
-    virtual bool Question(QWidget* parent, const QString& texte) = 0;
+
+    // The button that Enter presses in a question.
+    enum class ReponseParDefaut { Oui, Non };
+    // Yes/No confirmation; true for Yes. A question whose Yes destroys something (a removal)
+    // makes No the default, so that Enter keeps what is there.
+    virtual bool Question(QWidget* parent, const QString& texte,
+                          ReponseParDefaut defaut = ReponseParDefaut::Oui) = 0;
 
     // Chosen file path, or an empty text when cancelled.
     virtual QString OuvrirFichier(QWidget* parent, const OptionsFichier& options) = 0;
@@ -52,15 +57,17 @@ public:
     explicit DialoguesQt(QString titre);
 
     // The message box that a message or question shows, built but not shown: the title, the
-    // icon, the text and the buttons.
+    // icon, the text and the buttons; Yes, when there, is the default unless `defaut` says No.
     [[nodiscard]] std::unique_ptr<QMessageBox>
     BoiteMessage(QWidget* parent, QMessageBox::Icon icone, const QString& texte,
-                 QMessageBox::StandardButtons boutons) const;
+                 QMessageBox::StandardButtons boutons,
+                 ReponseParDefaut defaut = ReponseParDefaut::Oui) const;
 
     void Information(QWidget* parent, const QString& texte) override;
     void Avertissement(QWidget* parent, const QString& texte) override;
     void Erreur(QWidget* parent, const QString& texte) override;
-    bool Question(QWidget* parent, const QString& texte) override;
+    bool Question(QWidget* parent, const QString& texte,
+                  ReponseParDefaut defaut = ReponseParDefaut::Oui) override;
     QString OuvrirFichier(QWidget* parent, const OptionsFichier& options) override;
     QString EnregistrerFichier(QWidget* parent, const OptionsFichier& options) override;
     std::optional<QFont> ChoisirFonte(QWidget* parent, const QFont& initiale) override;

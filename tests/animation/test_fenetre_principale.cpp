@@ -158,10 +158,14 @@ TEST(TFParametres, AjouterRenommerRetirerParLesControles) {
 TEST(TFParametres, RetirerLeSeulEleveEtRenommerAvecUnNomVide) {
     Fenetre f("Solo\r\n");
     f.choisir(0);
-    f.saisirNom(QString());
-    f.cliquer("BoutonRemplacer");
-    ASSERT_EQ(f.noms(), QStringList{QString()});
-    EXPECT_EQ(f.boite()->currentIndex(), 0);
+    // An empty name would leave an invisible item in the box: refused, with a message.
+    for (const QString& vide : {QString(), QStringLiteral("   ")}) {
+        f.saisirNom(vide);
+        f.cliquer("BoutonRemplacer");
+        EXPECT_EQ(f.dialogues.prendreMessages(), QStringList{MessageNomVide()});
+        EXPECT_EQ(f.noms(), QStringList{QStringLiteral("Solo")});
+        EXPECT_EQ(f.boite()->currentIndex(), 0);
+    }
 
     f.dialogues.reponsesQuestion.push_back(true);
     f.cliquer("BoutonRetirer");
@@ -373,6 +377,23 @@ TEST(TFParametres, ChangerDEleveGardeLesChoixDuPrecedent) {
     EXPECT_EQ(lignes[1], "Lou\tlou.bmp\t\t\t\t0\t0\t1\t0\t0\t0\r");
 }
 
+// Choices made for the pupil on screen, then straight to "X  Fermer la session": they reach
+// the file as a change of pupil would have stored them.
+TEST(TFParametres, FermerGardeLesChoixDeLEleveAffiche) {
+    Fenetre f("Eva\r\nLou\tlou.bmp\t\t\t\t0\t0\t1\r\n");
+    f.choisir(1);
+    const QString fond = f.programme.image(QStringLiteral("Fond2.jpg"));
+    f.dialogues.reponsesFichier.push_back(fond);
+    f.cliquer("BoutonFond");
+    auto* modeS = f.controle<QRadioButton>("RadioDeplacement2");
+    QTest::mouseClick(modeS, Qt::LeftButton, {}, QPoint(6, modeS->height() / 2)); // on its circle
+    ASSERT_EQ(f.modeCoche(), 2);
+    f.cliquer("BoutonFermer");
+    EXPECT_EQ(lireFichier(f.programme.chemins.fichierEleves),
+              "Eva\t\t\t\t\t0\t0\t0\t0\t0\t0\r\nLou\tlou.bmp\t\t\t" + fond.toUtf8() +
+                  "\t0\t0\t2\t0\t0\t0\r\n");
+}
+
 TEST(TFParametres, RenommerSansEleveChoisiEstRefuse) {
     Fenetre f("Paul\r\n");
     f.saisirNom(QStringLiteral("Marie"));
@@ -392,6 +413,9 @@ TEST(TFParametres, RetirerDemandeConfirmationEnNommantLEleve) {
     ASSERT_EQ(f.dialogues.questionsPosees.size(), 1);
     EXPECT_EQ(f.dialogues.questionsPosees[0],
               QStringLiteral("Retirer l'élève « Bruno » de la liste des élèves ?"));
+    // Enter keeps the pupil.
+    EXPECT_EQ(f.dialogues.defautsQuestions,
+              std::vector<Dialogues::ReponseParDefaut>{Dialogues::ReponseParDefaut::Non});
     EXPECT_EQ(f.noms(), (QStringList{QStringLiteral("Anne"), QStringLiteral("Bruno")}));
     EXPECT_EQ(f.boite()->currentIndex(), 1);
 

@@ -14,6 +14,11 @@
 
 #include <gtest/gtest.h>
 
+#ifdef Q_OS_UNIX
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
+
 namespace {
 QPushButton* boutonNomme(QWidget* fenetre, const QString& texte) {
     for (auto* b : fenetre->findChildren<QPushButton*>())
@@ -138,3 +143,49 @@ TEST(Demarrage, TourCompletDeLaRealisationDImages) {
     EXPECT_FALSE(principale.isVisible());
     app.Terminer();
 }
+
+#ifdef Q_OS_UNIX
+// A write killed half-way leaves a temporary file beside the file it was replacing; the next
+// start removes those of the folders the program writes into by itself (the pupil list and
+// pattern files, the pictures, the saved pictures), and nothing that only looks like one.
+TEST(Demarrage, LesTemporairesDUneEcritureTueeSontRetiresAuDemarrage) {
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dossier.path());
+    for (const char* sous : {"Parameters", "Pictures", "images"})
+        ASSERT_TRUE(QDir(dossier.path()).mkdir(QString::fromLatin1(sous)));
+    {
+        QSettings reglages(QSettings::NativeFormat, QSettings::UserScope,
+                           QStringLiteral("Vistrelle2"));
+        reglages.setValue(QStringLiteral("CheminDesFichiers"),
+                          dossier.filePath(QStringLiteral("images")) + QLatin1Char('/'));
+    }
+    const pid_t termine = ::fork();
+    if (termine == 0)
+        ::_exit(0);
+    ::waitpid(termine, nullptr, 0);
+    auto ecrire = [&](const QString& relatif) {
+        QFile f(dossier.filePath(relatif));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("copie");
+    };
+    const QString fin = QStringLiteral(".vistrelle-%1-Ab12Cd.tmp").arg(termine);
+    const QStringList restes = {QStringLiteral("Parameters/listeEleves.lel") + fin,
+                                QStringLiteral("Parameters/exemple.jop") + fin,
+                                QStringLiteral("Pictures/Fond2.jpg") + fin,
+                                QStringLiteral("images/NetB1.jpg") + fin};
+    const QStringList gardes = {QStringLiteral("Parameters/listeEleves.lel.Ab12Cd"),
+                                QStringLiteral("images/NetB1.jpg"),
+                                QStringLiteral("Parameters/exemple.jop.vistrelle-1-Ab12Cd.tmp")};
+    for (const QString& f : restes + gardes)
+        ecrire(f);
+
+    DialoguesFactices dialogues;
+    ApplicationVistrelle app(dossier.filePath(QStringLiteral("vistrelle")), dialogues);
+    for (const QString& f : restes)
+        EXPECT_FALSE(QFileInfo::exists(dossier.filePath(f))) << f.toStdString();
+    for (const QString& f : gardes)
+        EXPECT_TRUE(QFileInfo::exists(dossier.filePath(f))) << f.toStdString();
+    app.Terminer();
+}
+#endif

@@ -3,6 +3,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QPushButton>
+#include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -33,4 +35,25 @@ TEST(DialoguesQt, BoitesDeMessageTitreesDuTitreDeLApplication) {
                                                  QMessageBox::Yes | QMessageBox::No);
     EXPECT_EQ(static_cast<QAbstractButton*>(question->defaultButton()),
               question->button(QMessageBox::Yes));
+}
+
+// Enter presses the default button of a question: Yes, or No for a question that asks it.
+TEST(DialoguesQt, EntreeRepondLeBoutonParDefaut) {
+    DialoguesQt dialogues(QStringLiteral("Vistrelle"));
+    const struct {
+        Dialogues::ReponseParDefaut defaut;
+        bool reponse;
+    } cas[] = {{Dialogues::ReponseParDefaut::Oui, true}, {Dialogues::ReponseParDefaut::Non, false}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.reponse);
+        bool vue = false;
+        QTimer::singleShot(0, [&vue] {
+            QWidget* boite = QApplication::activeModalWidget();
+            ASSERT_NE(boite, nullptr);
+            vue = true;
+            QTest::keyClick(boite, Qt::Key_Return);
+        });
+        EXPECT_EQ(dialogues.Question(nullptr, QStringLiteral("Retirer ?"), c.defaut), c.reponse);
+        EXPECT_TRUE(vue);
+    }
 }

@@ -7,6 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#ifdef Q_OS_UNIX
+#include <csignal>
+#include <sys/resource.h>
+#endif
+
 namespace {
 void Ecrire(const QString& chemin, const QByteArray& contenu) {
     ASSERT_TRUE(QDir().mkpath(QFileInfo(chemin).absolutePath()));
@@ -150,3 +155,90 @@ TEST_F(DossierDonnees, SansDossierUtilisateurLesFichiersLivresSontLusEtLeMessage
         EXPECT_TRUE(choix.message.contains(QStringLiteral("la liste des élèves")));
     }
 }
+
+#ifdef Q_OS_UNIX
+namespace {
+// While it lives, this process cannot write a file past `octets` bytes (as on a disk that
+// fills up): such a write fails instead of stopping the process.
+class LimiteTailleFichiers {
+public:
+    explicit LimiteTailleFichiers(rlim_t octets) {
+        ::getrlimit(RLIMIT_FSIZE, &avant_);
+        signalAvant_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limite = avant_;
+        limite.rlim_cur = octets;
+        ::setrlimit(RLIMIT_FSIZE, &limite);
+    }
+    ~LimiteTailleFichiers() {
+        ::setrlimit(RLIMIT_FSIZE, &avant_);
+        std::signal(SIGXFSZ, signalAvant_);
+    }
+    LimiteTailleFichiers(const LimiteTailleFichiers&) = delete;
+    LimiteTailleFichiers& operator=(const LimiteTailleFichiers&) = delete;
+
+private:
+    rlimit avant_{};
+    void (*signalAvant_)(int) = nullptr;
+};
+
+QStringList Contenu(const QString& dossier) {
+    return QDir(dossier).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                   QDir::NoDotAndDotDot);
+}
+} // namespace
+
+// A first start on a disk too full for the copies: the run reads the shipped files that could
+// not be copied, the pupil list stays in the user's folder, and the message says it all.
+TEST_F(DossierDonnees, CopieImpossibleLesFichiersLivresSontLusASaPlace) {
+    struct Cas {
+        const char* nom;
+        QByteArray gris; // the shipped placeholder
+        bool imagesLivrees;
+    };
+    const Cas cas[] = {
+        {"une image et le fichier de motifs", "gris-gris-gris", true},
+        {"le fichier de motifs seul", "gris", false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        QTemporaryDir maison;
+        const QString utilisateur = maison.filePath(QStringLiteral("Vistrelle"));
+        Ecrire(Chemin("usr/share/vistrelle/Pictures/spriteGris.bmp"), c.gris);
+        Ecrire(Chemin("usr/share/vistrelle/Parameters/motifs178919681917.jop"), "motifs-motifs");
+        ChoixDossierDonnees choix;
+        {
+            // "fond" (4 bytes) and the short placeholder fit; the rest does not.
+            const LimiteTailleFichiers limite(5);
+            choix = ChoisirDossierDonnees(Chemin("usr/bin/vistrelle"),
+                                          Chemin("usr/share/vistrelle"), utilisateur);
+        }
+        const QString livre = Chemin("usr/share/vistrelle");
+        EXPECT_TRUE(choix.dossierUtilisateur);
+        EXPECT_EQ(choix.chemins.fichierEleves,
+                  utilisateur + QStringLiteral("/Parameters/listeEleves.lel"));
+        EXPECT_EQ(choix.chemins.dossierParametres, utilisateur + QStringLiteral("/Parameters"));
+        EXPECT_EQ(choix.chemins.fichierMotifsDefaut,
+                  livre + QStringLiteral("/Parameters/motifs178919681917.jop"));
+        const QString images = c.imagesLivrees ? livre : utilisateur;
+        EXPECT_EQ(choix.chemins.dossierImages, images + QStringLiteral("/Pictures"));
+        EXPECT_EQ(choix.chemins.fichierSpriteGris,
+                  images + QStringLiteral("/Pictures/spriteGris.bmp"));
+        EXPECT_EQ(choix.chemins.Resoudre(QStringLiteral("Pictures\\Fond2.jpg")),
+                  images + QStringLiteral("/Pictures/Fond2.jpg"));
+
+        EXPECT_TRUE(choix.message.contains(QDir::toNativeSeparators(utilisateur)));
+        for (const char* nom : {"motifs178919681917.jop", "exemple.jop"})
+            EXPECT_TRUE(choix.message.contains(QString::fromUtf8(nom))) << nom;
+        EXPECT_EQ(choix.message.contains(QStringLiteral("spriteGris.bmp")), c.imagesLivrees);
+        EXPECT_TRUE(choix.message.contains(QStringLiteral("dossier livré ") +
+                                           QDir::toNativeSeparators(livre)))
+            << choix.message.toStdString();
+        // What could not be copied leaves nothing behind.
+        EXPECT_EQ(Contenu(utilisateur + QStringLiteral("/Parameters")), QStringList());
+        EXPECT_EQ(Contenu(utilisateur + QStringLiteral("/Pictures")),
+                  c.imagesLivrees ? QStringList{QStringLiteral("Fond2.jpg")}
+                                  : (QStringList{QStringLiteral("Fond2.jpg"),
+                                                 QStringLiteral("spriteGris.bmp")}));
+    }
+}
+#endif

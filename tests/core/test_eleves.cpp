@@ -341,12 +341,24 @@ TEST(ListeEleves, RenommerReclasseEtSuitLEleve) {
     ASSERT_TRUE(r.ok);
     EXPECT_EQ(r.index, 3);
     EXPECT_EQ(liste.tableEleves[3].imageArrierePlan, QStringLiteral("b.bmp"));
-    // Its own name with other capitals, and an empty name, are accepted.
+    // Its own name with other capitals is accepted.
     EXPECT_TRUE(RenommerEleve(liste, 3, QStringLiteral("Zack")).ok);
-    const Resultat vide = RenommerEleve(liste, 3, QString());
-    ASSERT_TRUE(vide.ok);
-    EXPECT_EQ(vide.index, 1);
-    EXPECT_EQ(liste.tableEleves[1].nom, QString());
+    EXPECT_EQ(liste.tableEleves[3].nom, QStringLiteral("Zack"));
+}
+
+// An empty or blank-only name would make an invisible pupil: refused, the name kept.
+TEST(ListeEleves, RenommerAvecUnNomVideEstRefuse) {
+    ListeEleves liste = chargee("Ana\r\nBob\tb.bmp\r\n");
+    for (const char* nom : {"", " ", "\t  \t"}) {
+        SCOPED_TRACE(nom);
+        const Resultat r = RenommerEleve(liste, 2, QString::fromLatin1(nom));
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(r.message, MessageNomVide());
+        EXPECT_EQ(noms(liste), (QStringList{QStringLiteral("Ana"), QStringLiteral("Bob")}));
+        EXPECT_EQ(liste.tableEleves[2].imageArrierePlan, QStringLiteral("b.bmp"));
+    }
+    EXPECT_EQ(MessageNomVide(),
+              QStringLiteral("Le nouveau nom est vide, le nom n'est pas remplacé"));
 }
 
 TEST(ListeEleves, LesBlancsAutourDUnNomSontRetiresAvantToutCompare) {

@@ -11,6 +11,9 @@
 #include <optional>
 
 #ifdef Q_OS_UNIX
+#include <csignal>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #endif
 
@@ -182,3 +185,90 @@ TEST(FichierAtomique, EcritureEnFluxEntiereOuRien) {
     EXPECT_EQ(r.message, QStringLiteral("Impossible de créer le fichier %1").arg(absent));
     EXPECT_FALSE(appele);
 }
+
+#ifdef Q_OS_UNIX
+namespace {
+// The id of a process that has ended: no process runs under it (until the system reuses it).
+qint64 ProcessusTermine() {
+    const pid_t enfant = ::fork();
+    if (enfant == 0)
+        ::_exit(0);
+    int etat = 0;
+    ::waitpid(enfant, &etat, 0);
+    return enfant;
+}
+} // namespace
+
+// A write killed half-way leaves the old file whole and a temporary file that the next start
+// recognises by its name and removes; nothing else in the folder is taken for one.
+TEST(FichierAtomique, LeTemporaireDUneEcritureTueeEstRetireEnsuite) {
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath(QStringLiteral("listeEleves.lel"));
+    Ecrire(chemin, "ancien");
+    EXPECT_EXIT(
+        {
+            (void)EcrireFichierEnFlux(chemin, [](QIODevice& fichier) {
+                fichier.write(QByteArray(70'000, 'n'));
+                static_cast<QFile&>(fichier).flush();
+                ::raise(SIGKILL);
+                return Resultat{};
+            });
+        },
+        ::testing::KilledBySignal(SIGKILL), "");
+    EXPECT_EQ(Lire(chemin), QByteArray("ancien"));
+    const QStringList apres = Contenu(dossier.path());
+    ASSERT_EQ(apres.size(), 2) << apres.join(QLatin1Char(' ')).toStdString();
+    const QString reste = apres.at(1);
+    EXPECT_TRUE(reste.startsWith(QStringLiteral("listeEleves.lel.vistrelle-")))
+        << reste.toStdString();
+
+    // Beside it, files that are not provably such leftovers.
+    const QString vivant = QStringLiteral("a.jop.vistrelle-%1-Ab12Cd.tmp").arg(::getpid());
+    const QString mort = QStringLiteral("b.jop.vistrelle-%1-Ab12Cd.tmp").arg(ProcessusTermine());
+    const QString gardes[] = {
+        vivant,                                       // a write still going on
+        QStringLiteral("listeEleves.lel.Ab12Cd"),     // a name other programs make too
+        QStringLiteral("c.jop.vistrelle-12-abc.tmp"), // not the full form
+        QStringLiteral("d.jop.vistrelle-0-Ab12Cd.tmp"),
+        QStringLiteral("notes.tmp"),
+    };
+    for (const QString& nom : gardes)
+        Ecrire(dossier.filePath(nom), "x");
+    Ecrire(dossier.filePath(mort), "x");
+    // A folder and a link in the same form are not files this program writes.
+    const QString dossierMort =
+        QStringLiteral("e.jop.vistrelle-%1-Ab12Cd.tmp").arg(ProcessusTermine());
+    ASSERT_TRUE(QDir(dossier.path()).mkdir(dossierMort));
+    const QString lienMort =
+        QStringLiteral("f.jop.vistrelle-%1-Ab12Cd.tmp").arg(ProcessusTermine());
+    ASSERT_TRUE(QFile::link(chemin, dossier.filePath(lienMort)));
+
+    EXPECT_EQ(RetirerTemporairesAbandonnes(dossier.path()), (QStringList{mort, reste}));
+    QStringList attendu{QStringLiteral("listeEleves.lel"), dossierMort, lienMort};
+    for (const QString& nom : gardes)
+        attendu << nom;
+    attendu.sort();
+    EXPECT_EQ(Contenu(dossier.path()), attendu);
+    EXPECT_EQ(Lire(chemin), QByteArray("ancien"));
+    EXPECT_TRUE(RetirerTemporairesAbandonnes(dossier.filePath(QStringLiteral("absent"))).isEmpty());
+}
+
+// A link is written through: the file it points to gets the new bytes and keeps its
+// permissions, and the link stays a link.
+TEST(FichierAtomique, UnLienEstSuiviEtLesDroitsGardes) {
+    QTemporaryDir dossier;
+    const QString vrai = dossier.filePath(QStringLiteral("vrai.jop"));
+    const QString lien = dossier.filePath(QStringLiteral("lien.jop"));
+    Ecrire(vrai, "ancien");
+    ASSERT_EQ(::chmod(QFile::encodeName(vrai).constData(), 0640), 0);
+    ASSERT_TRUE(QFile::link(vrai, lien));
+    ASSERT_TRUE(EcrireFichierEntier("nouveau", lien));
+    EXPECT_TRUE(QFileInfo(lien).isSymLink());
+    EXPECT_EQ(Lire(vrai), QByteArray("nouveau"));
+    struct stat etat {};
+    ASSERT_EQ(::stat(QFile::encodeName(vrai).constData(), &etat), 0);
+    EXPECT_EQ(etat.st_mode & 07777, 0640u);
+    EXPECT_EQ(Contenu(dossier.path()),
+              (QStringList{QStringLiteral("lien.jop"), QStringLiteral("vrai.jop")}));
+}
+#endif

@@ -83,8 +83,9 @@ void DialoguesFactices::Erreur(QWidget*, const QString& t) {
     messages.liste_.push_back({QStringLiteral("erreur"), t});
 }
 
-bool DialoguesFactices::Question(QWidget*, const QString& t) {
+bool DialoguesFactices::Question(QWidget*, const QString& t, ReponseParDefaut defaut) {
     questionsPosees << t;
+    defautsQuestions.push_back(defaut);
     return PrendreReponse(reponsesQuestion, false, "question " + Citer(t));
 }
 

@@ -11,8 +11,7 @@
 // Dialogs answered by the test, which states every dialog it expects:
 //
 // - A question, file, font, colour or print dialog takes the next answer of its queue. When its
-// queue
-//   is empty the dialog was not expected: the test fails, naming the dialog and its text or
+//   queue is empty the dialog was not expected: the test fails, naming the dialog and its text or
 //   title, and the dialog answers "cancel" (No, an empty path, no font, no colour) so the code
 //   under test goes on. A test that means "cancel" queues it: false, QString(), std::nullopt.
 // - Information, warning and error messages are recorded in `messages`. Reading that list in
@@ -58,8 +57,10 @@ public:
     std::deque<bool> reponsesImpression; // true prints, false cancels
 
     Messages messages;
-    // Every question asked and file dialog opened, in order, expected or not.
+    // Every question asked and file dialog opened, in order, expected or not; with each
+    // question, the button Enter would press.
     QStringList questionsPosees;
+    std::vector<ReponseParDefaut> defautsQuestions;
     std::vector<OptionsFichier> fichiersDemandes;
     int impressionsDemandees = 0; // print dialogs opened, expected or not
 
@@ -78,7 +79,8 @@ public:
     void Information(QWidget*, const QString& texte) override;
     void Avertissement(QWidget*, const QString& texte) override;
     void Erreur(QWidget*, const QString& texte) override;
-    bool Question(QWidget*, const QString& texte) override;
+    bool Question(QWidget*, const QString& texte,
+                  ReponseParDefaut defaut = ReponseParDefaut::Oui) override;
     QString OuvrirFichier(QWidget*, const OptionsFichier& options) override;
     QString EnregistrerFichier(QWidget*, const OptionsFichier& options) override;
     std::optional<QFont> ChoisirFonte(QWidget*, const QFont& initiale) override;

@@ -35,7 +35,10 @@ TEST(DialoguesFactices, ReponsesAttenduesPrisesDansLOrdre) {
     d.reponsesFichier = {QStringLiteral("/a.bmp"), QString()};
     d.reponsesCouleur = {std::nullopt};
     EXPECT_TRUE(d.Question(nullptr, QStringLiteral("1")));
-    EXPECT_FALSE(d.Question(nullptr, QStringLiteral("2")));
+    EXPECT_FALSE(d.Question(nullptr, QStringLiteral("2"), Dialogues::ReponseParDefaut::Non));
+    EXPECT_EQ(d.defautsQuestions,
+              (std::vector<Dialogues::ReponseParDefaut>{Dialogues::ReponseParDefaut::Oui,
+                                                        Dialogues::ReponseParDefaut::Non}));
     EXPECT_EQ(d.OuvrirFichier(nullptr, {}), QStringLiteral("/a.bmp"));
     EXPECT_EQ(d.EnregistrerFichier(nullptr, {}), QString());
     EXPECT_FALSE(d.ChoisirCouleur(nullptr, Qt::red).has_value());

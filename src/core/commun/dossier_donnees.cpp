@@ -64,17 +64,31 @@ ChoixDossierDonnees ChoisirDossierDonnees(const QString& cheminProgramme,
         }
     }
     if (dossierManquant.isEmpty()) {
-        QStringList echecs;
-        for (const QString& nom : {nomImages, nomParametres})
-            echecs << CopierFichiersManquants(QDir(source).filePath(nom),
-                                              QDir(dossierUtilisateur).filePath(nom));
+        const QStringList echecsImages = CopierFichiersManquants(
+            QDir(source).filePath(nomImages), QDir(dossierUtilisateur).filePath(nomImages));
+        const QStringList echecsParametres = CopierFichiersManquants(
+            QDir(source).filePath(nomParametres), QDir(dossierUtilisateur).filePath(nomParametres));
         ChoixDossierDonnees choix{.chemins = CalculerCheminsDepuisDossier(dossierUtilisateur),
                                   .dossierUtilisateur = true};
-        if (!echecs.isEmpty())
-            choix.message = QStringLiteral("Les fichiers livrés avec Vistrelle n'ont pas tous "
-                                           "pu être copiés dans %1 :\n%2")
-                                .arg(QDir::toNativeSeparators(dossierUtilisateur),
-                                     echecs.join(QLatin1Char('\n')));
+        const Chemins livres = CalculerCheminsDepuisDossier(source);
+        if (!echecsImages.isEmpty()) {
+            // The pictures of this run are the shipped ones, read where they are: the default
+            // pictures (relative to the base), the picture dialogs and the placeholder.
+            choix.chemins.dossierProgramme = livres.dossierProgramme;
+            choix.chemins.dossierImages = livres.dossierImages;
+            choix.chemins.fichierSpriteGris = livres.fichierSpriteGris;
+        }
+        if (!echecsParametres.isEmpty() && !QFileInfo::exists(choix.chemins.fichierMotifsDefaut))
+            choix.chemins.fichierMotifsDefaut = livres.fichierMotifsDefaut;
+        if (!echecsImages.isEmpty() || !echecsParametres.isEmpty())
+            choix.message =
+                QStringLiteral("Les fichiers livrés avec Vistrelle n'ont pas tous pu être copiés "
+                               "dans %1 :\n%2\nPendant cette séance, Vistrelle lit ceux qui "
+                               "manquent dans le dossier livré %3, sans les modifier ; ils seront "
+                               "copiés à un prochain démarrage.")
+                    .arg(QDir::toNativeSeparators(dossierUtilisateur),
+                         (echecsImages + echecsParametres).join(QLatin1Char('\n')),
+                         QDir::toNativeSeparators(source));
         return choix;
     }
     return {.chemins = ContientDonnees(source) ? CalculerCheminsDepuisDossier(source) : duProgramme,

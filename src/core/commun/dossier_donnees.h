@@ -24,7 +24,13 @@ struct ChoixDossierDonnees {
 // - Otherwise the base is `dossierUtilisateur`. Its Pictures and Parameters are created when
 //   missing, and each file of the shipped folders (those of `dossierLivre`, or those beside a
 //   read-only portable copy) that is missing there is copied into them; a file already there
-//   is never replaced, so a user's pupil list and pattern files stay as they are.
+//   is never replaced, so a user's pupil list and pattern files stay as they are. When a copy
+//   fails (a full disk), the run reads the shipped files in place of the missing ones: a
+//   failed copy into Pictures makes the shipped Pictures the pictures of the run (default
+//   pictures, picture dialogs, placeholder), a failed copy of the default pattern file makes
+//   the shipped one the default; the pupil list and the user's pattern files stay in the
+//   user's folder. The message names the user's folder, each file not copied, and the shipped
+//   folder read in their place.
 // - When those folders cannot be created (a read-only home, a full disk, an empty
 //   `dossierUtilisateur`), the base is the shipped folder, read only, so the shipped pictures
 //   and patterns still show; the message says which folder could not be created and that the

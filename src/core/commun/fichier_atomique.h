@@ -4,18 +4,25 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
+class QFileInfo;
 class QIODevice;
 
 // Writes `contenu` as the whole of the file `chemin`, or leaves things as they were.
 //
-// The bytes go to a temporary file beside `chemin` (QSaveFile), which takes the place of
-// `chemin` only once it is complete and on disk, so an interrupted write never leaves a half
+// The bytes go to a temporary file beside `chemin`, which takes the place of `chemin` (by a
+// rename) only once it is complete and on disk, so an interrupted write never leaves a half
 // file and a file already there stays as it was until then. After that replacement the folder
 // itself is flushed (fsync on the folder, on Unix; nothing on Windows), so a power cut cannot
-// lose it. A missing folder is not created.
+// lose it. A missing folder is not created. A link is written through: the file it points to
+// is replaced, and keeps its permissions.
+//
+// On Unix the temporary file is named "<name>.vistrelle-<process id>-<6 letters or digits>.tmp"
+// (the name shortened when too long), so that a write cut short by a kill or a power cut leaves
+// a file that RetirerTemporairesAbandonnes recognises; elsewhere it is QSaveFile's.
 //
 // On failure, `message` is "Impossible de créer le fichier <chemin>" when the file cannot be
 // opened for writing (missing or read-only folder, a folder under that name), and "Impossible
@@ -39,3 +46,14 @@ void SynchroniserDossierDuFichier(const QString& chemin);
 // "Impossible de créer le fichier <chemin>", for a caller that reports every failure to write a
 // file in those words.
 [[nodiscard]] QString MessageCreationImpossible(const QString& chemin);
+
+// True for a file that a whole-file write of this program left behind: a regular file (not a
+// link) named as its temporary files are, whose writing process no longer runs. A temporary
+// file of a running process (this one, another window of the program, the command-line tool,
+// another account's) is not abandoned, nor is any other file. Always false off Unix.
+[[nodiscard]] bool EstTemporaireAbandonne(const QFileInfo& fichier);
+
+// Removes from `dossier` (not its sub-folders) every file EstTemporaireAbandonne recognises,
+// and returns their names. Nothing else is touched; a missing folder gives an empty list.
+// Cost: one listing of the folder.
+QStringList RetirerTemporairesAbandonnes(const QString& dossier);

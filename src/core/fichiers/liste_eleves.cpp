@@ -357,6 +357,10 @@ QString MessageChoisirEleve() {
                           "celui dont le nom est à remplacer.");
 }
 
+QString MessageNomVide() {
+    return QStringLiteral("Le nouveau nom est vide, le nom n'est pas remplacé");
+}
+
 Resultat AjouterEleve(ListeEleves& liste, const QString& nom) {
     AssurerEntreeZero(liste);
     const QString propre = NomSaisi(nom);
@@ -379,6 +383,8 @@ Resultat RenommerEleve(ListeEleves& liste, int index, const QString& nom) {
     if (index < 0 || index > liste.nombre())
         return {.ok = false};
     const QString propre = NomSaisi(nom);
+    if (propre.isEmpty())
+        return {.ok = false, .message = MessageNomVide(), .index = index};
     for (int i = 1; i <= liste.nombre(); ++i)
         if (i != index && NomsEgaux(liste.tableEleves[static_cast<size_t>(i)].nom, propre))
             return {.ok = false,

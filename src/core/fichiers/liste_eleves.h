@@ -118,12 +118,16 @@ Resultat AjouterEleve(ListeEleves& liste, const QString& nom);
 
 // Renames pupil index (1..N) to NomSaisi(nom) and re-sorts. A name that another pupil bears
 // is refused with "Ce nom existe déjà, le nom n'est pas remplacé"; index 0 (no pupil selected)
-// is refused with MessageChoisirEleve, so the hidden unnamed entry never gets a name. index:
-// where the renamed entry now stands.
+// is refused with MessageChoisirEleve, so the hidden unnamed entry never gets a name; an empty
+// or blank-only name is refused with MessageNomVide, so no pupil becomes an invisible item of
+// the box. index: where the renamed entry now stands.
 Resultat RenommerEleve(ListeEleves& liste, int index, const QString& nom);
 
 // The refusal of a rename while no pupil is selected.
 [[nodiscard]] QString MessageChoisirEleve();
+
+// The refusal of a rename to an empty or blank-only name.
+[[nodiscard]] QString MessageNomVide();
 
 // Removes entry index (1..N) only, whatever the other entries are named, or refuses with
 // "Impossible de supprimer ce nom, il n'est pas dans le tableau".

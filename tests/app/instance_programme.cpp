@@ -1,0 +1,101 @@
+// One run of the program, driven through its main window by lines on its standard input, for
+// the tests that start several runs at once as separate processes (test_instances.cpp).
+//
+//   instance_programme <folder>
+//
+// The program file is <folder>/vistrelle and the settings go to <folder>/config. Every message
+// is written to the standard output as "message : <text>" (line breaks as " / "). Once the
+// main window is shown it writes "prete"; a refused run writes "refusee" and ends with code 1.
+// Commands: "ajouter <name>" adds a pupil through the name field and the add button, then
+// writes "ajoute <name>"; "fermer" presses "X  Fermer la session". Any question is answered No.
+#include "app/application_vistrelle.h"
+#include "controls/dialogues.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QSocketNotifier>
+#include <QTimer>
+
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+void Ecrire(const QString& ligne) {
+    std::fputs((ligne + QLatin1Char('\n')).toUtf8().constData(), stdout);
+    std::fflush(stdout);
+}
+
+class DialoguesJournal final : public Dialogues {
+public:
+    void Information(QWidget*, const QString& t) override { Noter(t); }
+    void Avertissement(QWidget*, const QString& t) override { Noter(t); }
+    void Erreur(QWidget*, const QString& t) override { Noter(t); }
+    bool Question(QWidget*, const QString& t, ReponseParDefaut = ReponseParDefaut::Oui) override {
+        Noter(t);
+        return false;
+    }
+    QString OuvrirFichier(QWidget*, const OptionsFichier&) override { return {}; }
+    QString EnregistrerFichier(QWidget*, const OptionsFichier&) override { return {}; }
+    std::optional<QFont> ChoisirFonte(QWidget*, const QFont&) override { return {}; }
+    std::optional<QColor> ChoisirCouleur(QWidget*, const QColor&) override { return {}; }
+    bool ConfirmerImpression(QWidget*, QPrinter&) override { return false; }
+
+private:
+    static void Noter(QString texte) {
+        Ecrire(QStringLiteral("message : ") +
+               texte.replace(QLatin1Char('\n'), QLatin1String(" / ")));
+    }
+};
+
+// Carries out one command line on the main window.
+void Agir(QWidget& principale, const QString& commande) {
+    if (commande.startsWith(QStringLiteral("ajouter "))) {
+        const QString nom = commande.mid(8);
+        principale.findChild<QLineEdit*>(QStringLiteral("EditNom"))->setText(nom);
+        principale.findChild<QPushButton*>(QStringLiteral("BoutonAjouter"))->click();
+        Ecrire(QStringLiteral("ajoute ") + nom);
+    } else if (commande == QStringLiteral("fermer")) {
+        principale.findChild<QPushButton*>(QStringLiteral("BoutonFermer"))->click();
+    }
+}
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    if (argc != 2) {
+        std::fputs("usage : instance_programme <dossier>\n", stderr);
+        return 2;
+    }
+    const QString dossier = QString::fromLocal8Bit(argv[1]);
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       dossier + QStringLiteral("/config"));
+    DialoguesJournal dialogues;
+    ApplicationVistrelle app(dossier + QStringLiteral("/vistrelle"), dialogues);
+    if (app.Refusee()) {
+        Ecrire(QStringLiteral("refusee"));
+        return app.Executer();
+    }
+    QWidget& principale = *app.fenetres().parametres;
+    QSocketNotifier entree(STDIN_FILENO, QSocketNotifier::Read);
+    QByteArray recu;
+    QObject::connect(&entree, &QSocketNotifier::activated, &principale, [&] {
+        char octets[256];
+        const ssize_t lus = ::read(STDIN_FILENO, octets, sizeof octets);
+        if (lus <= 0) {
+            entree.setEnabled(false);
+            return;
+        }
+        recu.append(octets, lus);
+        for (qsizetype fin = recu.indexOf('\n'); fin >= 0; fin = recu.indexOf('\n')) {
+            const QString commande = QString::fromUtf8(recu.left(fin));
+            recu.remove(0, fin + 1);
+            Agir(principale, commande);
+        }
+    });
+    QTimer::singleShot(0, &principale, [] { Ecrire(QStringLiteral("prete")); });
+    return app.Executer();
+}

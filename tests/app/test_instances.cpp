@@ -1,0 +1,132 @@
+// Several runs of the program at once, as separate processes (instance_programme.cpp): one
+// data folder takes one run at a time, and a run that was killed does not keep it.
+#include "app/verrou_donnees.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+// A run of the program in its own process, on the data folder `dossier`.
+class Instance {
+public:
+    explicit Instance(const QString& dossier) {
+        processus_.setProgram(QStringLiteral(VISTRELLE_INSTANCE));
+        processus_.setArguments({dossier});
+        processus_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        processus_.start();
+    }
+    ~Instance() {
+        if (processus_.state() != QProcess::NotRunning) {
+            processus_.kill();
+            processus_.waitForFinished();
+        }
+    }
+    Instance(const Instance&) = delete;
+    Instance& operator=(const Instance&) = delete;
+
+    // The next line the run writes, without its line break; empty when it ended first. The
+    // time limit only keeps a broken run from hanging the test.
+    QString Ligne() {
+        while (!processus_.canReadLine())
+            if (!processus_.waitForReadyRead(60000))
+                return {};
+        return QString::fromUtf8(processus_.readLine()).trimmed();
+    }
+    void Envoyer(const QString& commande) {
+        processus_.write((commande + QLatin1Char('\n')).toUtf8());
+    }
+    // Waits for the end of the run; its exit code, or -1 when it did not end by itself.
+    int Fin() {
+        if (!processus_.waitForFinished(60000) || processus_.exitStatus() != QProcess::NormalExit)
+            return -1;
+        return processus_.exitCode();
+    }
+    QString Reste() { return QString::fromUtf8(processus_.readAllStandardOutput()); }
+    void Tuer() {
+        processus_.kill();
+        processus_.waitForFinished();
+    }
+
+private:
+    QProcess processus_;
+};
+
+// Every file and folder under `dossier`, with its size and time of change.
+QStringList Etat(const QString& dossier) {
+    QStringList etat;
+    QDirIterator it(dossier, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo f(it.next());
+        etat << QStringLiteral("%1 %2 %3")
+                    .arg(f.filePath())
+                    .arg(f.size())
+                    .arg(f.lastModified().toMSecsSinceEpoch());
+    }
+    etat.sort();
+    return etat;
+}
+
+QByteArray Lire(const QString& chemin) {
+    QFile f(chemin);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<absent>");
+}
+
+QByteArray Ligne(const char* nom) {
+    return QByteArray(nom) + "\t\t\t\t\t0\t0\t2\t0\t0\t0\r\n";
+}
+} // namespace
+
+// A opens and adds AliceA; B, started on the same folder, is refused with a message naming
+// the folder and writes nothing; A closes and keeps AliceA. Then a run killed with SIGKILL
+// leaves its lock behind, and the next run takes it over.
+TEST(Instances, UneSeuleSeanceParDossierDeDonnees) {
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    ASSERT_TRUE(QDir(dossier.path()).mkdir(QStringLiteral("Parameters")));
+    const QString eleves = dossier.filePath(QStringLiteral("Parameters/listeEleves.lel"));
+
+    Instance a(dossier.path());
+    ASSERT_EQ(a.Ligne(), QStringLiteral("prete"));
+    a.Envoyer(QStringLiteral("ajouter AliceA"));
+    ASSERT_EQ(a.Ligne(), QStringLiteral("ajoute AliceA"));
+
+    const QStringList avant = Etat(dossier.path());
+    {
+        Instance b(dossier.path());
+        EXPECT_EQ(b.Fin(), 1);
+        const QString sortie = b.Reste();
+        EXPECT_TRUE(sortie.contains(QStringLiteral("message : Vistrelle est déjà ouvert avec le "
+                                                   "dossier de données ") +
+                                    QDir::toNativeSeparators(dossier.path())))
+            << sortie.toStdString();
+        EXPECT_TRUE(sortie.endsWith(QStringLiteral("refusee\n"))) << sortie.toStdString();
+    }
+    EXPECT_EQ(Etat(dossier.path()), avant);
+
+    a.Envoyer(QStringLiteral("fermer"));
+    EXPECT_EQ(a.Fin(), 0);
+    EXPECT_EQ(Lire(eleves), Ligne("AliceA"));
+    EXPECT_FALSE(QFileInfo::exists(FichierVerrou(dossier.path())));
+
+    {
+        Instance tuee(dossier.path());
+        ASSERT_EQ(tuee.Ligne(), QStringLiteral("prete"));
+        tuee.Tuer();
+    }
+    ASSERT_TRUE(QFileInfo::exists(FichierVerrou(dossier.path())));
+    Instance suivante(dossier.path());
+    ASSERT_EQ(suivante.Ligne(), QStringLiteral("prete"));
+    suivante.Envoyer(QStringLiteral("ajouter BrunoB"));
+    ASSERT_EQ(suivante.Ligne(), QStringLiteral("ajoute BrunoB"));
+    suivante.Envoyer(QStringLiteral("fermer"));
+    EXPECT_EQ(suivante.Fin(), 0);
+    EXPECT_EQ(Lire(eleves), Ligne("AliceA") + Ligne("BrunoB"));
+}
