@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include <functional>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -224,15 +225,26 @@ std::optional<OptionsImages> LireOptions(const QStringList& arguments, QString& 
             return std::nullopt;
         champ->ecrire(options, *valeur);
     }
+    // A picture has at least one pixel each way: the screen size always, the reduced page too
+    // when the picture is the print preview (a PDF sets its own page).
     const DescriptionDessin& d = options.description;
-    for (const auto& [nom, valeur] :
-         {std::pair{"LargeurEcran", d.LargeurEcran}, std::pair{"HauteurEcran", d.HauteurEcran},
-          std::pair{"largeurPageApercu", d.largeurPageApercu},
-          std::pair{"hauteurPageApercu", d.hauteurPageApercu}}) {
-        if (valeur < 0) {
-            erreur = QStringLiteral("%1 : la taille de l'image ne peut pas être négative (%2)")
-                         .arg(QString::fromLatin1(nom))
-                         .arg(valeur);
+    const bool pdf = options.sortie.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive);
+    const bool pageApercu = d.apercuImpression && !pdf;
+    for (const auto& [nom, valeur, minimum] :
+         {std::tuple{"LargeurEcran", d.LargeurEcran, 1},
+          std::tuple{"HauteurEcran", d.HauteurEcran, 1},
+          std::tuple{"largeurPageApercu", d.largeurPageApercu, pageApercu ? 1 : 0},
+          std::tuple{"hauteurPageApercu", d.hauteurPageApercu, pageApercu ? 1 : 0}}) {
+        if (valeur < minimum) {
+            erreur =
+                valeur < 0
+                    ? QStringLiteral("%1 : la taille de l'image ne peut pas être négative (%2)")
+                          .arg(QString::fromLatin1(nom))
+                          .arg(valeur)
+                    : QStringLiteral("%1 : la taille de l'image doit être d'au moins 1 pixel "
+                                     "(%2)")
+                          .arg(QString::fromLatin1(nom))
+                          .arg(valeur);
             return std::nullopt;
         }
     }
