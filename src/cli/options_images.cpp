@@ -298,8 +298,9 @@ QString TexteAide() {
         "\n"
         "Codes de sortie : 0 réussite, 2 argument incorrect ou fichier de motifs illisible\n"
         "(aucun fichier écrit), 1 fichier impossible à écrire ou image trop grande pour la\n"
-        "mémoire (en série : arrêt à la première image en échec ; les images déjà écrites\n"
-        "restent entières et le bilan dit combien).\n"
+        "mémoire (en série : arrêt à la première image en échec ; les images qui la\n"
+        "précèdent restent entières, celles qui la suivent et qui étaient déjà écrites\n"
+        "sont retirées, et le bilan nomme les images écrites et celle en échec).\n"
         "\n"
         "Champs :\n");
     for (const Champ& champ : Champs()) {
