@@ -129,6 +129,8 @@ int main(int argc, char** argv) {
             Afficher(stderr, QStringLiteral("vistrelle-images : %1\n").arg(erreur));
             return 2;
         }
+        if (!plan->remarque.isEmpty())
+            Afficher(stderr, QStringLiteral("vistrelle-images : %1\n").arg(plan->remarque));
         if (pdf)
             return EcrireSeriePdf(plan->images, options->sortie);
         const int total = int(plan->images.size());

@@ -45,6 +45,22 @@ std::optional<PlanSerie> PlanifierSerie(const OptionsImages& options, QString& e
             couleurs.append(e);
     }
     PlanSerie plan;
+    // Lines past the 500 the memory keeps are not drawn: said, not dropped in silence.
+    QStringList laissees;
+    if (options.motifs && decoupage.lignesMotifs > entreesMemoire)
+        laissees << QStringLiteral("les %1 dernières lignes de motifs (sur %2)")
+                        .arg(decoupage.lignesMotifs - entreesMemoire)
+                        .arg(decoupage.lignesMotifs);
+    if (decoupage.lignesCouleurs > entreesMemoire)
+        laissees << QStringLiteral("les %1 dernières lignes de couleurs (sur %2)")
+                        .arg(decoupage.lignesCouleurs - entreesMemoire)
+                        .arg(decoupage.lignesCouleurs);
+    if (!laissees.isEmpty())
+        plan.remarque = QStringLiteral("%1 : seules les %2 premières lignes de chaque liste sont "
+                                       "lues ; laissées de côté : %3")
+                            .arg(options.serie)
+                            .arg(entreesMemoire)
+                            .arg(laissees.join(QStringLiteral(", ")));
     const QFileInfo sortie(options.sortie);
     plan.dossier = options.sortie.left(options.sortie.size() - sortie.fileName().size());
     plan.prefixe = sortie.completeBaseName();

@@ -14,11 +14,14 @@ struct PlanSerie {
     QString dossier; // where they go, with its final separator ("" for the current folder)
     QString prefixe;
     bool bitmap = false;
+    QString remarque; // lines of the file past the first 500 of a list, left out; or empty
 };
 
 // Reads the pattern-and-colour file named by options.serie with the program's own reader and
 // lists the pictures: each colour set stored by the file with the description's pattern, or
-// with --motifs each stored pattern × each colour set, patterns outside. On failure (file
+// with --motifs each stored pattern × each colour set, patterns outside. Only the first 500
+// lines of each list are read, as by the program; `remarque` then names what was left out
+// (a French line naming the file). On failure (file
 // unreadable, no empty line, nothing to draw, numbers past the 32-bit maximum) the result is
 // empty and `erreur` holds one French line naming the file.
 [[nodiscard]] std::optional<PlanSerie> PlanifierSerie(const OptionsImages& options,

@@ -217,6 +217,27 @@ TEST(SerieImages, UnEchecNeLaissePasDeTrou) {
     }
 }
 
+// Colour sets past the first 500 are not drawn, and the tool says so.
+TEST(SerieImages, LesLignesAuDelaDe500SontDites) {
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    const QString jop = dossier.filePath(QStringLiteral("long.jop"));
+    Ecrire(jop, "\r" + QByteArray("FFFFFF\t0000FF\t0\n").repeated(503));
+    const QString serie = dossier.filePath(QStringLiteral("s/"));
+    const Execution e =
+        Lancer({QStringLiteral("--LargeurEcran=4"), QStringLiteral("--HauteurEcran=4"),
+                QStringLiteral("--serie=") + jop, serie + QStringLiteral("Vif.bmp")});
+    EXPECT_EQ(e.code, 0) << e.erreurs.toStdString();
+    EXPECT_TRUE(e.sortie.startsWith(QStringLiteral("500 images sur 500")))
+        << e.sortie.toStdString();
+    EXPECT_EQ(e.erreurs,
+              QStringLiteral("vistrelle-images : %1 : seules les 500 premières lignes de chaque "
+                             "liste sont lues ; laissées de côté : les 3 dernières lignes de "
+                             "couleurs (sur 503)\n")
+                  .arg(jop));
+    EXPECT_FALSE(QFile::exists(serie + QStringLiteral("Vif501.bmp")));
+}
+
 TEST(SerieImages, CheminQuiNEstPasDeLUtf8) {
     // The bytes go through the shell, since QProcess would convert them.
     QTemporaryDir dossier;
