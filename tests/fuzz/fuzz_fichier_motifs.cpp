@@ -57,7 +57,7 @@ void VerifierLecture(const QString& texte) {
     }
 }
 
-bool Separateur(QChar c) {
+bool EstSeparateur(QChar c) {
     return c == QLatin1Char('\t') || c == QLatin1Char('\r') || c == QLatin1Char('\n');
 }
 
@@ -97,8 +97,8 @@ void VerifierAllerRetour(const QString& texte) {
             continue;
         const TMotifCouleur& e = memoire.entree(k);
         const QString glyphe = TexteDeLettre(e.lettre);
-        const bool interdit = std::any_of(e.NomFonte.begin(), e.NomFonte.end(), Separateur) ||
-                              std::any_of(glyphe.begin(), glyphe.end(), Separateur);
+        const bool interdit = std::any_of(e.NomFonte.begin(), e.NomFonte.end(), EstSeparateur) ||
+                              std::any_of(glyphe.begin(), glyphe.end(), EstSeparateur);
         if (e.NomFonte.isEmpty())
             continue;
         if (laisses.contains(k)) {
