@@ -4,6 +4,7 @@
 #include "cli/serie_images.h"
 #include "core/dessin/rendu_ecran.h"
 #include "core/fichiers/ecriture_image.h"
+#include "core/fichiers/enregistrement_image.h"
 #include "core/impression/rendu_page.h"
 
 #include <QCoreApplication>
@@ -59,6 +60,31 @@ int EcrireSeriePdf(QList<DescriptionDessin> pages, const QString& sortie) {
     return 0;
 }
 
+// The summary line of a series: how many pictures were written and where; after a failure,
+// which files those are, the one that stopped the series, and any later file left behind.
+QString TexteBilan(const BilanSerie& bilan, const PlanSerie& plan, const OptionsImages& options) {
+    const int total = int(plan.images.size());
+    QString texte = QStringLiteral("%1 image%2 sur %3 écrite%2 dans %4")
+                        .arg(bilan.ecrites)
+                        .arg(bilan.ecrites > 1 ? QStringLiteral("s") : QString())
+                        .arg(total)
+                        .arg(plan.dossier.isEmpty() ? QStringLiteral(".") : plan.dossier);
+    if (bilan.erreur.isEmpty())
+        return texte;
+    const auto nom = [&](int rang) {
+        return NomFichierImage(plan.prefixe, options.premier + rang, plan.bitmap);
+    };
+    if (bilan.ecrites == 1)
+        texte += QStringLiteral(" : %1").arg(nom(0));
+    else if (bilan.ecrites > 1)
+        texte += QStringLiteral(" : %1 à %2").arg(nom(0), nom(bilan.ecrites - 1));
+    texte += QStringLiteral(" ; série arrêtée à %1, qui n'a pas pu être écrite").arg(bilan.echec);
+    if (!bilan.restees.isEmpty())
+        texte += QStringLiteral(" ; écrites aussi, et impossibles à retirer : %1")
+                     .arg(bilan.restees.join(QStringLiteral(", ")));
+    return texte;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -103,6 +129,8 @@ int main(int argc, char** argv) {
             Afficher(stderr, QStringLiteral("vistrelle-images : %1\n").arg(erreur));
             return 2;
         }
+        if (!plan->remarque.isEmpty())
+            Afficher(stderr, QStringLiteral("vistrelle-images : %1\n").arg(plan->remarque));
         if (pdf)
             return EcrireSeriePdf(plan->images, options->sortie);
         const int total = int(plan->images.size());
@@ -115,11 +143,7 @@ int main(int argc, char** argv) {
             Afficher(stderr, QStringLiteral("\n"));
         if (!bilan.erreur.isEmpty())
             Afficher(stderr, QStringLiteral("vistrelle-images : %1\n").arg(bilan.erreur));
-        Afficher(stdout, QStringLiteral("%1 image%2 sur %3 écrite%2 dans %4\n")
-                             .arg(bilan.ecrites)
-                             .arg(bilan.ecrites > 1 ? QStringLiteral("s") : QString())
-                             .arg(total)
-                             .arg(plan->dossier.isEmpty() ? QStringLiteral(".") : plan->dossier));
+        Afficher(stdout, TexteBilan(bilan, *plan, *options) + QLatin1Char('\n'));
         return bilan.erreur.isEmpty() ? 0 : 1;
     }
 

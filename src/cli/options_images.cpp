@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include <functional>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -224,15 +225,26 @@ std::optional<OptionsImages> LireOptions(const QStringList& arguments, QString& 
             return std::nullopt;
         champ->ecrire(options, *valeur);
     }
+    // A picture has at least one pixel each way: the screen size always, the reduced page too
+    // when the picture is the print preview (a PDF sets its own page).
     const DescriptionDessin& d = options.description;
-    for (const auto& [nom, valeur] :
-         {std::pair{"LargeurEcran", d.LargeurEcran}, std::pair{"HauteurEcran", d.HauteurEcran},
-          std::pair{"largeurPageApercu", d.largeurPageApercu},
-          std::pair{"hauteurPageApercu", d.hauteurPageApercu}}) {
-        if (valeur < 0) {
-            erreur = QStringLiteral("%1 : la taille de l'image ne peut pas être négative (%2)")
-                         .arg(QString::fromLatin1(nom))
-                         .arg(valeur);
+    const bool pdf = options.sortie.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive);
+    const bool pageApercu = d.apercuImpression && !pdf;
+    for (const auto& [nom, valeur, minimum] :
+         {std::tuple{"LargeurEcran", d.LargeurEcran, 1},
+          std::tuple{"HauteurEcran", d.HauteurEcran, 1},
+          std::tuple{"largeurPageApercu", d.largeurPageApercu, pageApercu ? 1 : 0},
+          std::tuple{"hauteurPageApercu", d.hauteurPageApercu, pageApercu ? 1 : 0}}) {
+        if (valeur < minimum) {
+            erreur =
+                valeur < 0
+                    ? QStringLiteral("%1 : la taille de l'image ne peut pas être négative (%2)")
+                          .arg(QString::fromLatin1(nom))
+                          .arg(valeur)
+                    : QStringLiteral("%1 : la taille de l'image doit être d'au moins 1 pixel "
+                                     "(%2)")
+                          .arg(QString::fromLatin1(nom))
+                          .arg(valeur);
             return std::nullopt;
         }
     }
@@ -281,13 +293,16 @@ QString TexteAide() {
         "DOSSIER (créé au besoin), nommées PREFIXE + numéro + extension comme à\n"
         "l'enregistrement (Vif1.jpg, Vif2.jpg ...), numérotées à partir de --premier\n"
         "(défaut 1) ; un fichier de même nom est remplacé. Les lignes qui ne donnent rien\n"
-        "(couleurs 1 et 2 à 000000) sont sautées. Une ligne de progression s'affiche sur la\n"
-        "sortie d'erreur quand c'est un terminal, et une ligne de bilan à la fin.\n"
+        "(couleurs 1 et 2 à 000000) sont sautées. Comme dans le programme, seules les 500\n"
+        "premières lignes de motifs et de couleurs sont lues ; les suivantes sont nommées sur\n"
+        "la sortie d'erreur. Une ligne de progression s'affiche sur la sortie d'erreur quand\n"
+        "c'est un terminal, et une ligne de bilan à la fin.\n"
         "\n"
         "Codes de sortie : 0 réussite, 2 argument incorrect ou fichier de motifs illisible\n"
         "(aucun fichier écrit), 1 fichier impossible à écrire ou image trop grande pour la\n"
-        "mémoire (en série : arrêt à la première image en échec ; les images déjà écrites\n"
-        "restent entières et le bilan dit combien).\n"
+        "mémoire (en série : arrêt à la première image en échec ; les images qui la\n"
+        "précèdent restent entières, celles qui la suivent et qui étaient déjà écrites\n"
+        "sont retirées, et le bilan nomme les images écrites et celle en échec).\n"
         "\n"
         "Champs :\n");
     for (const Champ& champ : Champs()) {

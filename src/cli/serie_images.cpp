@@ -6,6 +6,7 @@
 #include "core/fichiers/enregistrement_image.h"
 #include "core/fichiers/fichier_motifs.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QThread>
 
@@ -44,6 +45,22 @@ std::optional<PlanSerie> PlanifierSerie(const OptionsImages& options, QString& e
             couleurs.append(e);
     }
     PlanSerie plan;
+    // Lines past the 500 the memory keeps are not drawn: said, not dropped in silence.
+    QStringList laissees;
+    if (options.motifs && decoupage.lignesMotifs > entreesMemoire)
+        laissees << QStringLiteral("les %1 dernières lignes de motifs (sur %2)")
+                        .arg(decoupage.lignesMotifs - entreesMemoire)
+                        .arg(decoupage.lignesMotifs);
+    if (decoupage.lignesCouleurs > entreesMemoire)
+        laissees << QStringLiteral("les %1 dernières lignes de couleurs (sur %2)")
+                        .arg(decoupage.lignesCouleurs - entreesMemoire)
+                        .arg(decoupage.lignesCouleurs);
+    if (!laissees.isEmpty())
+        plan.remarque = QStringLiteral("%1 : seules les %2 premières lignes de chaque liste sont "
+                                       "lues ; laissées de côté : %3")
+                            .arg(options.serie)
+                            .arg(entreesMemoire)
+                            .arg(laissees.join(QStringLiteral(", ")));
     const QFileInfo sortie(options.sortie);
     plan.dossier = options.sortie.left(options.sortie.size() - sortie.fileName().size());
     plan.prefixe = sortie.completeBaseName();
@@ -92,13 +109,15 @@ BilanSerie ExecuterSerie(const PlanSerie& plan, const OptionsImages& options,
     BilanSerie bilan;
     if (const Resultat dossier = CreerDossier(plan.dossier); !dossier) {
         bilan.erreur = dossier.message;
+        bilan.echec = NomFichierImage(plan.prefixe, options.premier, plan.bitmap);
         return bilan;
     }
     const int total = int(plan.images.size());
     std::mutex verrou;
     std::condition_variable changement;
-    int suivante = 0;         // next picture a worker takes
-    int ecrites = 0;          // files whole on disk
+    int suivante = 0;                                     // next picture a worker takes
+    std::vector<char> ecrite(static_cast<size_t>(total)); // the files whole on disk, by index
+    int enTete = 0;           // the pictures 0..enTete-1 are all written
     int premierEchec = total; // index of the first picture that failed
     QString erreur;
 
@@ -136,7 +155,9 @@ BilanSerie ExecuterSerie(const PlanSerie& plan, const OptionsImages& options,
             {
                 std::lock_guard verrouille(verrou);
                 if (r) {
-                    ++ecrites;
+                    ecrite[size_t(i)] = 1;
+                    while (enTete < total && ecrite[size_t(enTete)])
+                        ++enTete;
                 } else if (i < premierEchec) {
                     premierEchec = i;
                     erreur = r.message;
@@ -155,21 +176,36 @@ BilanSerie ExecuterSerie(const PlanSerie& plan, const OptionsImages& options,
         int annonce = 0;
         for (;;) {
             changement.wait(verrouille, [&] {
-                return ecrites != annonce || premierEchec < total || ecrites == total;
+                return enTete != annonce || premierEchec < total || enTete == total;
             });
-            if (ecrites != annonce) {
-                annonce = ecrites;
+            if (enTete != annonce) {
+                annonce = enTete;
                 verrouille.unlock();
                 progression(annonce);
                 verrouille.lock();
             }
-            if (ecrites == total || premierEchec < total)
+            if (enTete == total || premierEchec < total)
                 break;
         }
     }
     for (std::thread& t : travailleurs)
         t.join();
-    bilan.ecrites = ecrites;
+    // Every picture before the first failure was handed out before it and has finished whole
+    // (a failure among them would be the first). The later ones that were written are removed,
+    // so that the series on disk is its first pictures, in order, without a hole.
+    bilan.ecrites = premierEchec;
     bilan.erreur = erreur;
+    if (premierEchec < total)
+        bilan.echec = NomFichierImage(plan.prefixe, options.premier + premierEchec, plan.bitmap);
+    for (int i = premierEchec + 1; i < total; ++i) {
+        if (!ecrite[size_t(i)])
+            continue;
+        const QString nom = NomFichierImage(plan.prefixe, options.premier + i, plan.bitmap);
+        if (!QFile::remove(plan.dossier + nom))
+            bilan.restees.append(nom);
+    }
+    if (!bilan.restees.isEmpty() || premierEchec < total)
+        SynchroniserDossierDuFichier(plan.dossier +
+                                     NomFichierImage(plan.prefixe, options.premier, plan.bitmap));
     return bilan;
 }

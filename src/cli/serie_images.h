@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -13,26 +14,35 @@ struct PlanSerie {
     QString dossier; // where they go, with its final separator ("" for the current folder)
     QString prefixe;
     bool bitmap = false;
+    QString remarque; // lines of the file past the first 500 of a list, left out; or empty
 };
 
 // Reads the pattern-and-colour file named by options.serie with the program's own reader and
 // lists the pictures: each colour set stored by the file with the description's pattern, or
-// with --motifs each stored pattern × each colour set, patterns outside. On failure (file
+// with --motifs each stored pattern × each colour set, patterns outside. Only the first 500
+// lines of each list are read, as by the program; `remarque` then names what was left out
+// (a French line naming the file). On failure (file
 // unreadable, no empty line, nothing to draw, numbers past the 32-bit maximum) the result is
 // empty and `erreur` holds one French line naming the file.
 [[nodiscard]] std::optional<PlanSerie> PlanifierSerie(const OptionsImages& options,
                                                       QString& erreur);
 
-// What a series run did: how many files are whole on disk, and the first failure.
+// What a series run did: the first `ecrites` pictures of the series are whole on disk, in
+// order; on failure, the picture that stopped the series and why, and the later pictures that
+// were written but could not be removed (normally none).
 struct BilanSerie {
     int ecrites = 0;
-    QString erreur; // empty when every picture was written
+    QString erreur;      // empty when every picture was written
+    QString echec;       // the file name of the picture that failed ("Vif4.jpg")
+    QStringList restees; // file names of later pictures left on disk
 };
 
 // Renders, encodes and writes the pictures (each file whole and flushed) on several threads,
 // so that both cores work while files are flushed. The bytes of each file are those of a
 // one-at-a-time run. At the first picture that cannot be drawn or written no further picture
-// is started; those already started finish whole and count in `ecrites`. `progression(n)` is
-// called on the calling thread as the count of files written grows.
+// is started; those already started finish whole, and those after the failed one are then
+// removed, so that what stays is the first pictures of the series without a hole.
+// `progression(n)` is called on the calling thread as the count of the first pictures all
+// written grows.
 BilanSerie ExecuterSerie(const PlanSerie& plan, const OptionsImages& options,
                          const std::function<void(int)>& progression);

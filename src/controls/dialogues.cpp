@@ -62,7 +62,10 @@ QString DialoguesQt::OuvrirFichier(QWidget* parent, const OptionsFichier& o) {
 }
 
 QString DialoguesQt::EnregistrerFichier(QWidget* parent, const OptionsFichier& o) {
-    return QFileDialog::getSaveFileName(parent, o.titre, CheminInitial(o), o.filtre);
+    return QFileDialog::getSaveFileName(
+        parent, o.titre, CheminInitial(o), o.filtre, nullptr,
+        o.confirmerEcrasement ? QFileDialog::Options()
+                              : QFileDialog::Options(QFileDialog::DontConfirmOverwrite));
 }
 
 std::optional<QFont> DialoguesQt::ChoisirFonte(QWidget* parent, const QFont& initiale) {

@@ -18,6 +18,9 @@ struct OptionsFichier {
     QString nomFichier;
     QString filtre;          // Qt filter text, "Bitmap (*.bmp);;Tous (*)"
     bool doitExister = true; // open dialogs: the chosen file must exist
+    // Save dialogs: the dialog asks before replacing an existing file. False when the caller
+    // checks the chosen name first and asks itself.
+    bool confirmerEcrasement = true;
 };
 
 // Every dialog and message box of the program goes through this interface, so that tests can

@@ -8,6 +8,7 @@
 #include "core/fichiers/fichier_motifs.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 
 namespace {
@@ -48,9 +49,22 @@ void TForm2::ChargerMotifsCouleurs() {
 void TForm2::SauverMotifsCouleurs() {
     // The dialog opens in the Parameters folder, which a first run may not have yet.
     QDir().mkpath(chemins_.dossierParametres);
-    const QString chemin = dialogues_.EnregistrerFichier(
-        this, OptionsMotifs(QStringLiteral("Sauvegarde des motifs et des couleurs"), chemins_));
+    // The name is checked before anything is asked about replacing a file: the default file is
+    // refused at once, and the question names the file really written (".jop" appended).
+    OptionsFichier options =
+        OptionsMotifs(QStringLiteral("Sauvegarde des motifs et des couleurs"), chemins_);
+    options.confirmerEcrasement = false;
+    const QString chemin = dialogues_.EnregistrerFichier(this, options);
     if (chemin.isEmpty())
+        return;
+    const QString complet = CheminMotifsAvecExtension(chemin);
+    if (EstFichierSysteme(chemin) || EstFichierSysteme(complet)) {
+        dialogues_.Erreur(this, messageFichierSysteme);
+        return;
+    }
+    if (QFileInfo::exists(complet) &&
+        !dialogues_.Question(this, QStringLiteral("%1 existe déjà.\nVoulez-vous l'écraser ?")
+                                       .arg(QFileInfo(complet).fileName())))
         return;
     const Resultat r = ::SauverMotifsCouleurs(atelier_.memoire(), chemin);
     if (!r.ok)
@@ -68,4 +82,6 @@ void TForm2::ChargerFichierParDefaut() {
 void TForm2::SignalerLecture(const LectureMotifs& lecture) {
     if (!lecture.ok)
         dialogues_.Avertissement(this, lecture.message);
+    else if (!lecture.message.isEmpty()) // read, but lines were left out
+        dialogues_.Information(this, lecture.message);
 }

@@ -49,6 +49,12 @@ TEST(OutilImages, ArgumentsIncorrects) {
         {{QStringLiteral("--styleFonte=16"), bmp}, QStringLiteral("styleFonte")},
         {{QStringLiteral("--lettre=ab"), bmp}, QStringLiteral("lettre")},
         {{QStringLiteral("--tailleDessin"), bmp}, QStringLiteral("tailleDessin")},
+        // A picture has at least one pixel each way.
+        {{QStringLiteral("--LargeurEcran=0"), bmp}, QStringLiteral("LargeurEcran")},
+        {{QStringLiteral("--HauteurEcran=0"), bmp}, QStringLiteral("HauteurEcran")},
+        {{QStringLiteral("--LargeurEcran=-3"), bmp}, QStringLiteral("LargeurEcran")},
+        {{QStringLiteral("--apercuImpression=1"), QStringLiteral("--largeurPageApercu=200"), bmp},
+         QStringLiteral("hauteurPageApercu")},
         {{QStringLiteral("--typeDessin=3")}, QStringLiteral("sortie")},
         {{dossier.filePath(QStringLiteral("image.png"))}, QStringLiteral("image.png")},
     };

@@ -174,6 +174,70 @@ TEST(SerieImages, Echecs) {
     EXPECT_TRUE(Lire(serie + QStringLiteral("Vif2.jpg")).endsWith("\xFF\xD9"));
 }
 
+// A picture that cannot be written stops the series; the pictures after it that were already
+// on their way are removed, so that what stays is the first pictures, in order, and the summary
+// names them and the one that failed.
+TEST(SerieImages, UnEchecNeLaissePasDeTrou) {
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    const QString jop = dossier.filePath(QStringLiteral("douze.jop"));
+    QByteArray couleurs = "\r";
+    for (int k = 1; k <= 12; ++k)
+        couleurs += QByteArray::number(k * 0x10101, 16).rightJustified(6, '0') + "\tFFFFFF\t0\n";
+    Ecrire(jop, couleurs);
+    struct Cas {
+        int enEchec;         // the picture whose name a folder holds
+        const char* ecrites; // the files left, in order
+        const char* bilan;
+    };
+    const Cas cas[] = {
+        {1, "", "0 image sur 12 écrite dans %1 ; série arrêtée à Vif1.bmp"},
+        {2, "Vif1.bmp", "1 image sur 12 écrite dans %1 : Vif1.bmp ; série arrêtée à Vif2.bmp"},
+        {4, "Vif1.bmp Vif2.bmp Vif3.bmp",
+         "3 images sur 12 écrites dans %1 : Vif1.bmp à Vif3.bmp ; série arrêtée à Vif4.bmp"},
+    };
+    for (const Cas& c : cas) {
+        const QString serie =
+            dossier.filePath(QStringLiteral("echec%1/").arg(c.enEchec)); // a folder of its own
+        const QString bloque = QStringLiteral("Vif%1.bmp").arg(c.enEchec);
+        QDir().mkpath(serie + bloque);
+        // Pictures large enough that the other workers have taken theirs when one fails.
+        const Execution e =
+            Lancer({QStringLiteral("--typeDessin=5"), QStringLiteral("--LargeurEcran=1600"),
+                    QStringLiteral("--HauteurEcran=1200"), QStringLiteral("--serie=") + jop,
+                    serie + QStringLiteral("Vif.bmp")});
+        EXPECT_EQ(e.code, 1) << c.enEchec;
+        EXPECT_TRUE(e.erreurs.contains(serie + bloque)) << e.erreurs.toStdString();
+        EXPECT_TRUE(e.sortie.startsWith(QString::fromUtf8(c.bilan).arg(serie)))
+            << e.sortie.toStdString();
+        const QStringList restes = QDir(serie).entryList(QDir::Files, QDir::Name);
+        EXPECT_EQ(restes.join(QLatin1Char(' ')).toStdString(), c.ecrites) << c.enEchec;
+        for (const QString& f : restes)
+            EXPECT_EQ(QImage(serie + f).size(), QSize(1600, 1200)) << f.toStdString();
+    }
+}
+
+// Colour sets past the first 500 are not drawn, and the tool says so.
+TEST(SerieImages, LesLignesAuDelaDe500SontDites) {
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    const QString jop = dossier.filePath(QStringLiteral("long.jop"));
+    Ecrire(jop, "\r" + QByteArray("FFFFFF\t0000FF\t0\n").repeated(503));
+    const QString serie = dossier.filePath(QStringLiteral("s/"));
+    const Execution e =
+        Lancer({QStringLiteral("--LargeurEcran=4"), QStringLiteral("--HauteurEcran=4"),
+                QStringLiteral("--serie=") + jop, serie + QStringLiteral("Vif.bmp")});
+    EXPECT_EQ(e.code, 0) << e.erreurs.toStdString();
+    EXPECT_TRUE(e.sortie.startsWith(QStringLiteral("500 images sur 500")))
+        << e.sortie.toStdString();
+    EXPECT_EQ(e.erreurs,
+              QStringLiteral("vistrelle-images : %1 : seules les 500 premières lignes de chaque "
+                             "liste sont lues ; laissées de côté : les 3 dernières lignes de "
+                             "couleurs (sur 503)\n")
+                  .arg(jop));
+    EXPECT_FALSE(QFile::exists(serie + QStringLiteral("Vif501.bmp")));
+}
+
 TEST(SerieImages, CheminQuiNEstPasDeLUtf8) {
     // The bytes go through the shell, since QProcess would convert them.
     QTemporaryDir dossier;

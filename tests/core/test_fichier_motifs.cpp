@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 // The worked example: two patterns, the CR, two colour sets.
@@ -217,20 +220,27 @@ TEST(FichierMotifs, DecoupageDesLignes) {
         {"une ligne vide parmi les couleurs compte", "\r1\t0\t0\n\n2\t0\t0", false, 0, 3},
         {"0 octet", "", true, 0, 0},
         {"sans CR", "A\tb\t1\t1\t0\t0\nB\tb\t1\t1\t0\t0\n", true, 0, 0},
-        {"501 lignes sans ligne vide", QByteArray("x\n").repeated(501) + "\r", true, 0, 0},
         {"ligne vide à la ligne 501", QByteArray("x\n").repeated(500) + "\r", false, 500, 0},
-        {"plus de 501 couleurs", "\r" + QByteArray("1\t0\t0\n").repeated(600), false, 0, 501},
+        // The empty line is looked for in the whole text, however many patterns come first.
+        {"ligne vide à la ligne 602", QByteArray("x\n").repeated(601) + "\r", false, 601, 0},
+        {"600 lignes sans ligne vide", QByteArray("x\n").repeated(600), true, 0, 0},
+        {"plus de 501 couleurs", "\r" + QByteArray("1\t0\t0\n").repeated(600), false, 0, 600},
     };
     for (const Cas& c : cas) {
         const QString texte = DecoderTexte8Bits(c.texte);
         const DecoupageMotifs d = DecouperTexteMotifs(texte);
         EXPECT_EQ(d.vide, c.vide) << c.nom;
-        EXPECT_EQ(d.motifs.size(), c.motifs) << c.nom;
-        EXPECT_EQ(d.couleurs.size(), c.couleurs) << c.nom;
+        EXPECT_EQ(d.lignesMotifs, c.motifs) << c.nom;
+        EXPECT_EQ(d.lignesCouleurs, c.couleurs) << c.nom;
+        // Views of the first 500 lines of each section, all that the memory can take.
+        EXPECT_EQ(d.motifs.size(), std::min(c.motifs, entreesMemoire)) << c.nom;
+        EXPECT_EQ(d.couleurs.size(), std::min(c.couleurs, entreesMemoire)) << c.nom;
         MemoireMotifs m = MemoireDemarree();
         const MemoireMotifs avant = m;
         const LectureMotifs lecture = LireTexteMotifs(texte, m);
         EXPECT_EQ(lecture.ok, !c.vide) << c.nom;
+        EXPECT_EQ(lecture.lignesMotifs, c.motifs) << c.nom;
+        EXPECT_EQ(lecture.lignesCouleurs, c.couleurs) << c.nom;
         if (c.vide) {
             EXPECT_EQ(lecture.message, QStringLiteral("Fichier vide, action annulée")) << c.nom;
             for (int k = 1; k <= entreesMemoire; ++k)
@@ -260,6 +270,130 @@ TEST(FichierMotifs, LectureLimiteeA500Entrees) {
     EXPECT_EQ(m.entree(500).couleur1, 1);
     EXPECT_TRUE(m.entree(501).NomFonte.isEmpty()); // never written past 500
     EXPECT_EQ(m.entree(501).couleur1, 0);
+}
+
+TEST(FichierMotifs, LignesAuDelaDe500Dites) {
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    QByteArray octets;
+    for (int k = 1; k <= 600; ++k)
+        octets += "Arial\ta\t" + QByteArray::number(k) + "\t1\t0\t0\n";
+    octets += "\r";
+    for (int k = 1; k <= 5000; ++k)
+        octets += QByteArray::number(k, 16).toUpper().rightJustified(6, '0') + "\t0\t0\n";
+    const QString chemin = dossier.filePath(QStringLiteral("grande série.jop"));
+    Ecrire(chemin, octets);
+    struct Cas {
+        int motifsPresents, couleursPresentes;
+        const char* lues;
+        const char* laissees;
+    };
+    const Cas cas[] = {
+        {0, 0, "Lues : 500 lignes de motifs sur 600, 500 lignes de couleurs sur 5000.",
+         "Laissées de côté : les 100 dernières lignes de motifs, les 4500 dernières lignes de "
+         "couleurs."},
+        {10, 499, "Lues : 490 lignes de motifs sur 600, 1 ligne de couleurs sur 5000.",
+         "Laissées de côté : les 110 dernières lignes de motifs, les 4999 dernières lignes de "
+         "couleurs."},
+    };
+    for (const Cas& c : cas) {
+        MemoireMotifs m = MemoireDemarree();
+        m.AjouterLignesLues(c.motifsPresents, c.couleursPresentes);
+        QString texte;
+        const LectureMotifs lecture = ChargerMotifsCouleurs(chemin, m, texte);
+        EXPECT_TRUE(lecture.ok);
+        EXPECT_EQ(m.nombreMotifsMemorises(), 500);
+        EXPECT_EQ(m.nombreCouleursMemorisees(), 500);
+        // The first lines fill the memory in order.
+        EXPECT_EQ(m.entree(500).tailleFonte, 500 - c.motifsPresents);
+        EXPECT_EQ(m.entree(500).couleur1, 500 - c.couleursPresentes);
+        EXPECT_TRUE(lecture.message.startsWith(QStringLiteral("Fichier %1 : ").arg(chemin)))
+            << lecture.message.toStdString();
+        EXPECT_TRUE(lecture.message.contains(QString::fromUtf8(c.lues)))
+            << lecture.message.toStdString();
+        EXPECT_TRUE(lecture.message.contains(QString::fromUtf8(c.laissees)))
+            << lecture.message.toStdString();
+    }
+    // The same for the default file; a file that fits says nothing.
+    MemoireMotifs m = MemoireDemarree();
+    QString texte;
+    const LectureMotifs defaut = ChargerFichierParDefaut(chemin, m, texte);
+    EXPECT_TRUE(defaut.ok);
+    EXPECT_TRUE(defaut.message.contains(QStringLiteral("les 4500 dernières lignes de couleurs")));
+    const QString petit = dossier.filePath(QStringLiteral("petit.jop"));
+    Ecrire(petit, exemple);
+    MemoireMotifs n = MemoireDemarree();
+    const LectureMotifs tout = ChargerMotifsCouleurs(petit, n, texte);
+    EXPECT_TRUE(tout.ok);
+    EXPECT_TRUE(tout.message.isEmpty()) << tout.message.toStdString();
+}
+
+TEST(FichierMotifs, NomsQueLeFichierNePeutPasRendre) {
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    struct Cas {
+        const char* fonte;
+        char lettre;
+        bool ecrit;
+        const char* montre; // how the message shows the pattern left out
+    };
+    const Cas cas[] = {
+        {"Arial", 'a', true, ""},
+        {"Ari\tal", 'a', false, "police « Ari\u2409al », glyphe « a »"},
+        {"Fixe\nSys", 'b', false, "police « Fixe\u240ASys », glyphe « b »"},
+        {"Fixe\rSys", 'c', false, "police « Fixe\u240DSys », glyphe « c »"},
+        {"Courier", '\t', false, "police « Courier », glyphe « \u2409 »"},
+        {"Courier", '\n', false, "police « Courier », glyphe « \u240A »"},
+        {"Courier", '\r', false, "police « Courier », glyphe « \u240D »"},
+        {"Génial Sans", 'z', true, ""},
+    };
+    MemoireMotifs m = MemoireDemarree();
+    for (int k = 0; k < int(std::size(cas)); ++k)
+        Sauvegarder(
+            m, Dessin(QString::fromUtf8(cas[k].fonte), cas[k].lettre, 10 + k, k, -k, k + 1, 0, 0),
+            1);
+    QList<int> attendus;
+    for (int k = 0; k < int(std::size(cas)); ++k) {
+        EXPECT_EQ(MotifEcrivable(m.entree(k + 1)), cas[k].ecrit) << k;
+        if (!cas[k].ecrit)
+            attendus << k + 1;
+    }
+    EXPECT_EQ(MotifsNonEcrivables(m), attendus);
+
+    // The file is written without them, and says so naming each one.
+    const QString chemin = dossier.filePath(QStringLiteral("noms.jop"));
+    const Resultat r = SauverMotifsCouleurs(m, chemin);
+    EXPECT_FALSE(r.ok);
+    EXPECT_TRUE(r.message.startsWith(
+        QStringLiteral("Le fichier %1 a été écrit sans les motifs n° 2 (").arg(chemin)))
+        << r.message.toStdString();
+    for (int k = 0; k < int(std::size(cas)); ++k) {
+        if (!cas[k].ecrit) {
+            EXPECT_TRUE(r.message.contains(QString::fromUtf8(cas[k].montre)))
+                << r.message.toStdString();
+        }
+    }
+
+    // What was written reads back as the very patterns written, in order, and every colour set.
+    MemoireMotifs relue = MemoireDemarree();
+    QString texte;
+    const LectureMotifs lecture = ChargerMotifsCouleurs(chemin, relue, texte);
+    ASSERT_TRUE(lecture.ok) << lecture.message.toStdString();
+    EXPECT_EQ(lecture.lignesMotifs, 2);
+    EXPECT_EQ(lecture.lignesCouleurs, int(std::size(cas)));
+    EXPECT_TRUE(MemeMotif(relue.entree(1), m.entree(1)));
+    EXPECT_TRUE(MemeMotif(relue.entree(2), m.entree(8)));
+    for (int k = 1; k <= int(std::size(cas)); ++k)
+        EXPECT_TRUE(MemesCouleurs(relue.entree(k), m.entree(k))) << k;
+
+    // One pattern left out: the message names it alone.
+    MemoireMotifs un = MemoireDemarree();
+    Sauvegarder(un, Dessin(QStringLiteral("A\tB"), 'a', 1, 0, 0, 1, 0, 0), 1);
+    const Resultat seul = SauverMotifsCouleurs(un, chemin);
+    EXPECT_FALSE(seul.ok);
+    EXPECT_TRUE(seul.message.contains(QStringLiteral("sans le motif n° 1 (police « A\u2409B »")))
+        << seul.message.toStdString();
+    EXPECT_EQ(Lire(chemin), QByteArray("\r000001\t000000\t000000\n"));
 }
 
 TEST(FichierMotifs, AllerRetourParUnFichier) {

@@ -1,8 +1,9 @@
 // The option parser of vistrelle-images. The input is the argument list, one argument per line
 // (LF). Whatever the arguments: no crash; either options or one non-empty French line of
 // error, never both; a request for help wins; otherwise the output path is the one
-// non-option argument and ends in .bmp, .jpg or .jpeg; and reading the same arguments again
-// gives the same answer.
+// non-option argument and ends in .bmp, .jpg, .jpeg or .pdf, the picture has at least one pixel
+// each way, --motifs comes only with a series; and reading the same arguments again gives the
+// same answer.
 #include "cli/options_images.h"
 
 #include <cstdint>
@@ -39,13 +40,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
         if (!arguments.contains(options->sortie) ||
             options->sortie.startsWith(QLatin1String("--")) ||
             (extension != QLatin1String("bmp") && extension != QLatin1String("jpg") &&
-             extension != QLatin1String("jpeg")))
-            Echouer("fichier de sortie qui n'est pas un argument .bmp ou .jpg", arguments);
+             extension != QLatin1String("jpeg") && extension != QLatin1String("pdf")))
+            Echouer("fichier de sortie qui n'est pas un argument .bmp, .jpg ou .pdf", arguments);
+        const DescriptionDessin& d = options->description;
+        if (d.LargeurEcran < 1 || d.HauteurEcran < 1 || d.largeurPageApercu < 0 ||
+            d.hauteurPageApercu < 0)
+            Echouer("image acceptée sans un pixel de large ou de haut", arguments);
+        if (d.apercuImpression && extension != QLatin1String("pdf") &&
+            (d.largeurPageApercu < 1 || d.hauteurPageApercu < 1))
+            Echouer("aperçu accepté sur une page réduite vide", arguments);
+        if (options->motifs && options->serie.isEmpty())
+            Echouer("--motifs accepté sans série", arguments);
+        if (!options->serie.isEmpty() &&
+            !arguments.contains(QStringLiteral("--serie=") + options->serie))
+            Echouer("série qui n'est pas celle des arguments", arguments);
     }
     QString erreur2;
     const std::optional<OptionsImages> encore = LireOptions(arguments, erreur2);
     if (!encore || encore->sortie != options->sortie || encore->aide != options->aide ||
-        encore->qualiteJpeg != options->qualiteJpeg ||
+        encore->qualiteJpeg != options->qualiteJpeg || encore->serie != options->serie ||
+        encore->motifs != options->motifs || encore->premier != options->premier ||
         !(encore->description == options->description))
         Echouer("deux lectures des mêmes arguments diffèrent", arguments);
     return 0;

@@ -1,6 +1,7 @@
 // Writes the small seed corpus of each fuzz target under the folder given (corpus/<target>/):
 // pictures through the project's own writers and libjpeg, hand-built BMP variants (run-length,
-// OS/2 header, top-down rows), pupil files and command lines. Run by scripts/graines_fuzz.sh.
+// OS/2 header, top-down rows), pupil files, command lines and pattern-and-colour files. Run by
+// scripts/graines_fuzz.sh.
 #include "core/fichiers/ecriture_image.h"
 
 #include <QBuffer>
@@ -119,5 +120,15 @@ int main(int argc, char** argv) {
            "--LargeurEcran=640\n--HauteurEcran=480\nsortie.bmp");
     Ecrire("options_images", "aide.txt", "--help");
     Ecrire("options_images", "erreur.txt", "--qualiteJpeg=abc\na.jpeg");
+    Ecrire("options_images", "serie.txt",
+           "--serie=Parameters/exemple.jop\n--motifs\n--premier=7\n--typeDessin=20\n"
+           "--qualiteJpeg=90\nimages/Vif.jpg");
+    Ecrire("options_images", "page.txt",
+           "--typeDessin=5\n--apercuImpression=1\n--LargeurEcran=0\nfeuille.pdf");
+
+    // More entries than the memory keeps (500 of each).
+    Ecrire("fichier_motifs", "plus_de_500.jop",
+           QByteArray("Vistrelle1\tC\t250\t1\t0\t-3\n").repeated(520) + "\r" +
+               QByteArray("FFFFFF\t0000FF\t00FF00\n").repeated(520));
     return 0;
 }

@@ -12,9 +12,6 @@
 
 namespace {
 
-// Lines looked at for the end of the pattern section, and colour lines read at most.
-constexpr int lignesSectionMax = 501;
-
 bool EstSeparateur(QChar c) {
     return c == QLatin1Char('\t') || c == QLatin1Char('\n');
 }
@@ -65,6 +62,14 @@ void DecouperChamps(QStringView ligne, Champ champ, Dernier dernier) {
         dernier(ligne.sliced(debut));
 }
 
+// A name as a message shows it: TAB, CR and LF as the symbols that stand for them.
+QString CaracteresVisibles(QString texte) {
+    texte.replace(QLatin1Char('\t'), QChar(0x2409));
+    texte.replace(QLatin1Char('\r'), QChar(0x240D));
+    texte.replace(QLatin1Char('\n'), QChar(0x240A));
+    return texte;
+}
+
 QString NomSansDossier(const QString& chemin) {
     qsizetype barre = chemin.lastIndexOf(QLatin1Char('/'));
 #ifdef Q_OS_WIN
@@ -87,10 +92,31 @@ QString LigneCouleurs(const TMotifCouleur& e) {
     return Hexadecimal(e.couleur1) + tab + Hexadecimal(e.couleur2) + tab + Hexadecimal(e.couleur3);
 }
 
+bool MotifEcrivable(const TMotifCouleur& e) {
+    if (e.NomFonte.isEmpty() || !e.NomFonte.isValidUtf16())
+        return false;
+    const QString ligne = LigneMotif(e);
+    if (ligne.contains(QLatin1Char('\r')) || ligne.contains(QLatin1Char('\n')))
+        return false;
+    // A TAB in the name or the glyph would move the fields: the line must read back as itself.
+    TMotifCouleur relue;
+    LireLigneMotif(ligne, relue);
+    return MemeMotif(relue, e);
+}
+
+QList<int> MotifsNonEcrivables(const MemoireMotifs& memoire) {
+    QList<int> numeros;
+    for (int k = 1; k <= entreesMemoire; ++k)
+        if (memoire.MotifEnregistre(k) && !memoire.entree(k).NomFonte.isEmpty() &&
+            !MotifEcrivable(memoire.entree(k)))
+            numeros.append(k);
+    return numeros;
+}
+
 QString TexteMotifsCouleurs(const MemoireMotifs& memoire) {
     QString texte;
     for (int k = 1; k <= entreesMemoire; ++k)
-        if (memoire.MotifEnregistre(k) && !memoire.entree(k).NomFonte.isEmpty())
+        if (memoire.MotifEnregistre(k) && MotifEcrivable(memoire.entree(k)))
             texte += LigneMotif(memoire.entree(k)) + QLatin1Char('\n');
     texte += QLatin1Char('\r');
     for (int k = 1; k <= entreesMemoire; ++k)
@@ -120,7 +146,7 @@ DecoupageMotifs DecouperTexteMotifs(QStringView texte) {
         }
         return ligne;
     };
-    for (int n = 0; n < lignesSectionMax; ++n) {
+    for (;;) {
         const std::optional<QStringView> ligne = ligneSuivante();
         if (!ligne)
             break;
@@ -128,17 +154,22 @@ DecoupageMotifs DecouperTexteMotifs(QStringView texte) {
             decoupage.vide = false;
             break;
         }
-        decoupage.motifs.append(*ligne);
+        if (decoupage.motifs.size() < entreesMemoire)
+            decoupage.motifs.append(*ligne);
+        ++decoupage.lignesMotifs;
     }
     if (decoupage.vide) {
         decoupage.motifs.clear();
+        decoupage.lignesMotifs = 0;
         return decoupage;
     }
-    for (int n = 0; n < lignesSectionMax; ++n) {
+    for (;;) {
         const std::optional<QStringView> ligne = ligneSuivante();
         if (!ligne)
             break;
-        decoupage.couleurs.append(*ligne);
+        if (decoupage.couleurs.size() < entreesMemoire)
+            decoupage.couleurs.append(*ligne);
+        ++decoupage.lignesCouleurs;
     }
     return decoupage;
 }
@@ -201,15 +232,45 @@ LectureMotifs LireTexteMotifs(QStringView texte, MemoireMotifs& memoire) {
     const DecoupageMotifs decoupage = DecouperTexteMotifs(texte);
     if (decoupage.vide)
         return {.ok = false, .message = messageFichierVide};
-    const int P = int(decoupage.motifs.size());
-    const int C = int(decoupage.couleurs.size());
-    for (int i = 1; i <= P; ++i)
-        if (const int e = memoire.nombreMotifsMemorises() + i; e <= entreesMemoire)
-            LireLigneMotif(decoupage.motifs[i - 1], memoire.entree(e));
-    for (int j = 1; j <= C; ++j)
-        if (const int e = memoire.nombreCouleursMemorisees() + j; e <= entreesMemoire)
-            LireLigneCouleurs(decoupage.couleurs[j - 1], memoire.entree(e));
-    return {.lignesMotifs = P, .lignesCouleurs = C};
+    const int motifs = memoire.nombreMotifsMemorises();
+    const int couleurs = memoire.nombreCouleursMemorisees();
+    // Lines whose entry would pass 500 are left out; the views hold the first 500 lines of each
+    // section, which is all that an empty memory can take.
+    for (int i = 1; motifs + i <= entreesMemoire && i <= decoupage.lignesMotifs; ++i)
+        LireLigneMotif(decoupage.motifs[i - 1], memoire.entree(motifs + i));
+    for (int j = 1; couleurs + j <= entreesMemoire && j <= decoupage.lignesCouleurs; ++j)
+        LireLigneCouleurs(decoupage.couleurs[j - 1], memoire.entree(couleurs + j));
+    const auto laissees = [](int presentes, qint64 lues) {
+        return int(std::max<qint64>(0, presentes + lues - entreesMemoire));
+    };
+    return {.lignesMotifs = decoupage.lignesMotifs,
+            .lignesCouleurs = decoupage.lignesCouleurs,
+            .motifsLaisses = laissees(motifs, decoupage.lignesMotifs),
+            .couleursLaissees = laissees(couleurs, decoupage.lignesCouleurs)};
+}
+
+QString MessageLignesLaissees(const QString& chemin, const LectureMotifs& lecture) {
+    if (!lecture.ok || (lecture.motifsLaisses == 0 && lecture.couleursLaissees == 0))
+        return {};
+    const auto lignes = [](int n) {
+        return QStringLiteral("%1 ligne%2").arg(n).arg(n > 1 ? QStringLiteral("s") : QString());
+    };
+    QStringList laissees;
+    if (lecture.motifsLaisses > 0)
+        laissees << QStringLiteral("les %1 dernières lignes de motifs").arg(lecture.motifsLaisses);
+    if (lecture.couleursLaissees > 0)
+        laissees
+            << QStringLiteral("les %1 dernières lignes de couleurs").arg(lecture.couleursLaissees);
+    return QStringLiteral("Fichier %1 : la mémoire garde au plus %2 motifs et %2 jeux de "
+                          "couleurs.\nLues : %3 de motifs sur %4, %5 de couleurs sur %6.\n"
+                          "Laissées de côté : %7.")
+        .arg(chemin)
+        .arg(entreesMemoire)
+        .arg(lignes(lecture.lignesMotifs - lecture.motifsLaisses))
+        .arg(lecture.lignesMotifs)
+        .arg(lignes(lecture.lignesCouleurs - lecture.couleursLaissees))
+        .arg(lecture.lignesCouleurs)
+        .arg(laissees.join(QStringLiteral(", ")));
 }
 
 void AjusterMaxima(const LectureMotifs& lecture, MemoireMotifs& memoire) {
@@ -247,6 +308,8 @@ LectureMotifs ChargerMotifsCouleurs(const QString& chemin, MemoireMotifs& memoir
     texteLu = texte;
     LectureMotifs lecture = LireTexteMotifs(texteLu, memoire);
     AjusterMaxima(lecture, memoire);
+    if (lecture.ok)
+        lecture.message = MessageLignesLaissees(chemin, lecture);
     return lecture;
 }
 
@@ -258,6 +321,8 @@ LectureMotifs ChargerFichierParDefaut(const QString& fichierMotifsDefaut, Memoir
     texteLu = texte;
     LectureMotifs lecture = LireTexteMotifs(texteLu, memoire);
     AjusterMaxima(lecture, memoire);
+    if (lecture.ok)
+        lecture.message = MessageLignesLaissees(fichierMotifsDefaut, lecture);
     return lecture;
 }
 
@@ -276,7 +341,27 @@ Resultat SauverMotifsCouleurs(const MemoireMotifs& memoire, const QString& chemi
     // The name is checked as chosen and as written: "motifs178919681917" would become it.
     if (EstFichierSysteme(chemin) || EstFichierSysteme(complet))
         return {.ok = false, .message = messageFichierSysteme};
-    return EcrireFichierEntier(EncoderTexte8Bits(TexteMotifsCouleurs(memoire)), complet);
+    const Resultat ecrit =
+        EcrireFichierEntier(EncoderTexte8Bits(TexteMotifsCouleurs(memoire)), complet);
+    const QList<int> laisses = MotifsNonEcrivables(memoire);
+    if (!ecrit || laisses.isEmpty())
+        return ecrit;
+    // Written, but without the patterns that could not be read back: said, naming each.
+    QStringList noms;
+    for (const int k : laisses)
+        noms << QStringLiteral("n° %1 (police « %2 », glyphe « %3 »)")
+                    .arg(k)
+                    .arg(CaracteresVisibles(memoire.entree(k).NomFonte),
+                         CaracteresVisibles(TexteDeLettre(memoire.entree(k).lettre)));
+    return {.ok = false,
+            .message = QStringLiteral("Le fichier %1 a été écrit sans %2 %3 : une tabulation ou "
+                                      "un retour à la ligne dans le nom de la police ou dans le "
+                                      "glyphe ne peut pas être relu depuis un fichier de motifs et "
+                                      "couleurs.")
+                           .arg(complet,
+                                laisses.size() > 1 ? QStringLiteral("les motifs")
+                                                   : QStringLiteral("le motif"),
+                                noms.join(QStringLiteral(", ")))};
 }
 
 QString TexteNomFichierMotifs(const QString& chemin) {

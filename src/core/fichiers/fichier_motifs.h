@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 // Pattern-and-colour files (".jop"): pattern lines each ended by LF, one CR, colour lines each
@@ -22,8 +23,18 @@ inline constexpr qsizetype octetsFichierMotifsMax = qsizetype(32) << 20;
 // The file text of the patterns and colour sets recorded during this run, entries 1..500 in
 // order: one line per recorded pattern, one CR, one line per recorded colour set. A recorded
 // entry without a pattern (empty name) or without a colour set (couleur1 negative) gives no
-// line and the later ones still do, so that no recorded entry is lost.
+// line and the later ones still do, so that no recorded entry is lost. A pattern that its line
+// would not give back (see MotifEcrivable) gives no line either.
 [[nodiscard]] QString TexteMotifsCouleurs(const MemoireMotifs& memoire);
+
+// True when the pattern part of `entree` has a font name and its line reads back as that very
+// pattern: false when the name or the glyph holds a TAB, CR or LF, which the reader takes for
+// separators.
+[[nodiscard]] bool MotifEcrivable(const TMotifCouleur& entree);
+
+// The numbers of the recorded patterns, with a font name, that TexteMotifsCouleurs leaves out
+// because they are not MotifEcrivable; in order.
+[[nodiscard]] QList<int> MotifsNonEcrivables(const MemoireMotifs& memoire);
 
 // One pattern line (no line end), or one colour line ("FFFFFF\t000000\t000000"; a negative
 // colour gives 8 digits).
@@ -33,12 +44,14 @@ inline constexpr qsizetype octetsFichierMotifsMax = qsizetype(32) << 20;
 // The lines of a text as the reader sees them: split at every CR LF pair, lone CR and lone LF;
 // a break at the very end begins no further line.
 struct DecoupageMotifs {
-    bool vide = true;              // no empty line among the first 501 lines: nothing to read
-    QList<QStringView> motifs{};   // the P lines before the first empty line
-    QList<QStringView> couleurs{}; // the C lines after it, at most 501 (an empty one counts)
+    bool vide = true;              // no empty line in the whole text: nothing to read
+    QList<QStringView> motifs{};   // the first 500 of the lines before the first empty line
+    QList<QStringView> couleurs{}; // the first 500 of the lines after it (an empty one counts)
+    int lignesMotifs = 0;          // P: all the lines before the first empty line
+    int lignesCouleurs = 0;        // C: all the lines after it
 };
-// Views into `texte`, which must outlive the result. Reads at most 1003 lines, whatever the
-// length of the text.
+// Views into `texte`, which must outlive the result. One pass over the text; at most 1000 views
+// are kept, whatever its length (the memory takes at most 500 of each).
 [[nodiscard]] DecoupageMotifs DecouperTexteMotifs(QStringView texte);
 
 // Parses one pattern line into the pattern part of `entree`, which is first reset (Vistrelle1,
@@ -56,18 +69,27 @@ void LireLigneMotif(QStringView ligne, TMotifCouleur& entree);
 bool LireLigneCouleurs(QStringView ligne, TMotifCouleur& entree);
 
 // What a reading found: `ok` false with messageFichierVide when the text has no empty line
-// among its first 501 lines (the memory is then unchanged); P and C otherwise.
+// at all (the memory is then unchanged); P and C otherwise, and how many of them were left out
+// because their entry would pass 500. When `ok`, `message` is empty unless lines were left out
+// (see MessageLignesLaissees).
 struct [[nodiscard]] LectureMotifs {
     bool ok = true;
     QString message{};
-    int lignesMotifs = 0;   // P
-    int lignesCouleurs = 0; // C
+    int lignesMotifs = 0;     // P
+    int lignesCouleurs = 0;   // C
+    int motifsLaisses = 0;    // the last pattern lines, not read: the memory was full
+    int couleursLaissees = 0; // the last colour lines, not read
 };
 
 // Reads the pattern lines into entries nombreMotifsMemorises + 1.. and the colour lines into
-// entries nombreCouleursMemorisees + 1.. (lines whose entry would pass 500 are ignored),
-// recording nothing and leaving the counts as they are (see AjusterMaxima).
+// entries nombreCouleursMemorisees + 1.. (lines whose entry would pass 500 are left out and
+// counted), recording nothing and leaving the counts as they are (see AjusterMaxima).
 LectureMotifs LireTexteMotifs(QStringView texte, MemoireMotifs& memoire);
+
+// The French message that says, for the file `chemin`, how many lines of each section were read
+// and which were left out because the memory keeps at most 500 of each; empty when none was
+// left out or the reading failed.
+[[nodiscard]] QString MessageLignesLaissees(const QString& chemin, const LectureMotifs& lecture);
 
 // Adds P and C of a successful reading to the counts, each lowered to 500. The caller then sets
 // the two position arrows' maxima to the counts. Nothing happens after a failed reading.
@@ -81,13 +103,15 @@ void AjusterMaxima(const LectureMotifs& lecture, MemoireMotifs& memoire);
 // The reading part of the "Charger motifs et couleurs" command, once the user chose `chemin`:
 // the file's text goes to `texteLu` (for the viewer), then LireTexteMotifs and AjusterMaxima.
 // A file that cannot be read: ok false, message naming it, memory and `texteLu` unchanged. A
-// text without its empty line: ok false, messageFichierVide, `texteLu` holds the text.
+// text without its empty line: ok false, messageFichierVide, `texteLu` holds the text. Lines
+// left out: ok, with MessageLignesLaissees.
 LectureMotifs ChargerMotifsCouleurs(const QString& chemin, MemoireMotifs& memoire,
                                     QString& texteLu);
 
 // Opening picture making: the default file's text (empty when it cannot be read) goes to
 // `texteLu`, then LireTexteMotifs and AjusterMaxima. ok false with messageFichierVide when
-// the file is missing or has no empty line.
+// the file is missing or has no empty line; ok with MessageLignesLaissees when lines were left
+// out.
 LectureMotifs ChargerFichierParDefaut(const QString& fichierMotifsDefaut, MemoireMotifs& memoire,
                                       QString& texteLu);
 
@@ -101,7 +125,9 @@ LectureMotifs ChargerFichierParDefaut(const QString& fichierMotifsDefaut, Memoir
 // The writing part of "Sauver motifs et couleurs", once the user chose `chemin`: refused with
 // messageFichierSysteme for the default file's name (nothing written); otherwise the text of
 // TexteMotifsCouleurs, encoded as 8-bit text, replaces the file at CheminMotifsAvecExtension
-// (whole or not at all). `message` names the file on failure. The folder must exist.
+// (whole or not at all). `message` names the file on failure. The folder must exist. When
+// patterns had to be left out (MotifsNonEcrivables), the file is written without them and the
+// result is ok false with a message naming the file and each pattern left out.
 [[nodiscard]] Resultat SauverMotifsCouleurs(const MemoireMotifs& memoire, const QString& chemin);
 
 // The pattern position caption after a file was read: "Revenir aux derniers motifs enregistrés
