@@ -8,6 +8,8 @@
 
 #include <QObject>
 
+class MagasinReglages;
+
 // What picture making shares, with one owner: the drawing description, the picture settings
 // and the memory of patterns and colours. The windows of picture making read and write these values
 // through it, and learn from its signals what another part changed. It knows no window.
@@ -40,8 +42,13 @@ public:
     void InitialiserMemoire();
 
     // The save command (EnregistrerImage of enregistrement_image.h) on the description, the
-    // settings and the memory; memoireModifiee follows when a count changed.
+    // settings and the memory; memoireModifiee follows when a count changed. A counter that
+    // moved is written to the settings store at once (EnregistrerCompteurs).
     ResultatEnregistrement EnregistrerImage(const DemandeEnregistrement& demande);
+
+    // The store the counters are written to after each save; without one, the program's own
+    // (MagasinReglagesQt), opened for each save. `magasin` must outlive this object.
+    void UtiliserMagasin(MagasinReglages& magasin) { magasin_ = &magasin; }
 
     // Reading a pattern-and-colour file chosen by the user, or the default file, into the
     // memory (fichier_motifs.h); memoireModifiee follows when a count changed.
@@ -61,6 +68,7 @@ private:
     Reglages reglages_;
     MemoireMotifs memoire_;
     int nombreApercusImpression_ = 0;
+    MagasinReglages* magasin_ = nullptr;
 
     // Emits memoireModifiee when the counts differ from `motifs` and `couleurs`.
     void SignalerSiCompteChange(int motifs, int couleurs);
