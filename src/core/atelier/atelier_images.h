@@ -8,6 +8,8 @@
 
 #include <QObject>
 
+#include <utility>
+
 class MagasinReglages;
 
 // What picture making shares, with one owner: the drawing description, the picture settings
@@ -32,6 +34,12 @@ public:
     // ones again (reglagesModifies follows). The counters, the quality and the prefix in use
     // stay.
     void AppliquerSessionPrecedente();
+
+    // Picture making opens (the colour chooser is shown): true the first time in the run, when
+    // the drawing window is filled in and the values loaded at start-up apply. At a later
+    // opening the windows keep what the user chose in an earlier visit (picture size, file
+    // type, folder, prefixes, quality, the drawing fields).
+    bool OuvrirCreationImages() { return !std::exchange(creationOuverte_, true); }
 
     // "Aperçu Impression" was asked for once more: the count of this run, from 1. The printer
     // is read at the first.
@@ -69,6 +77,7 @@ private:
     MemoireMotifs memoire_;
     int nombreApercusImpression_ = 0;
     MagasinReglages* magasin_ = nullptr;
+    bool creationOuverte_ = false;
 
     // Emits memoireModifiee when the counts differ from `motifs` and `couleurs`.
     void SignalerSiCompteChange(int motifs, int couleurs);
