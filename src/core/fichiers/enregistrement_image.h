@@ -74,11 +74,11 @@ struct [[nodiscard]] ResultatEnregistrement {
     QString message{};                // the failure, in French, naming the value, folder or file
     QImage image{};                   // the rendered raster, once step 1 succeeded
     bool apercu = false;              // step 3 reached: show `image` in the preview
-    bool etiquettes = false;          // step 5 reached: show nomFichier and the folder
+    bool etiquettes = false;          // step 6 reached: show nomFichier and the folder
     QString nomFichier{};             // "Vif42.jpg"
     QString remarqueNom{};            // "Vif42.jpg existait déjà" when numbers were passed over
     QString chemin{};                 // folder + nomFichier
-    std::optional<int> qualiteJpeg{}; // step 7 clamped the quality to this
+    std::optional<int> qualiteJpeg{}; // step 4 clamped the quality to this
     QString messageMotifs{};          // messageMotifsPlein when the pattern list was full
     QString messageCouleurs{};        // messageCouleursPlein when the colour list was full
 };
