@@ -24,8 +24,12 @@ void TForm1::Montrer() {
     raise();
     activateWindow();
     PreparerAffichage();
-    dessin_.InitialiserFenetreDessin();
-    atelier_.AppliquerSessionPrecedente();
+    // The values loaded at start-up fill picture making the first time only: later, what the
+    // user chose in an earlier visit stays, and is what the end of the run stores.
+    if (atelier_.OuvrirCreationImages()) {
+        dessin_.InitialiserFenetreDessin();
+        atelier_.AppliquerSessionPrecedente();
+    }
     dessin_.AppliquerTypeDessin();
     dessin_.ChargerFichierParDefaut();
     dessin_.RappelerChoix1();

@@ -126,6 +126,9 @@ void TForm2::Connecter() {
     connect(button6_, &QPushButton::clicked, this, &TForm2::ChoisirCouleurs);
     connect(edit6_, &QLineEdit::textChanged, this, &TForm2::PositionMotifModifiee);
     connect(edit7_, &QLineEdit::textChanged, this, &TForm2::PositionCouleursModifiee);
+    for (QLineEdit* position : {edit6_, edit7_})
+        connect(position, &QLineEdit::editingFinished, this,
+                [this, position] { PositionQuittee(position); });
     connect(&atelier_, &AtelierImages::memoireModifiee, this, &TForm2::AjusterFlechesMemoire);
     connect(button2_, &QPushButton::clicked, this, &TForm2::EnregistrerImage);
     connect(button5_, &QPushButton::clicked, this, &TForm2::RemettreNumerosAZero);
@@ -134,6 +137,9 @@ void TForm2::Connecter() {
     connect(image1_, &TZoneApercu::OnResize, this, &TForm2::ZoneChangee);
     connect(button4_, &QPushButton::clicked, this, &TForm2::AfficherApercuImpression);
     connect(button7_, &QPushButton::clicked, this, [this] {
+        // A field that does not read keeps the preview, so that it can be mended and printed.
+        if (!LireParametresDessin())
+            return;
         ImprimerDessin();
         BasculerApercuImpression(false);
     });

@@ -87,9 +87,10 @@ public:
     void AfficherRemplissage();
 
     // "&Enregistrer image + mémoriser motif et couleurs": renders the picture at full size,
-    // memorises its pattern and colours, shows it, and writes it to the next numbered file of
-    // the prefix in use. A step that fails says why and stops the save; what the earlier steps
-    // did stays (the counter, the memory).
+    // memorises its pattern and colours, shows it (when the picture area has a size), and
+    // writes it to the next numbered file of the prefix in use whose name is free; the file
+    // label names the files passed over. A step that fails says why and stops the save; what
+    // the earlier steps did stays (the memory; the counter once a number was taken).
     void EnregistrerImage();
     // "&Mettre à 0 n° fichiers": after a Yes, the three counters go back to 0.
     void RemettreNumerosAZero();
@@ -99,14 +100,15 @@ public:
 
     // "Aperçu Impression": reads the printer's page at the first preview of the run (and
     // again while no usable page has been read), reduces it to the picture area, enters print
-    // preview and re-renders. A page that cannot be used is said in a French message and the
-    // window stays as it was.
+    // preview and re-renders. A picture area without a size, or a page that cannot be used, is
+    // said in a French message naming it, and the window stays as it was.
     void AfficherApercuImpression();
     // Shows the print buttons and hides the save button when `on`, the other way round
     // otherwise; sets apercuImpression; greys "Paramètres" in preview. Leaving the preview
     // re-renders the normal one.
     void BasculerApercuImpression(bool on);
-    // The print job: the print dialog, then one landscape page without the target on the
+    // The print job: the fields are read first (a field that does not read prints nothing),
+    // then the print dialog, then one landscape page without the target on the
     // chosen printer; without a printer, a PDF file whose name the user gives. A cancelled
     // dialog prints nothing; a failure is said in a French message naming the printer or file.
     void ImprimerDessin();
@@ -180,9 +182,11 @@ private:
     void ChoisirFonte();
     void ChoisirCouleurs();
     void PermuterCouleurs();
-    // The memory's position fields (fenetre_dessin_memoire.cpp).
+    // The memory's position fields (fenetre_dessin_memoire.cpp): a whole number applies its
+    // entry at once; any other text is said when the field is left.
     void PositionMotifModifiee(const QString& texte);
     void PositionCouleursModifiee(const QString& texte);
+    void PositionQuittee(QLineEdit* champ);
     void AjusterFlechesMemoire();
     // Shows the outcome of reading a pattern-and-colour file.
     void SignalerLecture(const LectureMotifs& lecture);

@@ -11,12 +11,14 @@
 
 void TForm2::EnregistrerImage() {
     LirePrefixe();
-    if (!CadrerApercu())
-        return;
+    // The file does not need the preview: a picture area without a size only shows nothing.
+    const bool apercuPossible = CadrerApercu();
     DemandeEnregistrement demande;
     demande.prefixeCourant = prefixeCourant_;
     demande.texteNombreDeMotifs = edit5_->text();
+    demande.nomChampNombreDeMotifs = edit5_->accessibleName();
     demande.texteQualiteJpeg = edit1_->text();
+    demande.nomChampQualiteJpeg = edit1_->accessibleName();
     const ResultatEnregistrement r = atelier_.EnregistrerImage(demande);
 
     // In the order the save met them: a full list, the preview, the labels, the quality.
@@ -24,10 +26,12 @@ void TForm2::EnregistrerImage() {
         if (!plein.isEmpty())
             dialogues_.Avertissement(this, plein);
     }
-    if (r.apercu)
+    if (r.apercu && apercuPossible)
         DessinerDansApercu(r.image);
     if (r.etiquettes) {
-        label6_->setText(QStringLiteral("Nom du fichier : ") + r.nomFichier);
+        label6_->setText(
+            QStringLiteral("Nom du fichier : ") + r.nomFichier +
+            (r.remarqueNom.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(r.remarqueNom)));
         label7_->setText(QStringLiteral("Chemin : ") + reglages_.CheminDesFichiers);
     }
     if (r.qualiteJpeg)

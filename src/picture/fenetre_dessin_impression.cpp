@@ -5,9 +5,11 @@
 #include "core/atelier/atelier_images.h"
 #include "core/impression/rendu_page.h"
 #include "picture/imprimante.h"
+#include "picture/zone_apercu.h"
 
 #include <QAction>
 #include <QPushButton>
+#include <QSize>
 
 Imprimante& TForm2::ObtenirImprimante() {
     // Made on first use: finding the system's printers can take a moment.
@@ -19,6 +21,18 @@ Imprimante& TForm2::ObtenirImprimante() {
 }
 
 void TForm2::AfficherApercuImpression() {
+    // The reduced page needs a picture area to go into; the page itself may be fine.
+    const QSize zone = image1_->size();
+    if (zone.width() <= 0 || zone.height() <= 0) {
+        dialogues_.Avertissement(
+            this, QStringLiteral("Aperçu impression impossible : la zone de l'image n'a pas de "
+                                 "place (%1 × %2 pixels). Élargissez la fenêtre.")
+                      .arg(zone.width())
+                      .arg(zone.height()));
+        return;
+    }
+    description_.largeurZoneApercu = zone.width();
+    description_.hauteurZoneApercu = zone.height();
     // The page is read from the printer's settings without opening a job, so no blank page
     // comes out and the user need not be warned.
     const bool premier = atelier_.CompterApercuImpression() == 1;
@@ -48,6 +62,10 @@ void TForm2::BasculerApercuImpression(bool on) {
 }
 
 void TForm2::ImprimerDessin() {
+    // What the fields show is printed, as the preview draws it; a field that does not read
+    // prints nothing (its message has been shown).
+    if (!LireParametresDessin())
+        return;
     Imprimante& imprimante = ObtenirImprimante();
     if (imprimante.VersPdf()) {
         ImprimerVersPdf();

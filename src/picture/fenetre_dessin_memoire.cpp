@@ -25,11 +25,10 @@ void TForm2::RappelerChoix1() {
 // A pattern position: the entry's font, letter, count, size and offsets go into the fields as
 // typed, then the picture is drawn again. An entry without a font name applies nothing.
 void TForm2::PositionMotifModifiee(const QString& texte) {
+    // A text that is not a number yet is checked when the field is left (PositionQuittee).
     const std::optional<int> position = EntierDecimal(texte);
-    if (!position) {
-        dialogues_.Erreur(this, MessageEntierIncorrect(edit6_->accessibleName(), texte));
+    if (!position)
         return;
-    }
     const std::optional<TMotifCouleur> motif = atelier_.memoire().RappelerMotif(*position);
     if (!motif)
         return;
@@ -46,10 +45,8 @@ void TForm2::PositionMotifModifiee(const QString& texte) {
 // A colour position: its three colours become current, taken as the entry holds them.
 void TForm2::PositionCouleursModifiee(const QString& texte) {
     const std::optional<int> position = EntierDecimal(texte);
-    if (!position) {
-        dialogues_.Erreur(this, MessageEntierIncorrect(edit7_->accessibleName(), texte));
+    if (!position)
         return;
-    }
     const std::optional<JeuCouleurs> couleurs = atelier_.memoire().RappelerCouleurs(*position);
     if (!couleurs)
         return;
@@ -58,6 +55,13 @@ void TForm2::PositionCouleursModifiee(const QString& texte) {
     description_.couleur3 = couleurs->couleur3;
     AfficherRemplissage();
     RafraichirApercu();
+}
+
+// While the user types, an emptied field is a number on its way; left so, or holding anything
+// but a whole number, it is refused with a message naming it.
+void TForm2::PositionQuittee(QLineEdit* champ) {
+    if (!EntierDecimal(champ->text()))
+        dialogues_.Erreur(this, MessageEntierIncorrect(champ->accessibleName(), champ->text()));
 }
 
 // The arrows reach the last entry of their list; while a list is empty they stay at 1.

@@ -292,6 +292,7 @@ void TForm2::CreerEnregistrement(QVBoxLayout* colonne, QWidget* panneau) {
                       groupBox2);
     grilleEnregistrer->addWidget(button2_, 1, 0, 1, 3);
     label6_ = Etiquette(QStringLiteral("Nom du fichier :"), "Label6", groupBox2);
+    label6_->setWordWrap(true); // a name passed over is said after the name
     grilleEnregistrer->addWidget(label6_, 2, 0, 1, 3);
     label7_ = Etiquette(QStringLiteral("Chemin :"), "Label7", groupBox2);
     grilleEnregistrer->addWidget(label7_, 3, 0, 1, 3);

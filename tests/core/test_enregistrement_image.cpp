@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -96,15 +97,40 @@ TEST(EnregistrementImage, Vif42DansUnDossierACreer) {
     EXPECT_FALSE(b.qualiteJpeg);
     EXPECT_EQ(lireFichier(b.chemin), EncoderBmp(b.image).value());
 
-    // Counters back at 0: the next save writes number 1 again and replaces that file.
+    // Counters back at 0 over pictures already there: they are passed over and kept, and the
+    // result names them.
     p.reglages.choixPrefixe = 1;
-    p.reglages.numeroNetB = 0;
-    ecrireFichier(dossier + QStringLiteral("NetB1.bmp"), "ancien");
-    const ResultatEnregistrement n =
-        EnregistrerImage(p.description, p.reglages, p.memoire,
-                         {QStringLiteral("NetB"), QStringLiteral("3"), QStringLiteral("x")});
-    ASSERT_TRUE(n.ok);
-    EXPECT_EQ(lireFichier(dossier + QStringLiteral("NetB1.bmp")), EncoderBmp(n.image).value());
+    struct Cas {
+        std::vector<const char*> presents;
+        const char* ecrit;
+        const char* remarque;
+    };
+    const Cas cas[] = {
+        {{}, "NetB1.bmp", ""},
+        {{"NetB1.bmp"}, "NetB2.bmp", "NetB1.bmp existait déjà"},
+        {{"NetB1.bmp", "NetB2.bmp", "NetB3.bmp", "NetB5.bmp"},
+         "NetB4.bmp",
+         "NetB1.bmp à NetB3.bmp existaient déjà"},
+        {{"NetB1.jpg"}, "NetB1.bmp", ""}, // another type is another name
+    };
+    for (const Cas& c : cas) {
+        QTemporaryDir autre;
+        const QString ici = autre.path() + QLatin1Char('/');
+        p.reglages.CheminDesFichiers = ici;
+        p.reglages.numeroNetB = 0;
+        for (const char* present : c.presents)
+            ecrireFichier(ici + QString::fromLatin1(present), "ancien");
+        const ResultatEnregistrement n =
+            EnregistrerImage(p.description, p.reglages, p.memoire,
+                             {QStringLiteral("NetB"), QStringLiteral("3"), QStringLiteral("x")});
+        ASSERT_TRUE(n.ok) << c.ecrit;
+        EXPECT_EQ(n.nomFichier, QString::fromLatin1(c.ecrit));
+        EXPECT_EQ(n.remarqueNom, QString::fromUtf8(c.remarque));
+        EXPECT_EQ(p.reglages.numeroNetB, QString::fromLatin1(c.ecrit).mid(4, 1).toInt());
+        EXPECT_EQ(lireFichier(ici + QString::fromLatin1(c.ecrit)), EncoderBmp(n.image).value());
+        for (const char* present : c.presents)
+            EXPECT_EQ(lireFichier(ici + QString::fromLatin1(present)), QByteArray("ancien"));
+    }
 }
 
 TEST(EnregistrementImage, UnEchecLaisseCeQuiPrecedeEtRienDeCeQuiSuit) {
@@ -127,11 +153,12 @@ TEST(EnregistrementImage, UnEchecLaisseCeQuiPrecedeEtRienDeCeQuiSuit) {
     const QString sousFichier = temporaire.filePath(QStringLiteral("fichier/sous/"));
     const Cas cas[] = {
         {"nombre de motifs vide", dossier, 5, "", "100", false, 5, false,
-         "'' n'est pas une valeur entière correcte"},
+         "Nombre motifs dans la largeur d'écran : '' n'est pas une valeur entière correcte"},
         {"compteur au maximum", dossier, max, "1", "100", true, max, false,
          QString()}, // message checked below
-        {"qualité qui n'est pas un nombre", dossier, 5, "1", "cent", true, 6, true,
-         "'cent' n'est pas une valeur entière correcte"},
+        // A refused quality takes no number: the next good save uses 6.
+        {"qualité qui n'est pas un nombre", dossier, 5, "1", "cent", true, 5, false,
+         "Qualité du Jpeg : 'cent' n'est pas une valeur entière correcte"},
         {"dossier impossible à créer", sousFichier, 5, "1", "100", true, 6, true,
          "Impossible de créer le dossier " + sousFichier},
     };
@@ -173,12 +200,16 @@ TEST(EnregistrementImage, UnEchecLaisseCeQuiPrecedeEtRienDeCeQuiSuit) {
 TEST(EnregistrementImage, ListesPleinesLeDisentEtLEnregistrementContinue) {
     QTemporaryDir temporaire;
     ASSERT_TRUE(temporaire.isValid());
-    Poste p(temporaire.path() + QLatin1Char('/'));
-    p.memoire.AjouterLignesLues(500, 500);
-    const ResultatEnregistrement r = EnregistrerImage(p.description, p.reglages, p.memoire,
-                                                      {QStringLiteral("NetB"), "1", "100"});
-    EXPECT_TRUE(r.ok);
-    EXPECT_EQ(r.messageMotifs, QStringLiteral("Le tableau de motifs est plein"));
-    EXPECT_EQ(r.messageCouleurs, QStringLiteral("Le tableau de couleurs est plein"));
-    EXPECT_TRUE(QFile::exists(r.chemin));
+    // A full pattern list needs no glyph count: an empty or wrong one does not stop the save.
+    for (const char* nombre : {"1", "", "x"}) {
+        Poste p(temporaire.path() + QLatin1Char('/'));
+        p.memoire.AjouterLignesLues(500, 500);
+        const ResultatEnregistrement r = EnregistrerImage(
+            p.description, p.reglages, p.memoire,
+            {QStringLiteral("NetB"), QString::fromLatin1(nombre), QStringLiteral("100")});
+        EXPECT_TRUE(r.ok) << nombre << r.message.toStdString();
+        EXPECT_EQ(r.messageMotifs, QStringLiteral("Le tableau de motifs est plein")) << nombre;
+        EXPECT_EQ(r.messageCouleurs, QStringLiteral("Le tableau de couleurs est plein"));
+        EXPECT_TRUE(QFile::exists(r.chemin)) << nombre;
+    }
 }

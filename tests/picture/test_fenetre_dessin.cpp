@@ -6,6 +6,7 @@
 #include "core/dessin/couleur_contraste.h"
 #include "core/dessin/description_dessin.h"
 #include "core/dessin/rendu_ecran.h"
+#include "core/reglages/magasin_reglages.h"
 #include "core/reglages/reglages.h"
 #include "dialogues_factices.h"
 #include "fenetres_test.h"
@@ -535,6 +536,75 @@ TEST(TForm2, EntreeModaleDepuisLaFenetrePrincipale) {
               QStringLiteral("1280"));
     // This bench has no default pattern-and-colour file: entering says so.
     EXPECT_EQ(banc.dialogues.textes(), QStringList{QStringLiteral("Fichier vide, action annulée")});
+}
+
+// What the user chose in "Paramètres" (folder, file type, prefixes, size) and the JPEG quality
+// survive "Choisir les couleurs", "Revenir aux images en mouvement" and a new opening, and are
+// what the end of the run stores; the settings window's own button still brings back the
+// values loaded at start-up.
+TEST(TForm2, ReglagesChoisisApresUnAllerRetourParLesCouleurs) {
+    Banc banc(false);
+    TForm1 choix{banc.atelier, banc.dialogues, banc.fenetre};
+    RelierChoixCouleurs(choix, banc.fenetre);
+    const QString depart = banc.dossier.filePath(QStringLiteral("depart")) + QLatin1Char('/');
+    const QString choisi = banc.dossier.filePath(QStringLiteral("choisi")) + QLatin1Char('/');
+    banc.reglages.SessionPrecedente.CheminDesFichiers = depart;
+    banc.reglages.CheminDesFichiers = depart;
+    const auto parametre = [&banc](const char* nom) {
+        return ChercherControle<QWidget>(banc.parametres, nom);
+    };
+
+    QTimer::singleShot(0, &banc.fenetre, [&] {
+        banc.dialogues.reponsesFichier.push_back(choisi + QStringLiteral("_"));
+        static_cast<QPushButton*>(parametre("Button1"))->click();
+        static_cast<TRadioGroup*>(parametre("RadioGroup1"))->setItemIndex(0);
+        static_cast<QLineEdit*>(parametre("Edit1"))->setText(QStringLiteral("Noir"));
+        static_cast<QLineEdit*>(parametre("Edit3"))->setText(QStringLiteral("Doux"));
+        static_cast<QLineEdit*>(parametre("Edit4"))->setText(QStringLiteral("1280"));
+        static_cast<QLineEdit*>(parametre("Edit5"))->setText(QStringLiteral("720"));
+        static_cast<QPushButton*>(parametre("Button2"))->click();
+        banc.edit("Edit1")->setText(QStringLiteral("70"));
+        banc.controle<QPushButton>("Button6")->click(); // "Choisir les couleurs"
+    });
+    choix.Montrer();
+    ChercherControle<QPushButton>(choix, "Button10")->click(); // back to the animation side
+    ASSERT_FALSE(choix.isVisible());
+    QTimer::singleShot(0, &banc.fenetre, [&] { banc.fenetre.close(); });
+    choix.Montrer(); // "Réaliser des images"
+
+    const QStringList prefixes{QStringLiteral("Noir"), QStringLiteral("Vif"),
+                               QStringLiteral("Doux")};
+    EXPECT_EQ(banc.reglages.CheminDesFichiers, choisi);
+    EXPECT_TRUE(banc.reglages.ImageBitmap);
+    EXPECT_EQ(
+        (QStringList{banc.reglages.NomNoirEtBlanc, banc.reglages.NomVif, banc.reglages.NomPastel}),
+        prefixes);
+    EXPECT_EQ(banc.groupe("RadioGroup3")->Items(), prefixes);
+    EXPECT_EQ(banc.description.LargeurEcran, 1280);
+    EXPECT_EQ(banc.description.HauteurEcran, 720);
+    EXPECT_EQ(banc.reglages.qualiteJpeg, 70);
+    EXPECT_EQ(banc.edit("Edit1")->text(), QStringLiteral("70"));
+
+    MagasinReglagesMemoire magasin;
+    EnregistrerReglages(magasin, banc.reglages, banc.description);
+    EXPECT_EQ(magasin.valeurs[QStringLiteral("CheminDesFichiers")], choisi);
+    EXPECT_EQ(magasin.valeurs[QStringLiteral("NomPastel")], QStringLiteral("Doux"));
+    EXPECT_EQ(magasin.valeurs[QStringLiteral("LargeurEcran")], 1280);
+    EXPECT_EQ(magasin.valeurs[QStringLiteral("Qualité Jpeg")], 70);
+    EXPECT_EQ(magasin.valeurs[QStringLiteral("ImageBitmap")], 1);
+
+    static_cast<QPushButton*>(parametre("Button3"))->click(); // the previous session's values
+    EXPECT_EQ(banc.reglages.CheminDesFichiers, depart);
+    EXPECT_FALSE(banc.reglages.ImageBitmap);
+    EXPECT_EQ(banc.reglages.NomPastel, QStringLiteral("Pastel"));
+    EXPECT_EQ(banc.description.LargeurEcran, 720);
+    EXPECT_EQ(banc.edit("Edit1")->text(), QStringLiteral("100"));
+
+    // Each opening found no default pattern file; the folder choice said where.
+    EXPECT_EQ(banc.dialogues.textes(),
+              (QStringList{QStringLiteral("Fichier vide, action annulée"),
+                           QStringLiteral("Dossier : ") + choisi,
+                           QStringLiteral("Fichier vide, action annulée")}));
 }
 
 // The menu opens the settings, the quick help and the about box modally over the window.

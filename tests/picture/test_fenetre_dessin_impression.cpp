@@ -206,6 +206,49 @@ TEST(ApercuImpression, PageInutilisable) {
     }
 }
 
+// With the picture area narrowed to nothing, the preview names the area, not the printer, and
+// the window stays as it was; widened again, the preview comes.
+TEST(ApercuImpression, ZoneSansLargeur) {
+    Banc banc;
+    QWidget& zone = *banc.controle<QWidget>("Image1");
+    MontrerAvecZone(banc.fenetre, zone, QSize(0, 623));
+    banc.cliquer("Button4");
+    ASSERT_EQ(banc.dialogues.messages.size(), 1u);
+    const QString message = banc.dialogues.messages[0].texte;
+    EXPECT_TRUE(message.contains(QStringLiteral("zone de l'image"))) << message.toStdString();
+    EXPECT_FALSE(message.contains(QStringLiteral("imprimante"))) << message.toStdString();
+    EXPECT_FALSE(banc.enApercuImpression());
+
+    MontrerAvecZone(banc.fenetre, zone, QSize(534, 623));
+    banc.cliquer("Button4");
+    EXPECT_TRUE(banc.enApercuImpression());
+    EXPECT_EQ(banc.fenetre.RectApercu(), QRect(16, 134, 501, 354));
+}
+
+// The print takes the figure size the fields show, as the preview does, even when the
+// description was last read with another one.
+TEST(Imprimer, LitLesChampsDAbord) {
+    Banc banc;
+    banc.cliquer("Button4");
+    auto* taille = banc.controle<QLineEdit>("Edit4");
+    taille->setText(QStringLiteral("40"));
+    banc.description.tailleDessin = 7; // last read before the field changed
+    banc.dialogues.reponsesImpression.push_back(true);
+    banc.cliquer("Button7");
+    EXPECT_EQ(banc.description.tailleDessin, 40);
+    EXPECT_TRUE(QFile::exists(banc.sortie));
+
+    // A field that does not read prints nothing, says why, and keeps the preview.
+    banc.cliquer("Button4");
+    banc.controle<QLineEdit>("Edit1")->setText(QStringLiteral("x"));
+    banc.cliquer("Button7");
+    EXPECT_EQ(banc.dialogues.impressionsDemandees, 1);
+    EXPECT_EQ(banc.dialogues.textes(),
+              QStringList{QStringLiteral("Qualité du Jpeg : 'x' n'est pas une valeur entière "
+                                         "correcte")});
+    EXPECT_TRUE(banc.enApercuImpression());
+}
+
 // "Imprimer": the print dialog; confirmed, one landscape page goes to the printer; cancelled,
 // nothing; either way the window leaves print preview.
 TEST(Imprimer, UnePagePaysageApresLeDialogueEtRetourALApercuNormal) {

@@ -14,6 +14,7 @@
 #include "picture/fichier_motifs_vue.h"
 #include "picture/liaisons_images.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -91,20 +92,22 @@ TEST(Serie, EnregistrementNumerote) {
 }
 
 // The quality is clamped and written back only for a JPEG file; a quality that is not a whole
-// number stops the save after the counter and the labels, without a file.
+// number stops the save before any number is taken, with a message naming the field: the next
+// good save still writes number 1.
 TEST(Serie, QualiteDuJpeg) {
     struct Cas {
         const char* qualite;
         bool bitmap;
         const char* affichee; // Edit1 after the save
-        const char* fichier;  // nullptr: no file
+        const char* fichier;  // nullptr: no file, no number taken
         const char* message;  // nullptr: none
     };
     const Cas cas[] = {
         {"0", false, "1", "NetB1.jpg", nullptr},
         {"250", false, "100", "NetB1.jpg", nullptr},
         {"abc", true, "abc", "NetB1.bmp", nullptr},
-        {"abc", false, "abc", nullptr, "'abc' n'est pas une valeur entière correcte"},
+        {"abc", false, "abc", nullptr,
+         "Qualité du Jpeg : 'abc' n'est pas une valeur entière correcte"},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(std::string(c.qualite) + (c.bitmap ? " bmp" : " jpg"));
@@ -113,18 +116,53 @@ TEST(Serie, QualiteDuJpeg) {
         banc.edit("Edit1")->setText(QString::fromLatin1(c.qualite));
         banc.enregistrer();
         EXPECT_EQ(banc.edit("Edit1")->text(), QString::fromLatin1(c.affichee));
-        EXPECT_EQ(banc.reglages.numeroNetB, 1);
-        EXPECT_TRUE(banc.texte("Label6").endsWith(c.bitmap ? QStringLiteral("NetB1.bmp")
-                                                           : QStringLiteral("NetB1.jpg")));
+        EXPECT_EQ(banc.reglages.numeroNetB, c.fichier ? 1 : 0);
+        EXPECT_EQ(banc.texte("Label6"),
+                  c.fichier ? QStringLiteral("Nom du fichier : ") + QString::fromLatin1(c.fichier)
+                            : QStringLiteral("Nom du fichier :"));
         if (c.fichier)
             EXPECT_TRUE(QFile::exists(banc.fichier(QString::fromLatin1(c.fichier))));
         else
             EXPECT_TRUE(QDir(banc.reglages.CheminDesFichiers).entryList(QDir::Files).isEmpty());
-        if (c.message)
+        if (c.message) {
             EXPECT_EQ(banc.dialogues.textes(), QStringList{QString::fromUtf8(c.message)});
-        else
-            EXPECT_TRUE(banc.dialogues.messages.empty());
+            banc.edit("Edit1")->setText(QStringLiteral("90"));
+            banc.enregistrer();
+            EXPECT_EQ(banc.texte("Label6"), QStringLiteral("Nom du fichier : NetB1.jpg"));
+            EXPECT_TRUE(QFile::exists(banc.fichier(QStringLiteral("NetB1.jpg"))));
+        }
+        EXPECT_TRUE(banc.dialogues.messages.empty() || c.message);
     }
+}
+
+// A picture already there under the next name is kept: the save takes the next free number and
+// the file label says which name was passed over.
+TEST(Serie, UneImageExistanteNEstPasRemplacee) {
+    Banc banc;
+    ASSERT_TRUE(QDir().mkpath(banc.reglages.CheminDesFichiers));
+    QFile ancienne(banc.fichier(QStringLiteral("NetB1.jpg")));
+    ASSERT_TRUE(ancienne.open(QIODevice::WriteOnly));
+    ancienne.write("ancienne");
+    ancienne.close();
+    banc.enregistrer();
+    EXPECT_EQ(banc.texte("Label6"),
+              QStringLiteral("Nom du fichier : NetB2.jpg (NetB1.jpg existait déjà)"));
+    EXPECT_EQ(banc.reglages.numeroNetB, 2);
+    EXPECT_EQ(QImage(banc.fichier(QStringLiteral("NetB2.jpg"))).size(), QSize(64, 48));
+    ASSERT_TRUE(ancienne.open(QIODevice::ReadOnly));
+    EXPECT_EQ(ancienne.readAll(), QByteArray("ancienne"));
+    EXPECT_TRUE(banc.dialogues.messages.empty());
+}
+
+// With the picture area narrowed to nothing, the save still writes its file; the preview only
+// waits for a size.
+TEST(Serie, EnregistrementSansZoneApercu) {
+    Banc banc;
+    MontrerAvecZone(banc.fenetre, *banc.controle<QWidget>("Image1"), QSize(0, 623));
+    banc.enregistrer();
+    EXPECT_EQ(QImage(banc.fichier(QStringLiteral("NetB1.jpg"))).size(), QSize(64, 48));
+    EXPECT_EQ(banc.texte("Label6"), QStringLiteral("Nom du fichier : NetB1.jpg"));
+    EXPECT_TRUE(banc.dialogues.messages.empty());
 }
 
 // A folder that cannot be made: the error names it, the counter keeps its new value.
@@ -195,10 +233,34 @@ TEST(Serie, PositionsDeLaMemoire) {
     // A position of 1001 applies nothing; text that is not a number says so.
     banc.edit("Edit7")->setText(QStringLiteral("1001"));
     EXPECT_EQ(banc.description.couleur1, static_cast<Couleur>(-1));
-    banc.edit("Edit6")->setText(QString());
-    EXPECT_EQ(banc.dialogues.textes(),
-              QStringList{QStringLiteral("Revenir aux derniers motifs enregistrés : '' n'est pas "
-                                         "une valeur entière correcte")});
+}
+
+// A position field emptied to type another number says nothing while the user types; left
+// empty, or holding what is not a whole number, it says so once, naming the field.
+TEST(Serie, PositionEnCoursDeSaisie) {
+    Banc banc;
+    QApplication::setActiveWindow(&banc.fenetre);
+    for (const char* nom : {"Edit6", "Edit7"}) {
+        SCOPED_TRACE(nom);
+        QLineEdit* champ = banc.edit(nom);
+        champ->setFocus();
+        ASSERT_TRUE(champ->hasFocus());
+        champ->selectAll();
+        QTest::keyClick(champ, Qt::Key_Backspace);
+        QTest::keyClicks(champ, QStringLiteral("2"));
+        QTest::keyClick(champ, Qt::Key_Backspace);
+        EXPECT_TRUE(banc.dialogues.messages.empty());
+        banc.edit("Edit1")->setFocus(); // the field is left empty
+        ASSERT_EQ(banc.dialogues.messages.size(), 1u);
+        EXPECT_EQ(banc.dialogues.messages[0].texte,
+                  champ->accessibleName() +
+                      QStringLiteral(" : '' n'est pas une valeur entière correcte"));
+        (void)banc.dialogues.prendreMessages();
+        champ->setFocus();
+        QTest::keyClicks(champ, QStringLiteral("1"));
+        banc.edit("Edit1")->setFocus();
+        EXPECT_TRUE(banc.dialogues.messages.empty());
+    }
 }
 
 // Save → file → load in a new run: the file holds what this run's saves memorised; loading it

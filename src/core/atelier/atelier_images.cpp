@@ -1,5 +1,7 @@
 #include "core/atelier/atelier_images.h"
 
+#include "core/reglages/magasin_reglages.h"
+
 void AtelierImages::AppliquerSessionPrecedente() {
     const SessionReglages& s = reglages_.SessionPrecedente;
     description_.LargeurEcran = s.LargeurEcran;
@@ -20,8 +22,17 @@ void AtelierImages::InitialiserMemoire() {
 ResultatEnregistrement AtelierImages::EnregistrerImage(const DemandeEnregistrement& demande) {
     const int motifs = memoire_.nombreMotifsMemorises();
     const int couleurs = memoire_.nombreCouleursMemorisees();
+    const int compteur = CompteurDuPrefixe(reglages_, reglages_.choixPrefixe);
     ResultatEnregistrement resultat =
         ::EnregistrerImage(description_, reglages_, memoire_, demande);
+    if (CompteurDuPrefixe(reglages_, reglages_.choixPrefixe) != compteur) {
+        if (magasin_) {
+            EnregistrerCompteurs(*magasin_, reglages_);
+        } else {
+            MagasinReglagesQt magasin;
+            EnregistrerCompteurs(magasin, reglages_);
+        }
+    }
     SignalerSiCompteChange(motifs, couleurs);
     return resultat;
 }

@@ -8,6 +8,10 @@
 
 #include <QObject>
 
+#include <utility>
+
+class MagasinReglages;
+
 // What picture making shares, with one owner: the drawing description, the picture settings
 // and the memory of patterns and colours. The windows of picture making read and write these values
 // through it, and learn from its signals what another part changed. It knows no window.
@@ -31,6 +35,12 @@ public:
     // stay.
     void AppliquerSessionPrecedente();
 
+    // Picture making opens (the colour chooser is shown): true the first time in the run, when
+    // the drawing window is filled in and the values loaded at start-up apply. At a later
+    // opening the windows keep what the user chose in an earlier visit (picture size, file
+    // type, folder, prefixes, quality, the drawing fields).
+    bool OuvrirCreationImages() { return !std::exchange(creationOuverte_, true); }
+
     // "Aperçu Impression" was asked for once more: the count of this run, from 1. The printer
     // is read at the first.
     int CompterApercuImpression() { return ++nombreApercusImpression_; }
@@ -40,8 +50,13 @@ public:
     void InitialiserMemoire();
 
     // The save command (EnregistrerImage of enregistrement_image.h) on the description, the
-    // settings and the memory; memoireModifiee follows when a count changed.
+    // settings and the memory; memoireModifiee follows when a count changed. A counter that
+    // moved is written to the settings store at once (EnregistrerCompteurs).
     ResultatEnregistrement EnregistrerImage(const DemandeEnregistrement& demande);
+
+    // The store the counters are written to after each save; without one, the program's own
+    // (MagasinReglagesQt), opened for each save. `magasin` must outlive this object.
+    void UtiliserMagasin(MagasinReglages& magasin) { magasin_ = &magasin; }
 
     // Reading a pattern-and-colour file chosen by the user, or the default file, into the
     // memory (fichier_motifs.h); memoireModifiee follows when a count changed.
@@ -61,6 +76,8 @@ private:
     Reglages reglages_;
     MemoireMotifs memoire_;
     int nombreApercusImpression_ = 0;
+    MagasinReglages* magasin_ = nullptr;
+    bool creationOuverte_ = false;
 
     // Emits memoireModifiee when the counts differ from `motifs` and `couleurs`.
     void SignalerSiCompteChange(int motifs, int couleurs);

@@ -54,6 +54,14 @@ Resultat EcrireImage(const QImage& image, const QString& chemin, bool bitmap, in
     return bitmap ? EcrireBmp(image, chemin) : EcrireJpeg(image, chemin, qualite);
 }
 
+std::optional<int> NumeroLibre(const QString& dossier, const QString& prefixe, int compteur,
+                               bool bitmap) {
+    std::optional<int> numero = IncrementerCompteur(compteur);
+    while (numero && QFileInfo::exists(dossier + NomFichierImage(prefixe, *numero, bitmap)))
+        numero = IncrementerCompteur(*numero);
+    return numero;
+}
+
 ResultatEnregistrement EnregistrerImage(DescriptionDessin& description, Reglages& reglages,
                                         MemoireMotifs& memoire,
                                         const DemandeEnregistrement& demande) {
@@ -67,53 +75,70 @@ ResultatEnregistrement EnregistrerImage(DescriptionDessin& description, Reglages
                         .arg(description.HauteurEcran);
         return r;
     }
-    // 2. The glyph count field is read first: a bad one memorises nothing.
+    // 2. The pattern and the colour set. A full pattern list is said before the glyph count is
+    // read: the count is not needed then, and the save goes on.
     const std::optional<int> nombreDeMotifs = EntierDecimal(demande.texteNombreDeMotifs);
-    if (!nombreDeMotifs) {
+    if (nombreDeMotifs) {
+        if (const Resultat motif = memoire.MemoriserMotif(description, *nombreDeMotifs); !motif)
+            r.messageMotifs = motif.message;
+    } else if (memoire.nombreMotifsMemorises() >= entreesMemoire) {
+        r.messageMotifs = messageMotifsPlein;
+    } else {
         r.ok = false;
-        r.message = MessageEntierIncorrect(demande.texteNombreDeMotifs);
+        r.message =
+            MessageEntierIncorrect(demande.nomChampNombreDeMotifs, demande.texteNombreDeMotifs);
         return r;
     }
-    if (const Resultat motif = memoire.MemoriserMotif(description, *nombreDeMotifs); !motif)
-        r.messageMotifs = motif.message;
     if (const Resultat couleurs = memoire.MemoriserCouleurs(description); !couleurs)
         r.messageCouleurs = couleurs.message;
     // 3. The preview.
     r.apercu = true;
-    // 4. The counter.
-    int& compteur = CompteurDuPrefixe(reglages, reglages.choixPrefixe);
-    const std::optional<int> numero = IncrementerCompteur(compteur);
-    if (!numero) {
-        r.ok = false;
-        r.message = QStringLiteral("Le compteur du préfixe %1 est à sa valeur la plus grande (%2) "
-                                   "et ne peut plus augmenter : remettez les numéros à 0")
-                        .arg(demande.prefixeCourant)
-                        .arg(compteur);
-        return r;
-    }
-    compteur = *numero;
-    // 5. The name and the labels.
-    r.nomFichier = NomFichierImage(demande.prefixeCourant, *numero, reglages.ImageBitmap);
-    r.chemin = reglages.CheminDesFichiers + r.nomFichier;
-    r.etiquettes = true;
-    // 6. The folder.
-    if (const Resultat dossier = CreerDossier(reglages.CheminDesFichiers); !dossier) {
-        r.ok = false;
-        r.message = dossier.message;
-        return r;
-    }
-    // 7. The quality, for a JPEG file only.
+    // 4. The quality, for a JPEG file only, before any number is taken.
     int qualite = 0;
     if (!reglages.ImageBitmap) {
         const std::optional<int> lue = LireQualiteJpeg(demande.texteQualiteJpeg);
         if (!lue) {
             r.ok = false;
-            r.message = MessageEntierIncorrect(demande.texteQualiteJpeg);
+            r.message =
+                MessageEntierIncorrect(demande.nomChampQualiteJpeg, demande.texteQualiteJpeg);
             return r;
         }
         qualite = *lue;
         reglages.qualiteJpeg = qualite;
         r.qualiteJpeg = qualite;
+    }
+    // 5. The counter, past the numbers whose file is already there.
+    int& compteur = CompteurDuPrefixe(reglages, reglages.choixPrefixe);
+    const std::optional<int> numero = NumeroLibre(
+        reglages.CheminDesFichiers, demande.prefixeCourant, compteur, reglages.ImageBitmap);
+    if (!numero) {
+        r.ok = false;
+        r.message = QStringLiteral("Le compteur du préfixe %1 est à sa valeur la plus grande (%2) "
+                                   "et ne peut plus augmenter : remettez les numéros à 0")
+                        .arg(demande.prefixeCourant)
+                        .arg(std::numeric_limits<int>::max());
+        return r;
+    }
+    const int suivant = compteur + 1; // no overflow: *numero is at least that
+    compteur = *numero;
+    // 6. The name and the labels.
+    r.nomFichier = NomFichierImage(demande.prefixeCourant, *numero, reglages.ImageBitmap);
+    r.chemin = reglages.CheminDesFichiers + r.nomFichier;
+    if (*numero != suivant) {
+        const QString premier =
+            NomFichierImage(demande.prefixeCourant, suivant, reglages.ImageBitmap);
+        r.remarqueNom = *numero - 1 == suivant
+                            ? QStringLiteral("%1 existait déjà").arg(premier)
+                            : QStringLiteral("%1 à %2 existaient déjà")
+                                  .arg(premier, NomFichierImage(demande.prefixeCourant, *numero - 1,
+                                                                reglages.ImageBitmap));
+    }
+    r.etiquettes = true;
+    // 7. The folder.
+    if (const Resultat dossier = CreerDossier(reglages.CheminDesFichiers); !dossier) {
+        r.ok = false;
+        r.message = dossier.message;
+        return r;
     }
     // 8. The file.
     if (const Resultat ecrit = EcrireImage(r.image, r.chemin, reglages.ImageBitmap, qualite);

@@ -2,6 +2,7 @@
 
 #include "core/commun/entier_decimal.h"
 #include "core/commun/fichier_atomique.h"
+#include "core/reglages/reglages.h"
 
 #include <QSettings>
 
@@ -94,4 +95,13 @@ void MagasinReglagesMemoire::EcrireTexte(const QString& nom, const QString& vale
 
 void MagasinReglagesMemoire::EcrireEntier(const QString& nom, int valeur) {
     valeurs[nom] = valeur;
+}
+
+void EnregistrerCompteurs(MagasinReglages& magasin, const Reglages& reglages) {
+    if (!magasin.OuvrirEnEcriture())
+        return;
+    magasin.EcrireEntier(QStringLiteral("numeroNetB"), reglages.numeroNetB);
+    magasin.EcrireEntier(QStringLiteral("numeroVif"), reglages.numeroVif);
+    magasin.EcrireEntier(QStringLiteral("numeroPastel"), reglages.numeroPastel);
+    magasin.Fermer();
 }

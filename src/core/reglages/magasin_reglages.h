@@ -8,6 +8,7 @@
 #include <optional>
 
 class QSettings;
+struct Reglages;
 
 // The per-user store of the picture settings: named text and 32-bit integer values under one
 // key. A value stored with another type than the one asked for reads as absent.
@@ -60,3 +61,8 @@ public:
     void EcrireEntier(const QString& nom, int valeur) override;
     void Fermer() override { ++fermetures; }
 };
+
+// Writes the three file counters of `reglages` to the store and hands them over (Fermer), so
+// that a run cut short after a save starts the next one past the numbers it used. Writes
+// nothing when the store cannot be opened for writing.
+void EnregistrerCompteurs(MagasinReglages& magasin, const Reglages& reglages);

@@ -1,0 +1,85 @@
+// A drawing window as the program builds it, with the settings loaded from the user's store
+// (XDG_CONFIG_HOME on Linux), that saves pictures by clicking its save button. Started by
+// test_picture_enregistrement_interrompu, which may kill it between two saves.
+//
+//     poste_enregistrement <dossier des images> <nombre d'enregistrements> [attendre]
+//
+// Each save prints the file-name label on its own line, then "enregistre". With "attendre" it
+// then prints "pret" and waits to be killed; otherwise it stores the settings and ends.
+#include "controls/dialogues.h"
+#include "core/atelier/atelier_images.h"
+#include "core/commun/chemins.h"
+#include "core/reglages/magasin_reglages.h"
+#include "core/reglages/reglages.h"
+#include "picture/fenetre_dessin.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+namespace {
+// Messages are printed, every question and choice is cancelled: nothing waits for a user.
+class DialoguesImprimes final : public Dialogues {
+public:
+    void Information(QWidget*, const QString& texte) override { Imprimer("information", texte); }
+    void Avertissement(QWidget*, const QString& texte) override {
+        Imprimer("avertissement", texte);
+    }
+    void Erreur(QWidget*, const QString& texte) override { Imprimer("erreur", texte); }
+    bool Question(QWidget*, const QString&) override { return false; }
+    QString OuvrirFichier(QWidget*, const OptionsFichier&) override { return {}; }
+    QString EnregistrerFichier(QWidget*, const OptionsFichier&) override { return {}; }
+    std::optional<QFont> ChoisirFonte(QWidget*, const QFont&) override { return std::nullopt; }
+    std::optional<QColor> ChoisirCouleur(QWidget*, const QColor&) override { return std::nullopt; }
+    bool ConfirmerImpression(QWidget*, QPrinter&) override { return false; }
+
+private:
+    static void Imprimer(const char* genre, const QString& texte) {
+        std::printf("%s : %s\n", genre, texte.toUtf8().constData());
+        std::fflush(stdout);
+    }
+};
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    if (argc < 3)
+        return 2;
+    const QString dossier = QString::fromLocal8Bit(argv[1]);
+    const int enregistrements = QString::fromLatin1(argv[2]).toInt();
+    const bool attendre = argc > 3;
+
+    AtelierImages atelier;
+    ChargerReglages(MagasinReglagesQt(), atelier.reglages(), atelier.description());
+    atelier.reglages().CheminDesFichiers = dossier;
+    atelier.description().LargeurEcran = 64;
+    atelier.description().HauteurEcran = 48;
+    atelier.InitialiserMemoire();
+
+    QTemporaryDir programme;
+    const Chemins chemins = CalculerChemins(programme.filePath(QStringLiteral("vistrelle")));
+    DialoguesImprimes dialogues;
+    TForm2 fenetre(atelier, dialogues, chemins);
+    fenetre.show();
+    QCoreApplication::processEvents();
+    auto* enregistrer = fenetre.findChild<QPushButton*>(QStringLiteral("Button2"));
+    const auto* nom = fenetre.findChild<QLabel*>(QStringLiteral("Label6"));
+    for (int i = 0; i < enregistrements; ++i) {
+        enregistrer->click();
+        std::printf("%s\nenregistre\n", nom->text().toUtf8().constData());
+        std::fflush(stdout);
+    }
+    if (attendre) {
+        std::printf("pret\n");
+        std::fflush(stdout);
+        return QApplication::exec();
+    }
+    MagasinReglagesQt magasin;
+    EnregistrerReglages(magasin, atelier.reglages(), atelier.description());
+    return 0;
+}
