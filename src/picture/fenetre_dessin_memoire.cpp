@@ -53,6 +53,7 @@ void TForm2::PositionCouleursModifiee(const QString& texte) {
     description_.couleur1 = couleurs->couleur1;
     description_.couleur2 = couleurs->couleur2;
     description_.couleur3 = couleurs->couleur3;
+    AfficherFond();
     AfficherRemplissage();
     RafraichirApercu();
 }

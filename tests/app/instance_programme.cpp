@@ -4,12 +4,12 @@
 //   instance_programme <folder>
 //
 // The program file is <folder>/vistrelle and the settings go to <folder>/config. Every message
-// is written to the standard output as "message : <text>" (line breaks as " / "). Once the
+// is written to the standard output as "<kind> : <text>" (DialoguesImprimes). Once the
 // main window is shown it writes "prete"; a refused run writes "refusee" and ends with code 1.
 // Commands: "ajouter <name>" adds a pupil through the name field and the add button, then
 // writes "ajoute <name>"; "fermer" presses "X  Fermer la session". Any question is answered No.
 #include "app/application_vistrelle.h"
-#include "controls/dialogues.h"
+#include "dialogues_imprimes.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -26,28 +26,6 @@ void Ecrire(const QString& ligne) {
     std::fputs((ligne + QLatin1Char('\n')).toUtf8().constData(), stdout);
     std::fflush(stdout);
 }
-
-class DialoguesJournal final : public Dialogues {
-public:
-    void Information(QWidget*, const QString& t) override { Noter(t); }
-    void Avertissement(QWidget*, const QString& t) override { Noter(t); }
-    void Erreur(QWidget*, const QString& t) override { Noter(t); }
-    bool Question(QWidget*, const QString& t, ReponseParDefaut = ReponseParDefaut::Oui) override {
-        Noter(t);
-        return false;
-    }
-    QString OuvrirFichier(QWidget*, const OptionsFichier&) override { return {}; }
-    QString EnregistrerFichier(QWidget*, const OptionsFichier&) override { return {}; }
-    std::optional<QFont> ChoisirFonte(QWidget*, const QFont&) override { return {}; }
-    std::optional<QColor> ChoisirCouleur(QWidget*, const QColor&) override { return {}; }
-    bool ConfirmerImpression(QWidget*, QPrinter&) override { return false; }
-
-private:
-    static void Noter(QString texte) {
-        Ecrire(QStringLiteral("message : ") +
-               texte.replace(QLatin1Char('\n'), QLatin1String(" / ")));
-    }
-};
 
 // Carries out one command line on the main window.
 void Agir(QWidget& principale, const QString& commande) {
@@ -73,7 +51,7 @@ int main(int argc, char** argv) {
     const QString dossier = QString::fromLocal8Bit(argv[1]);
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
                        dossier + QStringLiteral("/config"));
-    DialoguesJournal dialogues;
+    DialoguesImprimes dialogues;
     ApplicationVistrelle app(dossier + QStringLiteral("/vistrelle"), dialogues);
     if (app.Refusee()) {
         Ecrire(QStringLiteral("refusee"));

@@ -103,7 +103,7 @@ TEST(Instances, UneSeuleSeanceParDossierDeDonnees) {
         Instance b(dossier.path());
         EXPECT_EQ(b.Fin(), 1);
         const QString sortie = b.Reste();
-        EXPECT_TRUE(sortie.contains(QStringLiteral("message : Vistrelle est déjà ouvert avec le "
+        EXPECT_TRUE(sortie.contains(QStringLiteral("avertissement : Vistrelle est déjà ouvert avec le "
                                                    "dossier de données ") +
                                     QDir::toNativeSeparators(dossier.path())))
             << sortie.toStdString();

@@ -6,11 +6,11 @@
 //
 // Each save prints the file-name label on its own line, then "enregistre". With "attendre" it
 // then prints "pret" and waits to be killed; otherwise it stores the settings and ends.
-#include "controls/dialogues.h"
 #include "core/atelier/atelier_images.h"
 #include "core/commun/chemins.h"
 #include "core/reglages/magasin_reglages.h"
 #include "core/reglages/reglages.h"
+#include "dialogues_imprimes.h"
 #include "picture/fenetre_dessin.h"
 
 #include <QApplication>
@@ -19,30 +19,6 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
-
-namespace {
-// Messages are printed, every question and choice is cancelled: nothing waits for a user.
-class DialoguesImprimes final : public Dialogues {
-public:
-    void Information(QWidget*, const QString& texte) override { Imprimer("information", texte); }
-    void Avertissement(QWidget*, const QString& texte) override {
-        Imprimer("avertissement", texte);
-    }
-    void Erreur(QWidget*, const QString& texte) override { Imprimer("erreur", texte); }
-    bool Question(QWidget*, const QString&) override { return false; }
-    QString OuvrirFichier(QWidget*, const OptionsFichier&) override { return {}; }
-    QString EnregistrerFichier(QWidget*, const OptionsFichier&) override { return {}; }
-    std::optional<QFont> ChoisirFonte(QWidget*, const QFont&) override { return std::nullopt; }
-    std::optional<QColor> ChoisirCouleur(QWidget*, const QColor&) override { return std::nullopt; }
-    bool ConfirmerImpression(QWidget*, QPrinter&) override { return false; }
-
-private:
-    static void Imprimer(const char* genre, const QString& texte) {
-        std::printf("%s : %s\n", genre, texte.toUtf8().constData());
-        std::fflush(stdout);
-    }
-};
-} // namespace
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

@@ -227,6 +227,10 @@ TEST(Serie, PositionsDeLaMemoire) {
 
     banc.edit("Edit7")->setText(QStringLiteral("3"));
     EXPECT_EQ(banc.description.couleur1, 0xFF0000u);
+    // The background group shows the recalled colour 1, not the one of the last picture drawn.
+    banc.edit("Edit7")->setText(QStringLiteral("2"));
+    EXPECT_EQ(banc.controle<TRadioGroup>("RadioGroup6")->palette().color(QPalette::Window),
+              QColor(Qt::yellow));
     // Above the count: an entry without a colour set.
     banc.edit("Edit7")->setText(QStringLiteral("7"));
     EXPECT_EQ(banc.description.couleur1, static_cast<Couleur>(-1));
