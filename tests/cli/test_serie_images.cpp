@@ -1,5 +1,7 @@
 // The series mode of the command-line tool: the same files, byte for byte, as one run per
 // picture; the numbering; and the failures with their exit codes and summary.
+#include "fichiers_test.h"
+
 #include <QColor>
 #include <QDir>
 #include <QFile>
@@ -38,17 +40,6 @@ Execution Lancer(const QStringList& arguments) {
     return LancerProgramme(QStringLiteral(VISTRELLE_IMAGES), arguments);
 }
 
-void Ecrire(const QString& chemin, const QByteArray& octets) {
-    QFile f(chemin);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(octets);
-}
-
-QByteArray Lire(const QString& chemin) {
-    QFile f(chemin);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 // Two patterns; four colour lines of which one stores nothing (colours 1 and 2 both 0).
 const QByteArray fichierSerie = "DejaVu Sans\tE\t40\t2\t0\t0\n"
                                 "DejaVu Serif\tO\t30\t3\t5\t-5\n"
@@ -64,7 +55,7 @@ TEST(SerieImages, MemesOctetsQuUneImageALaFois) {
     QTemporaryDir dossier;
     ASSERT_TRUE(dossier.isValid());
     const QString jop = dossier.filePath(QStringLiteral("serie.jop"));
-    Ecrire(jop, fichierSerie);
+    EcrireOctets(jop, fichierSerie);
     const QStringList couleurs[] = {
         {QStringLiteral("--couleur1=FFFFFF"), QStringLiteral("--couleur2=000000"),
          QStringLiteral("--couleur3=0000FF")},
@@ -122,7 +113,8 @@ TEST(SerieImages, MemesOctetsQuUneImageALaFois) {
             seul << chemin;
             ASSERT_EQ(Lancer(seul).code, 0);
             const QString nom = QStringLiteral("Vif%1").arg(7 + n) + c.extension;
-            EXPECT_EQ(Lire(serie + nom), Lire(chemin)) << c.nom << " " << nom.toStdString();
+            EXPECT_EQ(LireOctets(serie + nom), LireOctets(chemin))
+                << c.nom << " " << nom.toStdString();
         }
     }
 }
@@ -131,11 +123,11 @@ TEST(SerieImages, Echecs) {
     QTemporaryDir dossier;
     ASSERT_TRUE(dossier.isValid());
     const QString jop = dossier.filePath(QStringLiteral("serie.jop"));
-    Ecrire(jop, fichierSerie);
+    EcrireOctets(jop, fichierSerie);
     const QString vide = dossier.filePath(QStringLiteral("vide.jop"));
-    Ecrire(vide, "");
+    EcrireOctets(vide, "");
     const QString sansCouleurs = dossier.filePath(QStringLiteral("sans.jop"));
-    Ecrire(sansCouleurs, "A\tb\t1\t1\t0\t0\n\r000000\t000000\t000000\n");
+    EcrireOctets(sansCouleurs, "A\tb\t1\t1\t0\t0\n\r000000\t000000\t000000\n");
     const QString sortie = dossier.filePath(QStringLiteral("s/Vif.jpg"));
     struct Cas {
         QStringList arguments;
@@ -170,8 +162,8 @@ TEST(SerieImages, Echecs) {
     EXPECT_EQ(e.code, 1);
     EXPECT_TRUE(e.erreurs.contains(serie + QStringLiteral("Vif3.jpg"))) << e.erreurs.toStdString();
     EXPECT_TRUE(e.sortie.startsWith(QStringLiteral("2 images sur 3"))) << e.sortie.toStdString();
-    EXPECT_TRUE(Lire(serie + QStringLiteral("Vif1.jpg")).startsWith("\xFF\xD8"));
-    EXPECT_TRUE(Lire(serie + QStringLiteral("Vif2.jpg")).endsWith("\xFF\xD9"));
+    EXPECT_TRUE(LireOctets(serie + QStringLiteral("Vif1.jpg")).startsWith("\xFF\xD8"));
+    EXPECT_TRUE(LireOctets(serie + QStringLiteral("Vif2.jpg")).endsWith("\xFF\xD9"));
 }
 
 // A picture that cannot be written stops the series; the pictures after it that were already
@@ -184,7 +176,7 @@ TEST(SerieImages, UnEchecNeLaissePasDeTrou) {
     QByteArray couleurs = "\r";
     for (int k = 1; k <= 12; ++k)
         couleurs += QByteArray::number(k * 0x10101, 16).rightJustified(6, '0') + "\tFFFFFF\t0\n";
-    Ecrire(jop, couleurs);
+    EcrireOctets(jop, couleurs);
     struct Cas {
         int enEchec;         // the picture whose name a folder holds
         const char* ecrites; // the files left, in order
@@ -222,7 +214,7 @@ TEST(SerieImages, LesLignesAuDelaDe500SontDites) {
     QTemporaryDir dossier;
     ASSERT_TRUE(dossier.isValid());
     const QString jop = dossier.filePath(QStringLiteral("long.jop"));
-    Ecrire(jop, "\r" + QByteArray("FFFFFF\t0000FF\t0\n").repeated(503));
+    EcrireOctets(jop, "\r" + QByteArray("FFFFFF\t0000FF\t0\n").repeated(503));
     const QString serie = dossier.filePath(QStringLiteral("s/"));
     const Execution e =
         Lancer({QStringLiteral("--LargeurEcran=4"), QStringLiteral("--HauteurEcran=4"),
@@ -254,7 +246,7 @@ TEST(SerieImages, CheminQuiNEstPasDeLUtf8) {
 namespace {
 // Pages of a PDF file and the size of each, in points, from its /MediaBox entries.
 std::vector<QSizeF> PagesPdf(const QString& chemin) {
-    const QString texte = QString::fromLatin1(Lire(chemin));
+    const QString texte = QString::fromLatin1(LireOctets(chemin));
     std::vector<QSizeF> pages;
     const QRegularExpression page(QStringLiteral(
         "/Type\\s*/Page[^s][^>]*/MediaBox\\s*\\[\\s*0\\s+0\\s+([0-9.]+)\\s+([0-9.]+)"));
@@ -284,7 +276,7 @@ QColor PixelDePage(const QString& chemin, int numero) {
 TEST(SerieImages, UnPdfDUnePageParImageDansLOrdre) {
     QTemporaryDir dossier;
     const QString jop = dossier.filePath(QStringLiteral("serie.jop"));
-    Ecrire(jop, fichierSerie);
+    EcrireOctets(jop, fichierSerie);
     struct Cas {
         QStringList arguments;
         std::size_t pages;

@@ -1,4 +1,5 @@
 #include "core/commun/dossier_donnees.h"
+#include "fichiers_test.h"
 
 #include <QDir>
 #include <QFile>
@@ -180,11 +181,6 @@ private:
     rlimit avant_{};
     void (*signalAvant_)(int) = nullptr;
 };
-
-QStringList Contenu(const QString& dossier) {
-    return QDir(dossier).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                   QDir::NoDotAndDotDot);
-}
 } // namespace
 
 // A first start on a disk too full for the copies: the run reads the shipped files that could
@@ -234,8 +230,8 @@ TEST_F(DossierDonnees, CopieImpossibleLesFichiersLivresSontLusASaPlace) {
                                            QDir::toNativeSeparators(livre)))
             << choix.message.toStdString();
         // What could not be copied leaves nothing behind.
-        EXPECT_EQ(Contenu(utilisateur + QStringLiteral("/Parameters")), QStringList());
-        EXPECT_EQ(Contenu(utilisateur + QStringLiteral("/Pictures")),
+        EXPECT_EQ(ListerDossier(utilisateur + QStringLiteral("/Parameters")), QStringList());
+        EXPECT_EQ(ListerDossier(utilisateur + QStringLiteral("/Pictures")),
                   c.imagesLivrees ? QStringList{QStringLiteral("Fond2.jpg")}
                                   : (QStringList{QStringLiteral("Fond2.jpg"),
                                                  QStringLiteral("spriteGris.bmp")}));

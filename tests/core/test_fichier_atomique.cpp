@@ -1,5 +1,6 @@
 // The whole-file writer: a file is replaced whole, or left as it was with a message naming it.
 #include "core/commun/fichier_atomique.h"
+#include "fichiers_test.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,27 +17,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #endif
-
-namespace {
-
-QByteArray Lire(const QString& chemin) {
-    QFile f(chemin);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void Ecrire(const QString& chemin, const QByteArray& octets) {
-    QFile f(chemin);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    ASSERT_EQ(f.write(octets), octets.size());
-}
-
-// Everything in the folder, hidden entries included: a temporary file left behind shows here.
-QStringList Contenu(const QString& dossier) {
-    return QDir(dossier).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                   QDir::NoDotAndDotDot);
-}
-
-} // namespace
 
 TEST(FichierAtomique, LeNouveauContenuRemplaceToutLAncien) {
     struct Cas {
@@ -60,7 +40,7 @@ TEST(FichierAtomique, LeNouveauContenuRemplaceToutLAncien) {
         ASSERT_TRUE(QDir().mkdir(ailleurs));
         const QString autreNom = ailleurs + QStringLiteral("/ancien.lel");
         if (c.ancien) {
-            Ecrire(chemin, *c.ancien);
+            EcrireOctets(chemin, *c.ancien);
 #ifdef Q_OS_UNIX
             ASSERT_EQ(::link(QFile::encodeName(chemin).constData(),
                              QFile::encodeName(autreNom).constData()),
@@ -70,12 +50,12 @@ TEST(FichierAtomique, LeNouveauContenuRemplaceToutLAncien) {
         const Resultat r = EcrireFichierEntier(c.nouveau, chemin);
         ASSERT_TRUE(r) << r.message.toStdString();
         EXPECT_TRUE(r.message.isEmpty());
-        EXPECT_EQ(Lire(chemin), c.nouveau);
+        EXPECT_EQ(LireOctets(chemin), c.nouveau);
         if (QFileInfo::exists(autreNom)) {
-            EXPECT_EQ(Lire(autreNom), *c.ancien);
+            EXPECT_EQ(LireOctets(autreNom), *c.ancien);
         }
         // No temporary file left beside it.
-        EXPECT_EQ(Contenu(dossier.path()),
+        EXPECT_EQ(ListerDossier(dossier.path()),
                   (QStringList{QStringLiteral("ailleurs"), QStringLiteral("listeEleves.lel")}));
     }
 }
@@ -84,10 +64,10 @@ TEST(FichierAtomique, CheminImpossibleSignaleSansRienCreer) {
     QTemporaryDir dossier;
     // A file stands where a folder is expected; a folder stands under the file's name.
     const QString fichierBloquant = dossier.filePath(QStringLiteral("bloque"));
-    Ecrire(fichierBloquant, "x");
+    EcrireOctets(fichierBloquant, "x");
     const QString dossierBloquant = dossier.filePath(QStringLiteral("pris.bmp"));
     ASSERT_TRUE(QDir().mkdir(dossierBloquant));
-    const QStringList avant = Contenu(dossier.path());
+    const QStringList avant = ListerDossier(dossier.path());
 
     const QString chemins[] = {
         dossier.filePath(QStringLiteral("absent/image.bmp")), // missing folders are not created
@@ -99,10 +79,10 @@ TEST(FichierAtomique, CheminImpossibleSignaleSansRienCreer) {
         const Resultat r = EcrireFichierEntier("octets", chemin);
         EXPECT_FALSE(r);
         EXPECT_EQ(r.message, QStringLiteral("Impossible de créer le fichier %1").arg(chemin));
-        EXPECT_EQ(Contenu(dossier.path()), avant);
-        EXPECT_EQ(Lire(fichierBloquant), QByteArray("x"));
+        EXPECT_EQ(ListerDossier(dossier.path()), avant);
+        EXPECT_EQ(LireOctets(fichierBloquant), QByteArray("x"));
         EXPECT_TRUE(QFileInfo(dossierBloquant).isDir());
-        EXPECT_TRUE(Contenu(dossierBloquant).isEmpty());
+        EXPECT_TRUE(ListerDossier(dossierBloquant).isEmpty());
     }
 }
 
@@ -122,7 +102,7 @@ TEST(FichierAtomique, DossierOuFichierEnLectureSeuleLaisseLAncienFichier) {
         const QString dossier = racine.filePath(QStringLiteral("Parameters"));
         ASSERT_TRUE(QDir().mkdir(dossier));
         const QString chemin = dossier + QStringLiteral("/listeEleves.lel");
-        Ecrire(chemin, "ancien");
+        EcrireOctets(chemin, "ancien");
         const QString protege = c.dossierProtege ? dossier : chemin;
         ASSERT_TRUE(QFile::setPermissions(protege, lectureSeule));
         if (QFileInfo(protege).isWritable()) {
@@ -134,8 +114,8 @@ TEST(FichierAtomique, DossierOuFichierEnLectureSeuleLaisseLAncienFichier) {
         const Resultat r = EcrireFichierEntier("nouveau", chemin);
         EXPECT_FALSE(r);
         EXPECT_TRUE(r.message.contains(chemin)) << r.message.toStdString();
-        EXPECT_EQ(Lire(chemin), QByteArray("ancien"));
-        EXPECT_EQ(Contenu(dossier), QStringList{QStringLiteral("listeEleves.lel")});
+        EXPECT_EQ(LireOctets(chemin), QByteArray("ancien"));
+        EXPECT_EQ(ListerDossier(dossier), QStringList{QStringLiteral("listeEleves.lel")});
         QFile::setPermissions(protege, ouvert);
     }
 }
@@ -159,7 +139,7 @@ TEST(FichierAtomique, EcritureEnFluxEntiereOuRien) {
         SCOPED_TRACE(c.nom);
         QTemporaryDir dossier;
         const QString chemin = dossier.filePath(QStringLiteral("image.bmp"));
-        Ecrire(chemin, "ancien");
+        EcrireOctets(chemin, "ancien");
         const Resultat r = EcrireFichierEnFlux(chemin, [&](QIODevice& fichier) {
             for (const QByteArray& morceau :
                  {QByteArray("BM"), QByteArray(70'000, 'x'), QByteArray("fin")})
@@ -169,9 +149,9 @@ TEST(FichierAtomique, EcritureEnFluxEntiereOuRien) {
         EXPECT_EQ(r.ok, c.reussit);
         EXPECT_EQ(r.message,
                   c.attendu.contains(QLatin1String("%1")) ? c.attendu.arg(chemin) : c.attendu);
-        EXPECT_EQ(Lire(chemin),
+        EXPECT_EQ(LireOctets(chemin),
                   c.reussit ? QByteArray("BM") + QByteArray(70'000, 'x') + "fin" : "ancien");
-        EXPECT_EQ(Contenu(dossier.path()), QStringList{QStringLiteral("image.bmp")});
+        EXPECT_EQ(ListerDossier(dossier.path()), QStringList{QStringLiteral("image.bmp")});
     }
 
     QTemporaryDir dossier;
@@ -204,7 +184,7 @@ qint64 ProcessusTermine() {
 TEST(FichierAtomique, LeTemporaireDUneEcritureTueeEstRetireEnsuite) {
     QTemporaryDir dossier;
     const QString chemin = dossier.filePath(QStringLiteral("listeEleves.lel"));
-    Ecrire(chemin, "ancien");
+    EcrireOctets(chemin, "ancien");
     EXPECT_EXIT(
         {
             (void)EcrireFichierEnFlux(chemin, [](QIODevice& fichier) {
@@ -215,8 +195,8 @@ TEST(FichierAtomique, LeTemporaireDUneEcritureTueeEstRetireEnsuite) {
             });
         },
         ::testing::KilledBySignal(SIGKILL), "");
-    EXPECT_EQ(Lire(chemin), QByteArray("ancien"));
-    const QStringList apres = Contenu(dossier.path());
+    EXPECT_EQ(LireOctets(chemin), QByteArray("ancien"));
+    const QStringList apres = ListerDossier(dossier.path());
     ASSERT_EQ(apres.size(), 2) << apres.join(QLatin1Char(' ')).toStdString();
     const QString reste = apres.at(1);
     EXPECT_TRUE(reste.startsWith(QStringLiteral("listeEleves.lel.vistrelle-")))
@@ -233,8 +213,8 @@ TEST(FichierAtomique, LeTemporaireDUneEcritureTueeEstRetireEnsuite) {
         QStringLiteral("notes.tmp"),
     };
     for (const QString& nom : gardes)
-        Ecrire(dossier.filePath(nom), "x");
-    Ecrire(dossier.filePath(mort), "x");
+        EcrireOctets(dossier.filePath(nom), "x");
+    EcrireOctets(dossier.filePath(mort), "x");
     // A folder and a link in the same form are not files this program writes.
     const QString dossierMort =
         QStringLiteral("e.jop.vistrelle-%1-Ab12Cd.tmp").arg(ProcessusTermine());
@@ -248,8 +228,8 @@ TEST(FichierAtomique, LeTemporaireDUneEcritureTueeEstRetireEnsuite) {
     for (const QString& nom : gardes)
         attendu << nom;
     attendu.sort();
-    EXPECT_EQ(Contenu(dossier.path()), attendu);
-    EXPECT_EQ(Lire(chemin), QByteArray("ancien"));
+    EXPECT_EQ(ListerDossier(dossier.path()), attendu);
+    EXPECT_EQ(LireOctets(chemin), QByteArray("ancien"));
     EXPECT_TRUE(RetirerTemporairesAbandonnes(dossier.filePath(QStringLiteral("absent"))).isEmpty());
 }
 
@@ -259,16 +239,16 @@ TEST(FichierAtomique, UnLienEstSuiviEtLesDroitsGardes) {
     QTemporaryDir dossier;
     const QString vrai = dossier.filePath(QStringLiteral("vrai.jop"));
     const QString lien = dossier.filePath(QStringLiteral("lien.jop"));
-    Ecrire(vrai, "ancien");
+    EcrireOctets(vrai, "ancien");
     ASSERT_EQ(::chmod(QFile::encodeName(vrai).constData(), 0640), 0);
     ASSERT_TRUE(QFile::link(vrai, lien));
     ASSERT_TRUE(EcrireFichierEntier("nouveau", lien));
     EXPECT_TRUE(QFileInfo(lien).isSymLink());
-    EXPECT_EQ(Lire(vrai), QByteArray("nouveau"));
+    EXPECT_EQ(LireOctets(vrai), QByteArray("nouveau"));
     struct stat etat {};
     ASSERT_EQ(::stat(QFile::encodeName(vrai).constData(), &etat), 0);
     EXPECT_EQ(etat.st_mode & 07777, 0640u);
-    EXPECT_EQ(Contenu(dossier.path()),
+    EXPECT_EQ(ListerDossier(dossier.path()),
               (QStringList{QStringLiteral("lien.jop"), QStringLiteral("vrai.jop")}));
 }
 #endif

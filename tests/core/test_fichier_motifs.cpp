@@ -2,6 +2,7 @@
 // counts after a reading, and texts that are empty, damaged, huge or from another editor.
 #include "core/commun/texte_8bits.h"
 #include "core/fichiers/fichier_motifs.h"
+#include "fichiers_test.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -46,17 +47,6 @@ DescriptionDessin Dessin(const QString& fonte, char lettre, int taille, int dh, 
 void Sauvegarder(MemoireMotifs& m, const DescriptionDessin& d, int nombreDeMotifs) {
     ASSERT_TRUE(m.MemoriserMotif(d, nombreDeMotifs));
     ASSERT_TRUE(m.MemoriserCouleurs(d));
-}
-
-void Ecrire(const QString& chemin, const QByteArray& octets) {
-    QFile f(chemin);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    ASSERT_EQ(f.write(octets), octets.size());
-}
-
-QByteArray Lire(const QString& chemin) {
-    QFile f(chemin);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 } // namespace
@@ -282,7 +272,7 @@ TEST(FichierMotifs, LignesAuDelaDe500Dites) {
     for (int k = 1; k <= 5000; ++k)
         octets += QByteArray::number(k, 16).toUpper().rightJustified(6, '0') + "\t0\t0\n";
     const QString chemin = dossier.filePath(QStringLiteral("grande série.jop"));
-    Ecrire(chemin, octets);
+    EcrireOctets(chemin, octets);
     struct Cas {
         int motifsPresents, couleursPresentes;
         const char* lues;
@@ -321,7 +311,7 @@ TEST(FichierMotifs, LignesAuDelaDe500Dites) {
     EXPECT_TRUE(defaut.ok);
     EXPECT_TRUE(defaut.message.contains(QStringLiteral("les 4500 dernières lignes de couleurs")));
     const QString petit = dossier.filePath(QStringLiteral("petit.jop"));
-    Ecrire(petit, exemple);
+    EcrireOctets(petit, exemple);
     MemoireMotifs n = MemoireDemarree();
     const LectureMotifs tout = ChargerMotifsCouleurs(petit, n, texte);
     EXPECT_TRUE(tout.ok);
@@ -393,7 +383,7 @@ TEST(FichierMotifs, NomsQueLeFichierNePeutPasRendre) {
     EXPECT_FALSE(seul.ok);
     EXPECT_TRUE(seul.message.contains(QStringLiteral("sans le motif n° 1 (police « A\u2409B »")))
         << seul.message.toStdString();
-    EXPECT_EQ(Lire(chemin), QByteArray("\r000001\t000000\t000000\n"));
+    EXPECT_EQ(LireOctets(chemin), QByteArray("\r000001\t000000\t000000\n"));
 }
 
 TEST(FichierMotifs, AllerRetourParUnFichier) {
@@ -423,7 +413,7 @@ TEST(FichierMotifs, AllerRetourParUnFichier) {
     MemoireMotifs un = MemoireDemarree();
     Sauvegarder(un, Dessin(QStringLiteral("Génial"), 'a', 1, 0, 0, 1, 0, 0), 1);
     ASSERT_TRUE(SauverMotifsCouleurs(un, dossier.filePath(QStringLiteral("w.jop"))));
-    EXPECT_TRUE(Lire(dossier.filePath(QStringLiteral("w.jop"))).startsWith("G\xE9nial\ta"));
+    EXPECT_TRUE(LireOctets(dossier.filePath(QStringLiteral("w.jop"))).startsWith("G\xE9nial\ta"));
 }
 
 TEST(FichierMotifs, SauvegardeRefuseeOuImpossible) {
@@ -441,7 +431,8 @@ TEST(FichierMotifs, SauvegardeRefuseeOuImpossible) {
     // Letter case counts: another name.
     EXPECT_TRUE(
         SauverMotifsCouleurs(m, dossier.filePath(QStringLiteral("Motifs178919681917.jop"))));
-    EXPECT_EQ(Lire(dossier.filePath(QStringLiteral("Motifs178919681917.jop"))), QByteArray("\r"));
+    EXPECT_EQ(LireOctets(dossier.filePath(QStringLiteral("Motifs178919681917.jop"))),
+              QByteArray("\r"));
 
     const QString manquant = dossier.filePath(QStringLiteral("absent/motifs.jop"));
     const Resultat r = SauverMotifsCouleurs(m, manquant);
@@ -478,7 +469,7 @@ TEST(FichierMotifs, FichiersAbsentsVidesOuAbimes) {
                        {"grand.jop", grand}};
     for (const Cas& c : cas) {
         const QString chemin = dossier.filePath(QString::fromLatin1(c.nom));
-        Ecrire(chemin, c.octets);
+        EcrireOctets(chemin, c.octets);
         MemoireMotifs m = MemoireDemarree();
         QString texte;
         QElapsedTimer chrono;
@@ -551,6 +542,6 @@ TEST(FichierMotifs, LesFichiersLivresSeRelisentSansPerte) {
         reconstruit += QLatin1Char('\r');
         for (const QStringView l : d.couleurs)
             reconstruit += l.toString() + QLatin1Char('\n');
-        EXPECT_EQ(EncoderTexte8Bits(reconstruit), Lire(chemin)) << nom;
+        EXPECT_EQ(EncoderTexte8Bits(reconstruit), LireOctets(chemin)) << nom;
     }
 }

@@ -1,6 +1,7 @@
 #include "core/dessin/canevas.h"
 #include "core/dessin/lettre_dessin.h"
 #include "core/impression/rendu_page.h"
+#include "fichiers_test.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -251,11 +252,6 @@ TEST(RendrePage, UnePageInutilisableNeDessineRien) {
     }
 }
 
-QByteArray Lire(const QString& chemin) {
-    QFile f(chemin);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 TEST(EcrirePdf, UnePageA4PaysageParDescriptionDansLOrdre) {
     QTemporaryDir dossier;
     const QString chemin = dossier.filePath(QStringLiteral("serie.pdf"));
@@ -270,7 +266,7 @@ TEST(EcrirePdf, UnePageA4PaysageParDescriptionDansLOrdre) {
     }
     const Resultat r = EcrirePdf(chemin, pages);
     ASSERT_TRUE(r.ok) << r.message.toStdString();
-    const QByteArray pdf = Lire(chemin);
+    const QByteArray pdf = LireOctets(chemin);
     ASSERT_TRUE(pdf.startsWith("%PDF-"));
     const QString texte = QString::fromLatin1(pdf);
     EXPECT_EQ(texte.count(QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]"))), 3);

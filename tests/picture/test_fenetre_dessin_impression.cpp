@@ -7,6 +7,7 @@
 #include "core/dessin/canevas.h"
 #include "dialogues_factices.h"
 #include "fenetres_test.h"
+#include "fichiers_test.h"
 #include "picture/fenetre_dessin.h"
 #include "picture/imprimante.h"
 
@@ -93,11 +94,6 @@ struct Banc {
     }
 };
 
-QByteArray Lire(const QString& chemin) {
-    QFile f(chemin);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 // Pages of a PDF file and the size of the first, in points.
 struct PagesPdf {
     int nombre = 0;
@@ -105,7 +101,7 @@ struct PagesPdf {
     double hauteur = 0;
 };
 PagesPdf LirePagesPdf(const QString& chemin) {
-    const QString texte = QString::fromLatin1(Lire(chemin));
+    const QString texte = QString::fromLatin1(LireOctets(chemin));
     PagesPdf p;
     p.nombre = int(texte.count(QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]"))));
     const QRegularExpressionMatch m =

@@ -5,6 +5,7 @@
 #include "core/fichiers/fichier_motifs.h"
 #include "dialogues_factices.h"
 #include "fenetres_test.h"
+#include "fichiers_test.h"
 #include "picture/fenetre_dessin.h"
 
 #include <QDir>
@@ -29,22 +30,12 @@ struct Banc {
     }
 };
 
-void Ecrire(const QString& chemin, const QByteArray& octets) {
-    QFile f(chemin);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    ASSERT_EQ(f.write(octets), octets.size());
-}
-
-QByteArray Lire(const QString& chemin) {
-    QFile f(chemin);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 } // namespace
 
 TEST(SauverMotifs, LeFichierSystemeEstRefuseAvantTouteQuestion) {
     Banc banc;
     const QString systeme = banc.parametres(QStringLiteral("motifs178919681917.jop"));
-    Ecrire(systeme, "Vistrelle1\tC\t250\t1\t0\t0\n\r");
+    EcrireOctets(systeme, "Vistrelle1\tC\t250\t1\t0\t0\n\r");
     // Chosen with or without its extension: one refusal, no question about replacing it.
     for (const QString& choisi : {systeme, banc.parametres(QStringLiteral("motifs178919681917"))}) {
         banc.dialogues.reponsesFichier.push_back(choisi);
@@ -56,7 +47,7 @@ TEST(SauverMotifs, LeFichierSystemeEstRefuseAvantTouteQuestion) {
         EXPECT_TRUE(banc.dialogues.questionsPosees.isEmpty());
         EXPECT_EQ(banc.dialogues.prendreMessages(),
                   QStringList{QStringLiteral("Ce fichier est un fichier système")});
-        EXPECT_EQ(Lire(systeme), QByteArray("Vistrelle1\tC\t250\t1\t0\t0\n\r"));
+        EXPECT_EQ(LireOctets(systeme), QByteArray("Vistrelle1\tC\t250\t1\t0\t0\n\r"));
     }
 }
 
@@ -75,14 +66,15 @@ TEST(SauverMotifs, UnFichierExistantEstRemplaceSeulementApresLaQuestion) {
     for (const Cas& c : cas) {
         Banc banc;
         const QString ecrit = banc.parametres(QString::fromLatin1(c.ecrit));
-        Ecrire(ecrit, "ancien");
+        EcrireOctets(ecrit, "ancien");
         banc.dialogues.reponsesFichier.push_back(banc.parametres(QString::fromLatin1(c.choisi)));
         banc.dialogues.reponsesQuestion.push_back(c.remplacer);
         banc.cliquer("Button8");
         EXPECT_EQ(banc.dialogues.questionsPosees,
                   QStringList{QStringLiteral("serie.jop existe déjà.\nVoulez-vous l'écraser ?")})
             << c.choisi;
-        EXPECT_EQ(Lire(ecrit), c.remplacer ? QByteArray("\r") : QByteArray("ancien")) << c.choisi;
+        EXPECT_EQ(LireOctets(ecrit), c.remplacer ? QByteArray("\r") : QByteArray("ancien"))
+            << c.choisi;
         EXPECT_TRUE(banc.dialogues.messages.empty());
     }
     // A new name: no question.
@@ -90,15 +82,15 @@ TEST(SauverMotifs, UnFichierExistantEstRemplaceSeulementApresLaQuestion) {
     banc.dialogues.reponsesFichier.push_back(banc.parametres(QStringLiteral("neuf")));
     banc.cliquer("Button8");
     EXPECT_TRUE(banc.dialogues.questionsPosees.isEmpty());
-    EXPECT_EQ(Lire(banc.parametres(QStringLiteral("neuf.jop"))), QByteArray("\r"));
+    EXPECT_EQ(LireOctets(banc.parametres(QStringLiteral("neuf.jop"))), QByteArray("\r"));
     EXPECT_TRUE(banc.dialogues.messages.empty());
 }
 
 TEST(ChargerMotifs, LesLignesLaisseesDeCoteSontDites) {
     Banc banc;
     const QString chemin = banc.parametres(QStringLiteral("grand.jop"));
-    Ecrire(chemin, QByteArray("Arial\ta\t12\t1\t0\t0\n").repeated(600) + "\r" +
-                       QByteArray("FFFFFF\t0000FF\t000000\n").repeated(3));
+    EcrireOctets(chemin, QByteArray("Arial\ta\t12\t1\t0\t0\n").repeated(600) + "\r" +
+                             QByteArray("FFFFFF\t0000FF\t000000\n").repeated(3));
     banc.dialogues.reponsesFichier.push_back(chemin);
     banc.cliquer("Button9");
     const QStringList messages = banc.dialogues.prendreMessages();
