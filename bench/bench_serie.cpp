@@ -1,13 +1,16 @@
-// Picture series: saving one picture from the click to the file on disk, the memory on a full
-// table, reading a pattern file of 1 000 lines, a series of 100 pictures in one process against
-// 100 single runs, and one figure run of vistrelle-images against an earlier build of it.
+// Picture series: saving one picture from the click to the file on disk, the counters stored
+// after a save, the memory on a full table, reading a pattern file of 1 000 lines, a series of 100
+// pictures in one process against 100 single runs, and one figure run of vistrelle-images against
+// an earlier build of it.
 #include "core/fichiers/enregistrement_image.h"
 #include "core/fichiers/fichier_motifs.h"
 #include "core/memoire/memoire_motifs.h"
+#include "core/reglages/magasin_reglages.h"
 #include "core/reglages/reglages.h"
 
 #include <QFile>
 #include <QProcess>
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -42,6 +45,23 @@ void Enregistrement(benchmark::State& etat) {
             EnregistrerImage(d, reglages, memoire, {QStringLiteral("NetB"), "1", "100"});
         if (!r.ok)
             etat.SkipWithError(r.message.toStdString().c_str());
+        // A save never replaces a file: the one written goes, untimed, before the next.
+        etat.PauseTiming();
+        QFile::remove(r.chemin);
+        etat.ResumeTiming();
+    }
+}
+
+// The counters stored in the user's settings after a save (a settings store in a temporary
+// folder): written, synced, and the folder flushed.
+void StockageCompteurs(benchmark::State& etat) {
+    QTemporaryDir dossier;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dossier.path());
+    Reglages reglages;
+    for (auto _ : etat) {
+        ++reglages.numeroNetB;
+        MagasinReglagesQt magasin;
+        EnregistrerCompteurs(magasin, reglages);
     }
 }
 
@@ -169,6 +189,7 @@ BENCHMARK(Enregistrement)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(Enregistrement)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(StockageCompteurs)->Unit(benchmark::kMillisecond);
 BENCHMARK(MemorisationPleine)->Arg(500)->Arg(499)->Unit(benchmark::kMicrosecond);
 BENCHMARK(LectureMilleLignes)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Serie100)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
