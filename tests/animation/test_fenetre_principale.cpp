@@ -65,6 +65,14 @@ struct Fenetre {
     QRgb pixelApercu(const char* apercu) {
         return controle<QLabel>(apercu)->pixmap().toImage().pixel(2, 2);
     }
+    // Clicks the mode button k on its circle (a click at its centre may fall beside its text)
+    // and checks that it took.
+    void cocherMode(int k) {
+        auto* bouton =
+            controle<QRadioButton>(qPrintable(QStringLiteral("RadioDeplacement%1").arg(k)));
+        QTest::mouseClick(bouton, Qt::LeftButton, {}, QPoint(6, bouton->height() / 2));
+        ASSERT_EQ(modeCoche(), k);
+    }
     int modeCoche() {
         for (int i = 0; i < 3; ++i)
             if (controle<QRadioButton>(qPrintable(QStringLiteral("RadioDeplacement%1").arg(i)))
@@ -207,10 +215,10 @@ TEST(TFParametres, LesChoixVontDansLaFicheAuDepart) {
     const QString fond = f.programme.image(QStringLiteral("Fond2.jpg"));
     f.dialogues.reponsesFichier.push_back(fond);
     f.cliquer("BoutonFond");
-    QTest::mouseClick(f.controle<QRadioButton>("RadioDeplacement0"), Qt::LeftButton);
+    f.cocherMode(1);
     f.cliquer("BoutonAnimer");
     EXPECT_EQ(f.eleves.tableEleves[1].imageFond, fond);
-    EXPECT_EQ(f.eleves.tableEleves[1].modeDeplacement, 0);
+    EXPECT_EQ(f.eleves.tableEleves[1].modeDeplacement, 1);
     EXPECT_EQ(f.eleves.tableEleves[1].imageArrierePlan, QString());
 }
 
@@ -343,10 +351,10 @@ TEST(TFParametres, ReprendreLEleveDejaChoisiNeRechargeRien) {
     const QString fond = f.programme.image(QStringLiteral("Fond2.jpg"));
     f.dialogues.reponsesFichier.push_back(fond);
     f.cliquer("BoutonFond");
-    QTest::mouseClick(f.controle<QRadioButton>("RadioDeplacement0"), Qt::LeftButton);
+    f.cocherMode(1);
     f.choisir(0); // the same pupil again
     EXPECT_EQ(f.sprites[0].fichier, fond);
-    EXPECT_EQ(f.modeCoche(), 0);
+    EXPECT_EQ(f.modeCoche(), 1);
 }
 
 TEST(TFParametres, ChangerDEleveGardeLesChoixDuPrecedent) {
@@ -355,14 +363,14 @@ TEST(TFParametres, ChangerDEleveGardeLesChoixDuPrecedent) {
     const QString fond = f.programme.image(QStringLiteral("Fond2.jpg"));
     f.dialogues.reponsesFichier.push_back(fond);
     f.cliquer("BoutonFond");
-    QTest::mouseClick(f.controle<QRadioButton>("RadioDeplacement0"), Qt::LeftButton);
+    f.cocherMode(2);
 
     f.choisir(1); // Lou's stored choices are shown
     EXPECT_EQ(f.sprites[1].fichier, QStringLiteral("lou.bmp"));
     EXPECT_EQ(f.modeCoche(), 1);
     f.choisir(0); // Eva's choices came back with her
     EXPECT_EQ(f.sprites[0].fichier, fond);
-    EXPECT_EQ(f.modeCoche(), 0);
+    EXPECT_EQ(f.modeCoche(), 2);
 
     // Adding a pupil moves the selection too; then the session ends without any animation.
     f.dialogues.reponsesFichier.push_back(f.programme.image(QStringLiteral("Sprite2.bmp")));
@@ -373,7 +381,7 @@ TEST(TFParametres, ChangerDEleveGardeLesChoixDuPrecedent) {
     const QList<QByteArray> lignes = lireFichier(f.programme.chemins.fichierEleves).split('\n');
     ASSERT_GE(lignes.size(), 3);
     EXPECT_EQ(lignes[0], "Eva\t\t\t" + f.programme.image(QStringLiteral("Sprite2.bmp")).toUtf8() +
-                             "\t" + fond.toUtf8() + "\t0\t0\t0\t0\t0\t0\r");
+                             "\t" + fond.toUtf8() + "\t0\t0\t2\t0\t0\t0\r");
     EXPECT_EQ(lignes[1], "Lou\tlou.bmp\t\t\t\t0\t0\t1\t0\t0\t0\r");
 }
 
@@ -385,9 +393,7 @@ TEST(TFParametres, FermerGardeLesChoixDeLEleveAffiche) {
     const QString fond = f.programme.image(QStringLiteral("Fond2.jpg"));
     f.dialogues.reponsesFichier.push_back(fond);
     f.cliquer("BoutonFond");
-    auto* modeS = f.controle<QRadioButton>("RadioDeplacement2");
-    QTest::mouseClick(modeS, Qt::LeftButton, {}, QPoint(6, modeS->height() / 2)); // on its circle
-    ASSERT_EQ(f.modeCoche(), 2);
+    f.cocherMode(2);
     f.cliquer("BoutonFermer");
     EXPECT_EQ(lireFichier(f.programme.chemins.fichierEleves),
               "Eva\t\t\t\t\t0\t0\t0\t0\t0\t0\r\nLou\tlou.bmp\t\t\t" + fond.toUtf8() +
