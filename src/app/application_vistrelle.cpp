@@ -70,10 +70,21 @@ ApplicationVistrelle::ApplicationVistrelle(const QString& cheminProgramme, Dialo
     }
     // Only once the folder is this run's: another run's temporary files are its own business.
     RetirerTemporairesDesDossiers(contexte_);
+    OuvrirJournal();
     contexte_.atelier.InitialiserMemoire();
     fenetres_ = std::make_unique<Fenetres>(contexte_);
     QObject::connect(fenetres_->parametres.get(), &TFParametres::sessionFermee, qApp,
                      &QCoreApplication::quit, Qt::QueuedConnection);
+}
+
+void ApplicationVistrelle::OuvrirJournal() {
+    Dialogues& dialogues = contexte_.dialogues;
+    // One message at most per run: the log goes out of service after its first failure.
+    contexte_.journal.SurErreur(
+        [&dialogues](const QString& message) { dialogues.Avertissement(nullptr, message); });
+    const QString message = contexte_.journal.Ouvrir(FichierJournal(contexte_.chemins));
+    if (!message.isEmpty())
+        dialogues.Avertissement(nullptr, message);
 }
 
 ApplicationVistrelle::~ApplicationVistrelle() {
@@ -94,6 +105,11 @@ void ApplicationVistrelle::Terminer() {
     if (termine_)
         return;
     termine_ = true;
+    // The session on screen ends with the program; the log is closed before anything else
+    // can fail.
+    if (fenetres_)
+        fenetres_->ecran->TerminerSeance(FinSeance::fermeture);
+    contexte_.journal.Fermer();
     {
         MagasinReglagesQt magasin;
         EnregistrerReglages(magasin, contexte_.atelier.reglages(), contexte_.atelier.description());

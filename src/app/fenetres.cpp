@@ -5,9 +5,10 @@
 
 Fenetres::Fenetres(Contexte& contexte)
     : parametres(std::make_unique<TFParametres>(contexte.eleves, contexte.sprites, contexte.chemins,
-                                                contexte.dialogues))
+                                                contexte.dialogues, &contexte.journal))
     , ecran(std::make_unique<TFEcran>(contexte.sprites, contexte.chemins,
-                                      parametres->chargeurImages()))
+                                      parametres->chargeurImages(), nullptr, &contexte.journal))
+    , progres(std::make_unique<TFProgres>(contexte.journal, contexte.dialogues))
     , aboutBox2(std::make_unique<TAboutBox2>())
     , form2(std::make_unique<TForm2>(contexte.atelier, contexte.dialogues, contexte.chemins))
     , form1(std::make_unique<TForm1>(contexte.atelier, contexte.dialogues, *form2))
@@ -20,6 +21,7 @@ Fenetres::Fenetres(Contexte& contexte)
     TFParametres* p = parametres.get();
     TFEcran* e = ecran.get();
     QObject::connect(p, &TFParametres::animationDemandee, e, &TFEcran::Demarrer);
+    QObject::connect(p, &TFParametres::progresDemande, progres.get(), &TFProgres::Montrer);
     QObject::connect(e, &TFEcran::modeDeplacementAffiche, p,
                      &TFParametres::AfficherModeDeplacement);
     QObject::connect(e, &TFEcran::parametresDemandes, p, [p] {
