@@ -150,6 +150,11 @@ Seance LireSeance(const QSqlQuery& q) {
     return s;
 }
 
+// A null text would be bound as NULL; the text columns hold an empty text instead.
+QString NonNul(const QString& texte) {
+    return texte.isNull() ? QString(QLatin1String("")) : texte;
+}
+
 void LierCompteurs(QSqlQuery& q, const CompteursSeance& c) {
     q.bindValue(QStringLiteral(":clavier"), c.deplacementsClavier);
     q.bindValue(QStringLiteral(":souris"), c.deplacementsSouris);
@@ -238,7 +243,7 @@ QString JournalSeances::OuvrirUneFois(bool& corrompu) {
     if (!base_.isValid())
         return QStringLiteral("le module SQLite de Qt (libqt6sql6-sqlite) est absent");
     base_.setDatabaseName(chemin_);
-    base_.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(delaiOccupeMs));
+    base_.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(delaiOccupeMs_));
     if (!base_.open()) {
         corrompu = EstCorruption(base_.lastError());
         return Raison(base_.lastError());
@@ -369,15 +374,15 @@ qint64 JournalSeances::AjouterSeance(const Seance& s) {
                        ":clavier, :souris, :contacteur, :regard, :selections, :agrandissements, "
                        ":reductions, :delai, :fin)"),
         [&](QSqlQuery& q) {
-            q.bindValue(QStringLiteral(":eleve"), s.eleve);
+            q.bindValue(QStringLiteral(":eleve"), NonNul(s.eleve));
             q.bindValue(QStringLiteral(":debut"), TexteDebut(s.debut));
             q.bindValue(QStringLiteral(":epoch"), s.debut.toMSecsSinceEpoch());
             q.bindValue(QStringLiteral(":duree"), s.dureeMs);
-            q.bindValue(QStringLiteral(":fond"), s.fond);
+            q.bindValue(QStringLiteral(":fond"), NonNul(s.fond));
             for (int i = 0; i < 3; ++i)
                 q.bindValue(QStringLiteral(":image%1").arg(i + 1),
-                            s.images[static_cast<size_t>(i)]);
-            q.bindValue(QStringLiteral(":mode"), s.mode);
+                            NonNul(s.images[static_cast<size_t>(i)]));
+            q.bindValue(QStringLiteral(":mode"), NonNul(s.mode));
             LierCompteurs(q, s.compteurs);
             q.bindValue(QStringLiteral(":delai"), s.delaiPremierDeplacementMs
                                                       ? QVariant(*s.delaiPremierDeplacementMs)

@@ -29,7 +29,7 @@ struct Chemins;
 class JournalSeances {
 public:
     static constexpr int versionSchema = 1;
-    static constexpr int delaiOccupeMs = 5000;
+    static constexpr int delaiOccupeParDefautMs = 5000;
 
     explicit JournalSeances(const Horloge& horloge = HorlogeDuSysteme());
     ~JournalSeances();
@@ -43,6 +43,8 @@ public:
     // text when there is nothing to tell. enService() says whether the log can be used.
     [[nodiscard]] QString Ouvrir(const QString& chemin);
     void Fermer();
+    // How long a write waits for another process that holds the file; for the next Ouvrir.
+    void ChoisirDelaiOccupe(int ms) { delaiOccupeMs_ = ms; }
 
     [[nodiscard]] bool enService() const { return enService_; }
     [[nodiscard]] const QString& chemin() const { return chemin_; }
@@ -90,6 +92,7 @@ private:
     QString chemin_;
     QString nomConnexion_;
     QSqlDatabase base_;
+    int delaiOccupeMs_ = delaiOccupeParDefautMs;
     bool enService_ = false;
     bool signale_ = false;
     std::function<void(const QString&)> signaler_;
