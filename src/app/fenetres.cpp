@@ -1,6 +1,7 @@
 #include "app/fenetres.h"
 
 #include "app/contexte.h"
+#include "core/journal/seance.h"
 #include "picture/liaisons_images.h"
 
 Fenetres::Fenetres(Contexte& contexte)
@@ -22,6 +23,9 @@ Fenetres::Fenetres(Contexte& contexte)
     TFEcran* e = ecran.get();
     QObject::connect(p, &TFParametres::animationDemandee, e, &TFEcran::Demarrer);
     QObject::connect(p, &TFParametres::progresDemande, progres.get(), &TFProgres::Montrer);
+    // The session on screen ends with the program, before the end of the run closes the screen.
+    QObject::connect(p, &TFParametres::sessionFermee, e,
+                     [e] { e->TerminerSeance(FinSeance::fermeture); });
     QObject::connect(e, &TFEcran::modeDeplacementAffiche, p,
                      &TFParametres::AfficherModeDeplacement);
     QObject::connect(e, &TFEcran::parametresDemandes, p, [p] {
