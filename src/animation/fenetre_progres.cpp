@@ -88,6 +88,8 @@ TFProgres::TFProgres(JournalSeances& journal, Dialogues& dialogues, QWidget* par
     table_->setModel(modele_);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    // Columns sized on the first rows only: measuring 10 000 rows of text would be slow.
+    table_->horizontalHeader()->setResizeContentsPrecision(50);
     table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
     vueGraphique_ = new QChartView(partage);
     vueGraphique_->setObjectName(QStringLiteral("GraphiqueSeances"));

@@ -50,6 +50,12 @@ int Mode(const QString& chemin) {
     return static_cast<int>(etat.st_mode & 0777);
 }
 
+// The offset of a local time as ISO 8601 writes it: 3600 gives "+01:00", -18000 "-05:00".
+QString Decalage(int secondes) {
+    const int minutes = std::abs(secondes) / 60;
+    return QString::asprintf("%c%02d:%02d", secondes < 0 ? '-' : '+', minutes / 60, minutes % 60);
+}
+
 const std::array<QString, 3> images = {QStringLiteral("Pictures/a.bmp"),
                                        QStringLiteral("Pictures/b.bmp"),
                                        QStringLiteral("/home/x/c;d.bmp")};
@@ -75,9 +81,7 @@ TEST(JournalSeances, NouveauFichierPriveEtVersionne) {
                                               "delai_premier_deplacement_ms, fin FROM seances")),
               QStringList{QStringLiteral("Zoé|2026-03-04T09:30:00.000%1|Pictures/Fond2.jpg|"
                                          "Pictures/a.bmp|/home/x/c;d.bmp|B|0|0|∅|∅")
-                              .arg(QDateTime(QDate(2026, 3, 4), QTime(9, 30)).offsetFromUtc() == 0
-                                       ? QStringLiteral("+00:00")
-                                       : QStringLiteral("+01:00"))});
+                              .arg(Decalage(horloge.maintenant.offsetFromUtc()))});
 }
 
 // An existing log opened by a wider mode is taken back to 0600.

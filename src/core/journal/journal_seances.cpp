@@ -130,7 +130,8 @@ Seance LireSeance(const QSqlQuery& q) {
     Seance s;
     s.id = q.value(0).toLongLong();
     s.eleve = q.value(1).toString();
-    s.debut = QDateTime::fromMSecsSinceEpoch(q.value(2).toLongLong());
+    // Kept in UTC: a local time costs a time-zone look-up per row; shown in local time.
+    s.debut = QDateTime::fromMSecsSinceEpoch(q.value(2).toLongLong(), Qt::UTC);
     s.dureeMs = q.value(3).toLongLong();
     s.fond = q.value(4).toString();
     for (int i = 0; i < 3; ++i)
@@ -375,7 +376,7 @@ qint64 JournalSeances::AjouterSeance(const Seance& s) {
                        ":reductions, :delai, :fin)"),
         [&](QSqlQuery& q) {
             q.bindValue(QStringLiteral(":eleve"), NonNul(s.eleve));
-            q.bindValue(QStringLiteral(":debut"), TexteDebut(s.debut));
+            q.bindValue(QStringLiteral(":debut"), TexteDebut(s.debut.toLocalTime()));
             q.bindValue(QStringLiteral(":epoch"), s.debut.toMSecsSinceEpoch());
             q.bindValue(QStringLiteral(":duree"), s.dureeMs);
             q.bindValue(QStringLiteral(":fond"), NonNul(s.fond));

@@ -29,7 +29,7 @@ struct CompteursSeance {
 struct Seance {
     qint64 id = 0;
     QString eleve;
-    QDateTime debut; // local time with its offset
+    QDateTime debut; // the start; read back in UTC, shown with toLocalTime()
     qint64 dureeMs = 0;
     QString fond;
     std::array<QString, 3> images;
