@@ -169,9 +169,14 @@ void TFProgres::RemplirGraphique() {
     auto* axeTemps = new QDateTimeAxis;
     axeTemps->setFormat(QStringLiteral("dd/MM/yyyy"));
     axeTemps->setTitleText(QStringLiteral("Date de la séance"));
-    if (!seances_.empty()) {
-        const QDateTime premier = seances_.front().debut;
-        const QDateTime dernier = seances_.back().debut;
+    if (seances_.empty()) {
+        // No dates to show: the axis shows the last week rather than 1970.
+        const QDateTime maintenant = QDateTime::currentDateTime();
+        axeTemps->setRange(maintenant.addDays(-7), maintenant);
+        graphique->setTitle(QStringLiteral("Aucune séance enregistrée pour cet élève"));
+    } else {
+        const QDateTime premier = seances_.front().debut.toLocalTime();
+        const QDateTime dernier = seances_.back().debut.toLocalTime();
         axeTemps->setRange(premier.addSecs(-3600), dernier.addSecs(3600));
     }
     auto* axeDuree = new QValueAxis;
