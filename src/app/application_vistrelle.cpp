@@ -54,7 +54,8 @@ ApplicationVistrelle::ApplicationVistrelle(const QString& cheminProgramme, Dialo
     : traductionQt_(InstallerTraductionQt())
     , formatNombres_(std::make_unique<FormatNombres>())
     , contexte_{TitreApplication(cheminProgramme),
-                PreparerChemins(cheminProgramme, TitreApplication(cheminProgramme), dialogues),
+                PreparerChemins(cheminProgramme, TitreApplication(cheminProgramme), dialogues,
+                                &livreSeul_),
                 dialogues} {
     VerrouDonnees verrou = VerrouillerDossierDonnees(DossierDonnees(contexte_.chemins));
     if (!verrou.refus.isEmpty()) {
@@ -78,10 +79,17 @@ ApplicationVistrelle::ApplicationVistrelle(const QString& cheminProgramme, Dialo
 }
 
 void ApplicationVistrelle::OuvrirJournal() {
+    // On the shipped folder nothing of the run is kept, as the start-up warning said: no log
+    // is created there, and nothing more is said.
+    if (livreSeul_)
+        return;
     Dialogues& dialogues = contexte_.dialogues;
     // One message at most per run: the log goes out of service after its first failure.
     contexte_.journal.SurErreur(
         [&dialogues](const QString& message) { dialogues.Avertissement(nullptr, message); });
+    // A data folder without its Parameters folder (a copy made by hand) gets one: the log and
+    // the pupil list are written there.
+    QDir().mkpath(contexte_.chemins.dossierParametres);
     const QString message = contexte_.journal.Ouvrir(FichierJournal(contexte_.chemins));
     if (!message.isEmpty())
         dialogues.Avertissement(nullptr, message);

@@ -47,6 +47,8 @@ private:
     std::unique_ptr<FormatNombres> formatNombres_;
     // Released after everything else, once the last file of the run is written.
     std::unique_ptr<QLockFile> verrou_;
+    // The run reads the shipped folder and writes nothing there; set before contexte_.
+    bool livreSeul_ = false;
     Contexte contexte_;
     std::unique_ptr<Fenetres> fenetres_;
     bool refusee_ = false;

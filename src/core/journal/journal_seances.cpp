@@ -1,21 +1,12 @@
 #include "core/journal/journal_seances.h"
 
 #include "core/commun/chemins.h"
+#include "core/journal/fichier_journal.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUuid>
 #include <QVariant>
-
-#ifdef Q_OS_UNIX
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
 
 namespace {
 const QString schema[] = {
@@ -57,73 +48,6 @@ QString TexteDebut(const QDateTime& debut) {
            QStringLiteral("%1:%2")
                .arg(minutes / 60, 2, 10, QLatin1Char('0'))
                .arg(minutes % 60, 2, 10, QLatin1Char('0'));
-}
-
-bool EstCorruption(const QSqlError& erreur) {
-    bool ok = false;
-    const int code = erreur.nativeErrorCode().toInt(&ok) & 0xFF;
-    if (ok && (code == 11 || code == 26)) // SQLITE_CORRUPT, SQLITE_NOTADB
-        return true;
-    const QString texte = erreur.databaseText();
-    return texte.contains(QLatin1String("not a database")) ||
-           texte.contains(QLatin1String("malformed"));
-}
-
-QString Raison(const QSqlError& erreur) {
-    const QString texte = erreur.databaseText();
-    if (texte.contains(QLatin1String("readonly")) || texte.contains(QLatin1String("read-only")))
-        return QStringLiteral("fichier ou dossier en lecture seule");
-    if (EstCorruption(erreur))
-        return QStringLiteral("ce n'est pas une base SQLite lisible (%1)").arg(texte);
-    if (texte.contains(QLatin1String("locked")) || texte.contains(QLatin1String("busy")))
-        return QStringLiteral("le fichier est occupé par un autre programme");
-    if (texte.contains(QLatin1String("disk is full")))
-        return QStringLiteral("le disque est plein");
-    return texte.isEmpty() ? erreur.text() : texte;
-}
-
-#ifdef Q_OS_UNIX
-QString RaisonSysteme(int erreur) {
-    switch (erreur) {
-    case EACCES:
-    case EPERM:
-    case EROFS:
-        return QStringLiteral("dossier ou fichier en lecture seule");
-    case ENOENT:
-        return QStringLiteral("le dossier n'existe pas");
-    case ENOTDIR:
-        return QStringLiteral("un élément du chemin n'est pas un dossier");
-    case EISDIR:
-        return QStringLiteral("un dossier porte ce nom");
-    case ENOSPC:
-        return QStringLiteral("le disque est plein");
-    default:
-        return QString::fromLocal8Bit(std::strerror(erreur));
-    }
-}
-#endif
-
-// Creates `chemin` readable and writable by its owner only, or takes an existing file back to
-// that mode, before SQLite opens it. Returns the reason of a failure, empty on success.
-QString PreparerFichier(const QString& chemin) {
-#ifdef Q_OS_UNIX
-    const int fd = ::open(QFile::encodeName(chemin).constData(), O_RDWR | O_CREAT | O_CLOEXEC,
-                          S_IRUSR | S_IWUSR);
-    if (fd < 0)
-        return RaisonSysteme(errno);
-    const bool proprietaireSeul = ::fchmod(fd, S_IRUSR | S_IWUSR) == 0;
-    const int erreur = errno;
-    ::close(fd);
-    if (!proprietaireSeul)
-        return RaisonSysteme(erreur);
-    return {};
-#else
-    QFile fichier(chemin);
-    if (!fichier.open(QIODevice::ReadWrite))
-        return fichier.errorString();
-    fichier.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    return {};
-#endif
 }
 
 Seance LireSeance(const QSqlQuery& q) {
@@ -224,7 +148,7 @@ QString JournalSeances::Ouvrir(const QString& chemin) {
     if (!corrompu)
         return echec.arg(chemin, raison);
     Fermer();
-    const QString copie = MettreDeCote();
+    const QString copie = MettreJournalDeCote(chemin_);
     if (copie.isEmpty())
         return echec.arg(chemin, raison + QStringLiteral(" ; il ne peut pas être mis de côté"));
     bool encore = false;
@@ -237,7 +161,7 @@ QString JournalSeances::Ouvrir(const QString& chemin) {
 }
 
 QString JournalSeances::OuvrirUneFois(bool& corrompu) {
-    const QString raison = PreparerFichier(chemin_);
+    const QString raison = PreparerFichierPrive(chemin_);
     if (!raison.isEmpty())
         return raison;
     base_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nomConnexion_);
@@ -247,7 +171,7 @@ QString JournalSeances::OuvrirUneFois(bool& corrompu) {
     base_.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(delaiOccupeMs_));
     if (!base_.open()) {
         corrompu = EstCorruption(base_.lastError());
-        return Raison(base_.lastError());
+        return RaisonSql(base_.lastError());
     }
     const QString initialisation = Initialiser(corrompu);
     if (!initialisation.isEmpty())
@@ -260,7 +184,7 @@ QString JournalSeances::Initialiser(bool& corrompu) {
     QSqlQuery q(base_);
     auto echec = [&](const QSqlError& erreur) {
         corrompu = EstCorruption(erreur);
-        return Raison(erreur);
+        return RaisonSql(erreur);
     };
     if (!q.exec(QStringLiteral("PRAGMA quick_check(1)")) || !q.next())
         return echec(q.lastError());
@@ -302,23 +226,6 @@ QString JournalSeances::Initialiser(bool& corrompu) {
     return {};
 }
 
-QString JournalSeances::MettreDeCote() {
-    const QString base = chemin_ + QStringLiteral(".bak");
-    QString copie = base;
-    for (int n = 2; QFileInfo::exists(copie) || QFileInfo::exists(copie + QStringLiteral("-wal"));
-         ++n)
-        copie = chemin_ + QStringLiteral(".%1.bak").arg(n);
-    if (!QFile::rename(chemin_, copie))
-        return {};
-    // The write-ahead file belongs with the file it completes; the shared-memory index is
-    // rebuilt from them by any reader.
-    const QString wal = chemin_ + QStringLiteral("-wal");
-    if (QFileInfo::exists(wal))
-        QFile::rename(wal, copie + QStringLiteral("-wal"));
-    QFile::remove(chemin_ + QStringLiteral("-shm"));
-    return copie;
-}
-
 void JournalSeances::Signaler(const QString& raison) {
     enService_ = false;
     idOuverte_ = 0;
@@ -337,28 +244,28 @@ bool JournalSeances::Executer(const QString& sql, const std::function<void(QSqlQ
     if (!enService_)
         return false;
     if (!base_.transaction()) {
-        Signaler(Raison(base_.lastError()));
+        Signaler(RaisonSql(base_.lastError()));
         return false;
     }
     QSqlQuery q(base_);
     if (!q.prepare(sql)) {
         const QSqlError erreur = q.lastError();
         base_.rollback();
-        Signaler(Raison(erreur));
+        Signaler(RaisonSql(erreur));
         return false;
     }
     lier(q);
     if (!q.exec()) {
         const QSqlError erreur = q.lastError();
         base_.rollback();
-        Signaler(Raison(erreur));
+        Signaler(RaisonSql(erreur));
         return false;
     }
     if (idInsere != nullptr)
         *idInsere = q.lastInsertId().toLongLong();
     q.finish();
     if (!base_.commit()) {
-        Signaler(Raison(base_.lastError()));
+        Signaler(RaisonSql(base_.lastError()));
         return false;
     }
     return true;
@@ -461,12 +368,12 @@ std::vector<Seance> JournalSeances::Seances(const QString& eleve) {
     if (!q.prepare(QStringLiteral("SELECT %1 FROM seances WHERE eleve = :eleve "
                                   "ORDER BY debut_epoch_ms, id")
                        .arg(colonnesLues))) {
-        Signaler(Raison(q.lastError()));
+        Signaler(RaisonSql(q.lastError()));
         return seances;
     }
     q.bindValue(QStringLiteral(":eleve"), eleve);
     if (!q.exec()) {
-        Signaler(Raison(q.lastError()));
+        Signaler(RaisonSql(q.lastError()));
         return seances;
     }
     while (q.next())
@@ -481,7 +388,7 @@ int JournalSeances::NombreSeances(const QString& eleve) {
     q.prepare(QStringLiteral("SELECT COUNT(*) FROM seances WHERE eleve = :eleve"));
     q.bindValue(QStringLiteral(":eleve"), eleve);
     if (!q.exec() || !q.next()) {
-        Signaler(Raison(q.lastError()));
+        Signaler(RaisonSql(q.lastError()));
         return 0;
     }
     return q.value(0).toInt();

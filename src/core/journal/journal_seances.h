@@ -86,7 +86,6 @@ private:
     bool Executer(const QString& sql, const std::function<void(QSqlQuery&)>& lier,
                   qint64* idInsere = nullptr);
     void CloreSansCompteurs(const QString& fin);
-    [[nodiscard]] QString MettreDeCote();
 
     const Horloge& horloge_;
     QString chemin_;
