@@ -39,10 +39,8 @@ TFEcran::TFEcran(TableSprites& sprites, const Chemins& chemins, ChargeurImages& 
     if (journal_ != nullptr)
         animation_.horloge = &journal_->horloge();
     enregistrement_->setInterval(intervalleEnregistrementMs);
-    connect(enregistrement_, &QTimer::timeout, this, [this] {
-        if (journal_ != nullptr)
-            journal_->EnregistrerSeance(animation_.compteurs, animation_.modeDeplacement);
-    });
+    enregistrement_->setObjectName(QStringLiteral("MinuterieJournal"));
+    connect(enregistrement_, &QTimer::timeout, this, &TFEcran::EnregistrerSeanceEnCours);
     setObjectName(QStringLiteral("TFEcran"));
     setWindowTitle(QStringLiteral("Animation"));
     setMouseTracking(true);
@@ -84,6 +82,11 @@ void TFEcran::Demarrer(int modeDeplacement, const QString& eleve) {
     showMaximized();
     raise();
     activateWindow();
+}
+
+void TFEcran::EnregistrerSeanceEnCours() {
+    if (journal_ != nullptr)
+        journal_->EnregistrerSeance(animation_.compteurs, animation_.modeDeplacement);
 }
 
 void TFEcran::TerminerSeance(const QString& fin) {

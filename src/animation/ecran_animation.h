@@ -40,8 +40,9 @@ public:
     // when none is open.
     void TerminerSeance(const QString& fin);
 
-    // Every few seconds of a session, its counts so far are written, so that a killed program
-    // loses no more than that.
+    // Writes the open session's duration and counts so far, without ending it. A timer does it
+    // every intervalleEnregistrementMs during a session, so a killed program loses no more.
+    void EnregistrerSeanceEnCours();
     static constexpr int intervalleEnregistrementMs = 5000;
 
     [[nodiscard]] Animation& animation() { return animation_; }

@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -183,4 +184,29 @@ TEST(JournalEcran, ApresPRienNEstCompteEtFermerLEcranTermine) {
     EXPECT_EQ(seances[1].compteurs.Deplacements(), 0);
     EXPECT_EQ(seances[1].fin, FinSeance::ecranFerme);
     EXPECT_EQ(seances[1].dureeMs, 40);
+}
+
+// During a session a timer writes its counts so far, so that a killed program loses only the
+// last seconds: the row is there, still open, with the moves made until then.
+TEST(JournalEcran, EnregistrementEnCoursDeSeance) {
+    Seances t;
+    auto* minuterie = t.ecran->findChild<QTimer*>(QStringLiteral("MinuterieJournal"));
+    ASSERT_NE(minuterie, nullptr);
+    EXPECT_FALSE(minuterie->isActive());
+    t.Demarrer(2);
+    EXPECT_TRUE(minuterie->isActive());
+    EXPECT_EQ(minuterie->interval(), TFEcran::intervalleEnregistrementMs);
+    t.Appui(QPoint(20, 15));
+    t.horloge.Avancer(300);
+    QTest::mouseMove(t.ecran.get(), QPoint(60, 40));
+    QTest::mouseMove(t.ecran.get(), QPoint(80, 40));
+    t.horloge.Avancer(5000);
+    t.ecran->EnregistrerSeanceEnCours(); // what the timer does
+    std::vector<Seance> seances = t.journal.Seances(QStringLiteral("Ana"));
+    ASSERT_EQ(seances.size(), 1u);
+    EXPECT_EQ(Ligne(seances[0]),
+              QStringLiteral("Ana 5300ms mode S clavier 0 souris 2 sélections 1 +0 -0 délai 300 "
+                             "fin "));
+    t.Touche(Qt::Key_P);
+    EXPECT_FALSE(minuterie->isActive());
 }
