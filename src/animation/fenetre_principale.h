@@ -84,7 +84,8 @@ private:
     void Retirer();
     void Animer();
     void MontrerProgres();
-    // Asks whether the sessions of `nom` leave the log too (only when it holds some).
+    // Asks whether the sessions of `nom` leave the log too (only when it holds some and no
+    // other pupil bears that name).
     void RetirerSeancesSiDemande(const QString& nom);
     // The preview sizes: the background 200 x 150, the moving pictures 100 x 100.
     static QSize TailleApercu(int s);

@@ -15,6 +15,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 const char* const nomsApercus[4] = {"ImageFond", "ImageArrierePlan", "ImagePlanMoyen",
                                     "ImageAvantPlan"};
@@ -157,6 +159,11 @@ void TFParametres::MontrerProgres() {
 
 void TFParametres::RetirerSeancesSiDemande(const QString& nom) {
     if (journal_ == nullptr)
+        return;
+    // Sessions are tied to the name: a pupil of the same name (a hand-edited list) keeps them.
+    const auto homonymes = std::count_if(eleves_.tableEleves.begin() + 1, eleves_.tableEleves.end(),
+                                         [&nom](const TEleve& e) { return e.nom == nom; });
+    if (homonymes > 1)
         return;
     const int nombre = journal_->NombreSeances(nom);
     if (nombre == 0)

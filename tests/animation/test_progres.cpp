@@ -23,7 +23,7 @@
 
 namespace {
 struct Principale {
-    DossierProgramme programme{"Ana\r\nBob\r\nCleo\r\n"};
+    DossierProgramme programme;
     ListeEleves eleves;
     TableSprites sprites;
     DialoguesFactices dialogues;
@@ -31,7 +31,8 @@ struct Principale {
     std::unique_ptr<TFParametres> fenetre;
     std::unique_ptr<TFProgres> progres;
 
-    Principale() {
+    explicit Principale(const QByteArray& liste = "Ana\r\nBob\r\nCleo\r\n")
+        : programme(liste) {
         EXPECT_EQ(journal.Ouvrir(FichierJournal(programme.chemins)), QString());
         fenetre =
             std::make_unique<TFParametres>(eleves, sprites, programme.chemins, dialogues, &journal);
@@ -87,15 +88,18 @@ TEST(Progres, RetirerDemandePourLesSeances) {
         std::vector<bool> reponses; // to the removal, then to the sessions
         int questions;
         int restantes;
+        QByteArray liste = "Ana\r\nBob\r\nCleo\r\n";
     } cas[] = {
         {"séances retirées aussi", 3, {true, true}, 2, 0},
         {"séances gardées", 3, {true, false}, 2, 3},
         {"élève gardé", 3, {false}, 1, 3},
         {"aucune séance", 0, {true}, 1, 0},
+        // The other Bob keeps the sessions of the name.
+        {"homonyme", 3, {true}, 1, 3, "Ana\r\nBob\r\nBob\r\nCleo\r\n"},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.cas);
-        Principale p;
+        Principale p(c.liste);
         p.Ajouter(QStringLiteral("Bob"), c.seances);
         p.Ajouter(QStringLiteral("Cleo"), 1);
         p.Choisir(1);
