@@ -84,6 +84,10 @@ lancer "$maison" --gtest_filter='Installation.PremierDemarrage*'
 lancer "$maison" --gtest_filter='Installation.SecondDemarrage*'
 [ -f "$maison/.local/share/Vistrelle/Parameters/listeEleves.lel" ] ||
     echec "la liste des élèves n'est pas dans le dossier de l'utilisateur"
+# The session log: in the user's folder, theirs, readable by them only.
+journal="$maison/.local/share/Vistrelle/Parameters/journal.sqlite"
+[ "$(stat -c '%a %U' "$journal" 2>/dev/null)" = "600 nobody" ] ||
+    echec "le journal des séances n'est pas privé à l'utilisateur : $(ls -l "$journal" 2>&1)"
 # A home the account cannot write into.
 lectureSeule="$travail/lecture-seule"
 mkdir "$lectureSeule"
@@ -98,7 +102,7 @@ for f in "${installes[@]}"; do
 done
 dependances="$(dpkg-deb -f "$deb" Depends)"
 for d in libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 libjpeg62-turbo \
-    qt6-qpa-plugins fonts-dejavu-core; do
+    libqt6sql6-sqlite libqt6charts6 qt6-qpa-plugins fonts-dejavu-core; do
     grep -qE "(^|, )$d( |,|$)" <<<"$dependances" || echec "$deb ne dépend pas de $d : $dependances"
 done
 # Every dependency can be met from Debian's archive (the lists are read, nothing is installed).

@@ -2,12 +2,15 @@
 
 #include "core/commun/chemins.h"
 #include "core/fichiers/lecture_image.h"
+#include "core/journal/journal_seances.h"
 #include "ressources_vistrelle.h"
 
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QTimer>
 
 namespace {
 QCursor CreerCurseurInvisible() {
@@ -20,7 +23,7 @@ QCursor CreerCurseurInvisible() {
 } // namespace
 
 TFEcran::TFEcran(TableSprites& sprites, const Chemins& chemins, ChargeurImages& chargeur,
-                 PointeurSysteme* pointeur, QWidget* parent)
+                 PointeurSysteme* pointeur, JournalSeances* journal, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint)
@@ -30,7 +33,14 @@ TFEcran::TFEcran(TableSprites& sprites, const Chemins& chemins, ChargeurImages& 
     , pointeurQt_(pointeur == nullptr ? std::make_unique<PointeurQt>() : nullptr)
     , pointeur_(pointeur == nullptr ? *pointeurQt_ : *pointeur)
     , animation_(sprites)
+    , journal_(journal)
+    , enregistrement_(new QTimer(this))
     , curseurInvisible_(CreerCurseurInvisible()) {
+    if (journal_ != nullptr)
+        animation_.horloge = &journal_->horloge();
+    enregistrement_->setInterval(intervalleEnregistrementMs);
+    enregistrement_->setObjectName(QStringLiteral("MinuterieJournal"));
+    connect(enregistrement_, &QTimer::timeout, this, &TFEcran::EnregistrerSeanceEnCours);
     setObjectName(QStringLiteral("TFEcran"));
     setWindowTitle(QStringLiteral("Animation"));
     setMouseTracking(true);
@@ -52,12 +62,42 @@ void TFEcran::PreparerAnimation() {
     AfficherFrame();
 }
 
-void TFEcran::Demarrer(int modeDeplacement) {
+void TFEcran::Demarrer(int modeDeplacement, const QString& eleve) {
+    if (journal_ != nullptr && journal_->seanceOuverte())
+        TerminerSeance(journal_->eleveSeanceOuverte() == eleve ? FinSeance::relance
+                                                               : FinSeance::autreEleve);
     animation_.modeDeplacement = modeDeplacement;
     PreparerAnimation();
+    // The session starts when the screen is shown: the loading of the pictures is not part of
+    // the pupil's time.
+    animation_.compteurs = CompteursSeance{};
+    if (journal_ != nullptr) {
+        std::array<QString, 3> images;
+        for (size_t s = 1; s <= 3; ++s)
+            images[s - 1] = sprites_[s].fichier;
+        journal_->CommencerSeance(eleve, sprites_[0].fichier, images, modeDeplacement);
+        if (journal_->seanceOuverte())
+            enregistrement_->start();
+    }
     showMaximized();
     raise();
     activateWindow();
+}
+
+void TFEcran::EnregistrerSeanceEnCours() {
+    if (journal_ != nullptr)
+        journal_->EnregistrerSeance(animation_.compteurs, animation_.modeDeplacement);
+}
+
+void TFEcran::TerminerSeance(const QString& fin) {
+    enregistrement_->stop();
+    if (journal_ != nullptr)
+        journal_->TerminerSeance(animation_.compteurs, animation_.modeDeplacement, fin);
+}
+
+void TFEcran::closeEvent(QCloseEvent* event) {
+    TerminerSeance(FinSeance::ecranFerme);
+    QWidget::closeEvent(event);
 }
 
 void TFEcran::AfficherFrame() {
@@ -110,6 +150,7 @@ void TFEcran::keyPressEvent(QKeyEvent* event) {
         animation_.modeDeplacement = 2;
         break;
     case Qt::Key_P:
+        TerminerSeance(FinSeance::toucheP);
         Q_EMIT parametresDemandes();
         break;
     // "+" and "-" of the keypad or of the main row ("=" shifted or not, for keyboards where

@@ -10,6 +10,8 @@
 
 struct Chemins;
 class ChargeurImages;
+class JournalSeances;
+class QTimer;
 
 // The animation screen: the background and the three moving pictures, moved with the mouse
 // or the arrow keys and scaled with + and - (keypad or main row). The surface is the window's
@@ -19,16 +21,29 @@ class TFEcran : public QWidget {
     Q_OBJECT
 public:
     // chargeur: the picture loading of the settings window; pointeur: the system pointer
-    // (the real one when null).
+    // (the real one when null); journal: the session log (none when null), whose clock the
+    // counts of the animation read.
     TFEcran(TableSprites& sprites, const Chemins& chemins, ChargeurImages& chargeur,
-            PointeurSysteme* pointeur = nullptr, QWidget* parent = nullptr);
+            PointeurSysteme* pointeur = nullptr, JournalSeances* journal = nullptr,
+            QWidget* parent = nullptr);
     ~TFEcran() override;
 
     // Loads the background and the moving pictures of slots 0-3 and composes the first frame.
     void PreparerAnimation();
 
     // PreparerAnimation with the given input mode, then shows the screen maximised in front.
-    void Demarrer(int modeDeplacement);
+    // A session of `eleve` starts in the log; one still open ends first ("relance" for the
+    // same pupil, "autre élève" otherwise).
+    void Demarrer(int modeDeplacement, const QString& eleve = QString());
+
+    // Ends the open session of the log with `fin` (FinSeance) and the counts so far; nothing
+    // when none is open.
+    void TerminerSeance(const QString& fin);
+
+    // Writes the open session's duration and counts so far, without ending it. A timer does it
+    // every intervalleEnregistrementMs during a session, so a killed program loses no more.
+    void EnregistrerSeanceEnCours();
+    static constexpr int intervalleEnregistrementMs = 5000;
 
     [[nodiscard]] Animation& animation() { return animation_; }
     [[nodiscard]] bool curseurInvisible() const { return curseurInvisibleActif_; }
@@ -45,6 +60,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void AppliquerCurseur(Animation::Curseur curseur);
@@ -56,6 +72,8 @@ private:
     std::unique_ptr<PointeurQt> pointeurQt_;
     PointeurSysteme& pointeur_;
     Animation animation_;
+    JournalSeances* journal_;
+    QTimer* enregistrement_;
     QCursor curseurInvisible_;
     bool curseurInvisibleActif_ = false;
 };

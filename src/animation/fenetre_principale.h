@@ -10,6 +10,7 @@
 
 struct Chemins;
 class Dialogues;
+class JournalSeances;
 class QButtonGroup;
 class QComboBox;
 class QLabel;
@@ -21,8 +22,11 @@ class QLineEdit;
 class TFParametres : public QMainWindow {
     Q_OBJECT
 public:
+    // journal: the session log, whose rows follow a renamed pupil and may go with a removed
+    // one; none when null.
     TFParametres(ListeEleves& eleves, TableSprites& sprites, const Chemins& chemins,
-                 Dialogues& dialogues, QWidget* parent = nullptr);
+                 Dialogues& dialogues, JournalSeances* journal = nullptr,
+                 QWidget* parent = nullptr);
 
     [[nodiscard]] ChargeurImages& chargeurImages() { return chargeur_; }
     [[nodiscard]] int eleveCourant() const { return eleveCourant_; }
@@ -38,8 +42,11 @@ Q_SIGNALS:
     // The window has closed, the pupil list written: the program ends.
     void sessionFermee();
     // "Mettre des images en mouvement": the current pupil's choices are stored; the animation
-    // screen is to be prepared with this input mode and shown.
-    void animationDemandee(int modeDeplacement);
+    // screen is to be prepared with this input mode and shown, for the pupil `eleve` (empty
+    // when none is selected).
+    void animationDemandee(int modeDeplacement, const QString& eleve);
+    // "Progrès de l'élève…" with a pupil selected: the progress window is to show them.
+    void progresDemande(const QString& eleve);
     // "Réaliser des images".
     void realisationImagesDemandee();
     // Menu "Aide".
@@ -76,6 +83,12 @@ private:
     void Renommer();
     void Retirer();
     void Animer();
+    void MontrerProgres();
+    // Asks whether the sessions of `nom` leave the log too (only when it holds some and no
+    // other pupil bears that name).
+    void RetirerSeancesSiDemande(const QString& nom);
+    // The preview sizes: the background 200 x 150, the moving pictures 100 x 100.
+    static QSize TailleApercu(int s);
     [[nodiscard]] int PositionBoite() const;
     [[nodiscard]] int ChoixMode() const;
     void ChoisirMode(int mode);
@@ -84,6 +97,7 @@ private:
     TableSprites& sprites_;
     const Chemins& chemins_;
     Dialogues& dialogues_;
+    JournalSeances* journal_;
     ChargeurImages chargeur_;
 
     int eleveCourant_ = 0;

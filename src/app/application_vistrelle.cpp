@@ -54,7 +54,8 @@ ApplicationVistrelle::ApplicationVistrelle(const QString& cheminProgramme, Dialo
     : traductionQt_(InstallerTraductionQt())
     , formatNombres_(std::make_unique<FormatNombres>())
     , contexte_{TitreApplication(cheminProgramme),
-                PreparerChemins(cheminProgramme, TitreApplication(cheminProgramme), dialogues),
+                PreparerChemins(cheminProgramme, TitreApplication(cheminProgramme), dialogues,
+                                &livreSeul_),
                 dialogues} {
     VerrouDonnees verrou = VerrouillerDossierDonnees(DossierDonnees(contexte_.chemins));
     if (!verrou.refus.isEmpty()) {
@@ -70,10 +71,28 @@ ApplicationVistrelle::ApplicationVistrelle(const QString& cheminProgramme, Dialo
     }
     // Only once the folder is this run's: another run's temporary files are its own business.
     RetirerTemporairesDesDossiers(contexte_);
+    OuvrirJournal();
     contexte_.atelier.InitialiserMemoire();
     fenetres_ = std::make_unique<Fenetres>(contexte_);
     QObject::connect(fenetres_->parametres.get(), &TFParametres::sessionFermee, qApp,
                      &QCoreApplication::quit, Qt::QueuedConnection);
+}
+
+void ApplicationVistrelle::OuvrirJournal() {
+    // On the shipped folder nothing of the run is kept, as the start-up warning said: no log
+    // is created there, and nothing more is said.
+    if (livreSeul_)
+        return;
+    Dialogues& dialogues = contexte_.dialogues;
+    // One message at most per run: the log goes out of service after its first failure.
+    contexte_.journal.SurErreur(
+        [&dialogues](const QString& message) { dialogues.Avertissement(nullptr, message); });
+    // A data folder without its Parameters folder (a copy made by hand) gets one: the log and
+    // the pupil list are written there.
+    QDir().mkpath(contexte_.chemins.dossierParametres);
+    const QString message = contexte_.journal.Ouvrir(FichierJournal(contexte_.chemins));
+    if (!message.isEmpty())
+        dialogues.Avertissement(nullptr, message);
 }
 
 ApplicationVistrelle::~ApplicationVistrelle() {
@@ -94,6 +113,11 @@ void ApplicationVistrelle::Terminer() {
     if (termine_)
         return;
     termine_ = true;
+    // The session on screen ends with the program; the log is closed before anything else
+    // can fail.
+    if (fenetres_)
+        fenetres_->ecran->TerminerSeance(FinSeance::fermeture);
+    contexte_.journal.Fermer();
     {
         MagasinReglagesQt magasin;
         EnregistrerReglages(magasin, contexte_.atelier.reglages(), contexte_.atelier.description());

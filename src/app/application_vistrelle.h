@@ -39,10 +39,16 @@ public:
     Fenetres& fenetres() { return *fenetres_; }
 
 private:
+    // Opens the session log; a log that cannot be used is told about once, and the program
+    // runs without it.
+    void OuvrirJournal();
+
     std::unique_ptr<QTranslator> traductionQt_; // null when Qt's translations are not installed
     std::unique_ptr<FormatNombres> formatNombres_;
     // Released after everything else, once the last file of the run is written.
     std::unique_ptr<QLockFile> verrou_;
+    // The run reads the shipped folder and writes nothing there; set before contexte_.
+    bool livreSeul_ = false;
     Contexte contexte_;
     std::unique_ptr<Fenetres> fenetres_;
     bool refusee_ = false;

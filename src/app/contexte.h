@@ -4,6 +4,7 @@
 #include "core/atelier/atelier_images.h"
 #include "core/commun/chemins.h"
 #include "core/fichiers/liste_eleves.h"
+#include "core/journal/journal_seances.h"
 
 #include <QString>
 
@@ -24,4 +25,7 @@ struct Contexte {
     AtelierImages atelier;
     ListeEleves eleves;   // the pupil list, read when the main window is first shown
     TableSprites sprites; // the picture slots of the animation
+    // The session log of the animation, opened at start-up (journal.sqlite in Parameters); its
+    // open session is closed at shutdown.
+    JournalSeances journal;
 };

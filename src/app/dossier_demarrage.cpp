@@ -7,8 +7,8 @@
 #include <QDir>
 #include <QStandardPaths>
 
-Chemins PreparerChemins(const QString& cheminProgramme, const QString& titre,
-                        Dialogues& dialogues) {
+Chemins PreparerChemins(const QString& cheminProgramme, const QString& titre, Dialogues& dialogues,
+                        bool* livreSeul) {
     QCoreApplication::setApplicationName(titre);
     const Chemins duProgramme = CalculerChemins(cheminProgramme);
     // VISTRELLE_DONNEES_LIVREES: the install's data folder relative to its bin/ folder.
@@ -19,5 +19,7 @@ Chemins PreparerChemins(const QString& cheminProgramme, const QString& titre,
                               QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
     if (!choix.message.isEmpty())
         dialogues.Avertissement(nullptr, choix.message);
+    if (livreSeul != nullptr)
+        *livreSeul = !choix.message.isEmpty() && !choix.dossierUtilisateur;
     return choix.chemins;
 }

@@ -1,13 +1,15 @@
 #include "app/fenetres.h"
 
 #include "app/contexte.h"
+#include "core/journal/seance.h"
 #include "picture/liaisons_images.h"
 
 Fenetres::Fenetres(Contexte& contexte)
     : parametres(std::make_unique<TFParametres>(contexte.eleves, contexte.sprites, contexte.chemins,
-                                                contexte.dialogues))
+                                                contexte.dialogues, &contexte.journal))
     , ecran(std::make_unique<TFEcran>(contexte.sprites, contexte.chemins,
-                                      parametres->chargeurImages()))
+                                      parametres->chargeurImages(), nullptr, &contexte.journal))
+    , progres(std::make_unique<TFProgres>(contexte.journal, contexte.dialogues))
     , aboutBox2(std::make_unique<TAboutBox2>())
     , form2(std::make_unique<TForm2>(contexte.atelier, contexte.dialogues, contexte.chemins))
     , form1(std::make_unique<TForm1>(contexte.atelier, contexte.dialogues, *form2))
@@ -20,6 +22,10 @@ Fenetres::Fenetres(Contexte& contexte)
     TFParametres* p = parametres.get();
     TFEcran* e = ecran.get();
     QObject::connect(p, &TFParametres::animationDemandee, e, &TFEcran::Demarrer);
+    QObject::connect(p, &TFParametres::progresDemande, progres.get(), &TFProgres::Montrer);
+    // The session on screen ends with the program, before the end of the run closes the screen.
+    QObject::connect(p, &TFParametres::sessionFermee, e,
+                     [e] { e->TerminerSeance(FinSeance::fermeture); });
     QObject::connect(e, &TFEcran::modeDeplacementAffiche, p,
                      &TFParametres::AfficherModeDeplacement);
     QObject::connect(e, &TFEcran::parametresDemandes, p, [p] {

@@ -4,6 +4,7 @@
 #include "animation/aide_animation.h"
 #include "animation/ecran_animation.h"
 #include "animation/fenetre_principale.h"
+#include "animation/fenetre_progres.h"
 #include "picture/a_propos_images.h"
 #include "picture/aide_images.h"
 #include "picture/choix_couleurs.h"
@@ -23,6 +24,7 @@ struct Fenetres {
 
     std::unique_ptr<TFParametres> parametres;
     std::unique_ptr<TFEcran> ecran;
+    std::unique_ptr<TFProgres> progres;
     std::unique_ptr<TAboutBox2> aboutBox2;
     // The colour chooser acts on the drawing window through its intents, so it is created after
     // it and destroyed before it.

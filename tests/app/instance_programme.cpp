@@ -7,11 +7,14 @@
 // is written to the standard output as "<kind> : <text>" (DialoguesImprimes). Once the
 // main window is shown it writes "prete"; a refused run writes "refusee" and ends with code 1.
 // Commands: "ajouter <name>" adds a pupil through the name field and the add button, then
-// writes "ajoute <name>"; "fermer" presses "X  Fermer la session". Any question is answered No.
+// writes "ajoute <name>"; "animer" selects the first pupil and presses "Mettre des images en
+// mouvement", then writes "anime"; "fermer" presses "X  Fermer la session". Any question is
+// answered No.
 #include "app/application_vistrelle.h"
 #include "dialogues_imprimes.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
@@ -34,6 +37,10 @@ void Agir(QWidget& principale, const QString& commande) {
         principale.findChild<QLineEdit*>(QStringLiteral("EditNom"))->setText(nom);
         principale.findChild<QPushButton*>(QStringLiteral("BoutonAjouter"))->click();
         Ecrire(QStringLiteral("ajoute ") + nom);
+    } else if (commande == QStringLiteral("animer")) {
+        principale.findChild<QComboBox*>(QStringLiteral("ComboBoxEleves"))->setCurrentIndex(0);
+        principale.findChild<QPushButton*>(QStringLiteral("BoutonAnimer"))->click();
+        Ecrire(QStringLiteral("anime"));
     } else if (commande == QStringLiteral("fermer")) {
         principale.findChild<QPushButton*>(QStringLiteral("BoutonFermer"))->click();
     }

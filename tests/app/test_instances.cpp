@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -103,9 +105,10 @@ TEST(Instances, UneSeuleSeanceParDossierDeDonnees) {
         Instance b(dossier.path());
         EXPECT_EQ(b.Fin(), 1);
         const QString sortie = b.Reste();
-        EXPECT_TRUE(sortie.contains(QStringLiteral("avertissement : Vistrelle est déjà ouvert avec le "
-                                                   "dossier de données ") +
-                                    QDir::toNativeSeparators(dossier.path())))
+        EXPECT_TRUE(
+            sortie.contains(QStringLiteral("avertissement : Vistrelle est déjà ouvert avec le "
+                                           "dossier de données ") +
+                            QDir::toNativeSeparators(dossier.path())))
             << sortie.toStdString();
         EXPECT_TRUE(sortie.endsWith(QStringLiteral("refusee\n"))) << sortie.toStdString();
     }
@@ -129,4 +132,57 @@ TEST(Instances, UneSeuleSeanceParDossierDeDonnees) {
     suivante.Envoyer(QStringLiteral("fermer"));
     EXPECT_EQ(suivante.Fin(), 0);
     EXPECT_EQ(Lire(eleves), Ligne("AliceA") + Ligne("BrunoB"));
+}
+
+namespace {
+// Every row of the session log of `dossier`, as "eleve|fin", and the integrity check.
+QStringList LignesJournal(const QString& dossier) {
+    QStringList lignes;
+    {
+        QSqlDatabase base =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("lecture"));
+        base.setDatabaseName(dossier + QStringLiteral("/Parameters/journal.sqlite"));
+        EXPECT_TRUE(base.open());
+        QSqlQuery q(base);
+        EXPECT_TRUE(q.exec(QStringLiteral("PRAGMA integrity_check")) && q.next());
+        lignes << q.value(0).toString();
+        EXPECT_TRUE(q.exec(QStringLiteral("SELECT eleve, IFNULL(fin, 'ouverte') FROM seances "
+                                          "ORDER BY id")));
+        while (q.next())
+            lignes << q.value(0).toString() + QLatin1Char('|') + q.value(1).toString();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("lecture"));
+    return lignes;
+}
+} // namespace
+
+// A run killed during an animation session leaves a readable log holding the session as it
+// was started; the next run closes it as interrupted and records its own.
+TEST(Instances, SeanceTueeJournalLisible) {
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    ASSERT_TRUE(QDir(dossier.path()).mkdir(QStringLiteral("Parameters")));
+    {
+        Instance tuee(dossier.path());
+        ASSERT_EQ(tuee.Ligne(), QStringLiteral("prete"));
+        tuee.Envoyer(QStringLiteral("ajouter Ana"));
+        ASSERT_EQ(tuee.Ligne(), QStringLiteral("ajoute Ana"));
+        tuee.Envoyer(QStringLiteral("animer"));
+        ASSERT_EQ(tuee.Ligne(), QStringLiteral("anime"));
+        tuee.Tuer();
+    }
+    EXPECT_EQ(LignesJournal(dossier.path()), (QStringList{"ok", "Ana|ouverte"}));
+
+    Instance suivante(dossier.path());
+    ASSERT_EQ(suivante.Ligne(), QStringLiteral("prete"));
+    suivante.Envoyer(QStringLiteral("ajouter Bob"));
+    ASSERT_EQ(suivante.Ligne(), QStringLiteral("ajoute Bob"));
+    suivante.Envoyer(QStringLiteral("animer"));
+    ASSERT_EQ(suivante.Ligne(), QStringLiteral("anime"));
+    suivante.Envoyer(QStringLiteral("fermer"));
+    EXPECT_EQ(suivante.Fin(), 0);
+    EXPECT_EQ(suivante.Reste(), QString());
+    // The pupil list was lost with the killed run; its session was not.
+    EXPECT_EQ(LignesJournal(dossier.path()),
+              (QStringList{"ok", "Ana|interrompue", "Bob|fermeture"}));
 }

@@ -42,7 +42,6 @@ TEST(Traductions, DialoguesEtBoutonsStandardEnFrancais) {
     QStringList textes;
     for (const QLabel* l : fichier.findChildren<QLabel*>())
         textes << l->text();
-    EXPECT_TRUE(textes.contains(QStringLiteral("Voir dans :")))
-        << textes.join(u'|').toStdString();
+    EXPECT_TRUE(textes.contains(QStringLiteral("Voir dans :"))) << textes.join(u'|').toStdString();
     EXPECT_FALSE(textes.contains(QStringLiteral("Look in:")));
 }

@@ -145,12 +145,17 @@ void Animation::Redimensionner(int s, double facteur) {
         return;
     TSprite& t = Slot(s);
     const double echelle = std::clamp(t.echelle * facteur, echelleMin, echelleMax);
+    const double echelleAvant = t.echelle;
     const TSprite& propre = Slot(s + 3);
     const auto w = static_cast<qint64>(propre.largeur * echelle);
     const auto h = static_cast<qint64>(propre.hauteur * echelle);
     if (w * h > pixelsMaxImage)
         return; // a picture this large is not resampled; nothing changes
     t.echelle = echelle;
+    if (echelle > echelleAvant)
+        ++compteurs.agrandissements;
+    else if (echelle < echelleAvant)
+        ++compteurs.reductions;
     Effacer(t.rectAffiche);
     const auto i = static_cast<size_t>(s - 1);
     if (w > 0 && h > 0 && !originaux_[i].isNull())
@@ -180,6 +185,8 @@ Animation::Curseur Animation::AppuiSouris(int x, int y) {
         curseur = Curseur::Fleche;
     } else {
         spriteSelectionne = n;
+        if (n != 0)
+            ++compteurs.selections;
     }
     TSprite& t = Slot(spriteSelectionne);
     t.priseX = Borne32(qint64{x} - t.rectCible.left);
@@ -192,12 +199,17 @@ Animation::Curseur Animation::AppuiSouris(int x, int y) {
 void Animation::DeplacementSouris(int x, int y) {
     if (modeDeplacement == 0)
         return;
-    PlacerPrise(x, y);
+    PlacerPrise(x, y, Entree::Souris);
 }
 
-void Animation::PlacerPrise(int x, int y) {
+void Animation::PlacerPrise(int x, int y, Entree entree) {
     TSprite& t = Slot(spriteSelectionne);
+    const qint32 gauche = t.rectCible.left;
+    const qint32 haut = t.rectCible.top;
     t.rectCible = RectangleEn(qint64{x} - t.priseX, qint64{y} - t.priseY, t.largeur, t.hauteur);
+    if (spriteSelectionne >= 1 && spriteSelectionne <= 3 &&
+        (t.rectCible.left != gauche || t.rectCible.top != haut))
+        NoterDeplacement(entree);
     Redessiner(spriteSelectionne);
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/animation/sprite.h"
+#include "core/journal/horloge.h"
+#include "core/journal/seance.h"
 
 #include <QImage>
 #include <QPoint>
@@ -19,6 +21,8 @@ public:
     static constexpr double echelleMin = 1.0 / echelleMax;
 
     enum class Curseur { Inchange, Fleche, Invisible };
+    // The input that asked for a placement, for the counts of the session.
+    enum class Entree { Clavier, Souris };
 
     // The surface starts at the design size of the screen's drawing area; the window gives
     // its real size through ChangerSurface. The sprite table is the program's.
@@ -55,7 +59,8 @@ public:
     void DeplacementSouris(int x, int y);
 
     // Mode 0: the held point of the selected picture goes to (x, y), then the frame is redrawn.
-    void PlacerPrise(int x, int y);
+    // When that changed where a selected picture is, it counts as one move of `entree`.
+    void PlacerPrise(int x, int y, Entree entree = Entree::Clavier);
 
     // The pointer moved by (dx, dy) and kept within 0..largeur x 0..hauteur of the surface,
     // both ends included.
@@ -72,12 +77,24 @@ public:
     int spriteSelectionne = 0;
     int modeDeplacement = 0; // 0 keyboard only, 1 mouse without buttons, 2 mouse with buttons
 
+    // What the pupil did since the counts were last reset (by the screen at each start): moves
+    // by input kind, selections by a press, scalings that changed the scale. Counting is a few
+    // increments; the clock is read at the first move only.
+    CompteursSeance compteurs;
+    const Horloge* horloge = &HorlogeDuSysteme();
+
 private:
     TSprite& Slot(int s) { return table_[static_cast<size_t>(s)]; }
     void Effacer(const Rectangle32& r);
     void DessinerSprite(int s);
     void RendreTransparent(int s);
     void EtirerFond();
+    void NoterDeplacement(Entree entree) {
+        (entree == Entree::Clavier ? compteurs.deplacementsClavier
+                                   : compteurs.deplacementsSouris)++;
+        if (compteurs.instantPremierDeplacement < 0)
+            compteurs.instantPremierDeplacement = horloge->Millisecondes();
+    }
 
     TableSprites& table_;
     int largeurSurface_;

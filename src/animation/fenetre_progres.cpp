@@ -1,0 +1,218 @@
+#include "animation/fenetre_progres.h"
+
+#include "controls/controles_nommes.h"
+#include "controls/dialogues.h"
+#include "core/journal/journal_seances.h"
+#include "core/journal/tableau_seances.h"
+
+#include <QAbstractTableModel>
+#include <QChart>
+#include <QChartView>
+#include <QDateTimeAxis>
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineSeries>
+#include <QPushButton>
+#include <QSplitter>
+#include <QStandardPaths>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <QValueAxis>
+
+// The sessions as the table shows them; the texts come from the same cells as the export.
+class ModeleSeances final : public QAbstractTableModel {
+public:
+    explicit ModeleSeances(QObject* parent)
+        : QAbstractTableModel(parent)
+        , entetes_(EnTetesSeances()) {}
+
+    void Remplacer(const std::vector<Seance>* seances) {
+        beginResetModel();
+        seances_ = seances;
+        endResetModel();
+    }
+    int rowCount(const QModelIndex& parent) const override {
+        return parent.isValid() || seances_ == nullptr ? 0 : static_cast<int>(seances_->size());
+    }
+    int columnCount(const QModelIndex& parent) const override {
+        return parent.isValid() ? 0 : ColonneSeance::Nombre;
+    }
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (!index.isValid() || seances_ == nullptr)
+            return {};
+        if (role == Qt::TextAlignmentRole)
+            return index.column() <= ColonneSeance::Reductions
+                       ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
+                       : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
+        if (role != Qt::DisplayRole && role != Qt::ToolTipRole)
+            return {};
+        return TexteCellule((*seances_)[static_cast<size_t>(index.row())], index.column());
+    }
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+        if (role != Qt::DisplayRole)
+            return {};
+        if (orientation == Qt::Vertical)
+            return section + 1;
+        return entetes_.value(section);
+    }
+
+private:
+    QStringList entetes_;
+    const std::vector<Seance>* seances_ = nullptr;
+};
+
+TFProgres::TFProgres(JournalSeances& journal, Dialogues& dialogues, QWidget* parent)
+    : QWidget(parent, Qt::Window)
+    , journal_(journal)
+    , dialogues_(dialogues) {
+    setObjectName(QStringLiteral("TFProgres"));
+    setWindowTitle(QStringLiteral("Progrès de l'élève"));
+    resize(960, 640);
+    auto* pile = new QVBoxLayout(this);
+    titre_ = Etiquette(QString(), "LabelEleve", this);
+    QFont grand = titre_->font();
+    grand.setPointSize(grand.pointSize() + 3);
+    grand.setBold(true);
+    titre_->setFont(grand);
+    pile->addWidget(titre_);
+
+    auto* partage = new QSplitter(Qt::Vertical, this);
+    table_ = new QTableView(partage);
+    table_->setObjectName(QStringLiteral("TableSeances"));
+    table_->setAccessibleName(QStringLiteral("Séances de l'élève, de la plus ancienne à la plus "
+                                             "récente"));
+    modele_ = new ModeleSeances(table_);
+    table_->setModel(modele_);
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    // Columns sized on the first rows only: measuring 10 000 rows of text would be slow.
+    table_->horizontalHeader()->setResizeContentsPrecision(50);
+    table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
+    vueGraphique_ = new QChartView(partage);
+    vueGraphique_->setObjectName(QStringLiteral("GraphiqueSeances"));
+    vueGraphique_->setAccessibleName(
+        QStringLiteral("Graphique : durée des séances et délai avant le premier déplacement"));
+    vueGraphique_->setRenderHint(QPainter::Antialiasing);
+    vueGraphique_->setMinimumHeight(240);
+    partage->addWidget(table_);
+    partage->addWidget(vueGraphique_);
+    pile->addWidget(partage, 1);
+
+    auto* bas = new QHBoxLayout;
+    auto* exporter = Bouton(QStringLiteral("Exporter…"), "BoutonExporter", this);
+    exporter->setToolTip(QStringLiteral("Écrire les séances affichées dans un fichier CSV pour "
+                                        "un tableur"));
+    auto* fermer = Bouton(QStringLiteral("Fermer"), "BoutonFermerProgres", this);
+    connect(exporter, &QPushButton::clicked, this, &TFProgres::Exporter);
+    connect(fermer, &QPushButton::clicked, this, &QWidget::close);
+    bas->addWidget(exporter);
+    bas->addStretch(1);
+    bas->addWidget(fermer);
+    pile->addLayout(bas);
+}
+
+TFProgres::~TFProgres() = default;
+
+void TFProgres::Charger(const QString& eleve) {
+    eleve_ = eleve;
+    seances_ = journal_.Seances(eleve);
+    modele_->Remplacer(&seances_);
+    titre_->setText(QStringLiteral("%1 : %2 séance(s)").arg(eleve).arg(seances_.size()));
+    setWindowTitle(QStringLiteral("Progrès de %1").arg(eleve));
+    RemplirGraphique();
+}
+
+void TFProgres::Montrer(const QString& eleve) {
+    Charger(eleve);
+    table_->resizeColumnsToContents();
+    if (!seances_.empty())
+        table_->scrollToBottom();
+    show();
+    raise();
+    activateWindow();
+}
+
+void TFProgres::RemplirGraphique() {
+    auto* duree = new QLineSeries;
+    duree->setName(QStringLiteral("Durée de la séance (min)"));
+    auto* delai = new QLineSeries;
+    delai->setName(QStringLiteral("Délai avant le premier déplacement (s)"));
+    QList<QPointF> points;
+    QList<QPointF> pointsDelai;
+    points.reserve(static_cast<qsizetype>(seances_.size()));
+    double dureeMax = 1.0;
+    double delaiMax = 1.0;
+    for (const Seance& s : seances_) {
+        const auto x = static_cast<double>(s.debut.toMSecsSinceEpoch());
+        const double minutes = static_cast<double>(s.dureeMs) / 60000.0;
+        points.append(QPointF(x, minutes));
+        dureeMax = std::max(dureeMax, minutes);
+        if (s.delaiPremierDeplacementMs) {
+            const double secondes = static_cast<double>(*s.delaiPremierDeplacementMs) / 1000.0;
+            pointsDelai.append(QPointF(x, secondes));
+            delaiMax = std::max(delaiMax, secondes);
+        }
+    }
+    duree->replace(points);
+    delai->replace(pointsDelai);
+    duree->setPointsVisible(points.size() < 200);
+    delai->setPointsVisible(pointsDelai.size() < 200);
+
+    auto* graphique = new QChart;
+    graphique->setLocalizeNumbers(true);
+    graphique->setLocale(QLocale(QLocale::French, QLocale::France));
+    graphique->addSeries(duree);
+    graphique->addSeries(delai);
+    auto* axeTemps = new QDateTimeAxis;
+    axeTemps->setFormat(QStringLiteral("dd/MM/yyyy"));
+    axeTemps->setTitleText(QStringLiteral("Date de la séance"));
+    if (seances_.empty()) {
+        // No dates to show: the axis shows the last week rather than 1970.
+        const QDateTime maintenant = QDateTime::currentDateTime();
+        axeTemps->setRange(maintenant.addDays(-7), maintenant);
+        graphique->setTitle(QStringLiteral("Aucune séance enregistrée pour cet élève"));
+    } else {
+        const QDateTime premier = seances_.front().debut.toLocalTime();
+        const QDateTime dernier = seances_.back().debut.toLocalTime();
+        axeTemps->setRange(premier.addSecs(-3600), dernier.addSecs(3600));
+    }
+    auto* axeDuree = new QValueAxis;
+    axeDuree->setTitleText(QStringLiteral("Durée (min)"));
+    axeDuree->setRange(0, dureeMax * 1.1);
+    axeDuree->setLabelFormat(QStringLiteral("%.1f"));
+    auto* axeDelai = new QValueAxis;
+    axeDelai->setTitleText(QStringLiteral("Délai (s)"));
+    axeDelai->setRange(0, delaiMax * 1.1);
+    axeDelai->setLabelFormat(QStringLiteral("%.1f"));
+    graphique->addAxis(axeTemps, Qt::AlignBottom);
+    graphique->addAxis(axeDuree, Qt::AlignLeft);
+    graphique->addAxis(axeDelai, Qt::AlignRight);
+    duree->attachAxis(axeTemps);
+    duree->attachAxis(axeDuree);
+    delai->attachAxis(axeTemps);
+    delai->attachAxis(axeDelai);
+    graphique->legend()->setAlignment(Qt::AlignBottom);
+    QChart* ancien = vueGraphique_->chart();
+    vueGraphique_->setChart(graphique);
+    delete ancien;
+}
+
+void TFProgres::Exporter() {
+    OptionsFichier options;
+    options.titre = QStringLiteral("Exporter les séances de %1").arg(eleve_);
+    options.dossierInitial = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    options.nomFichier = QStringLiteral("séances %1.csv").arg(eleve_);
+    options.filtre = QStringLiteral("Fichier CSV pour tableur (*.csv)");
+    options.doitExister = false;
+    QString chemin = dialogues_.EnregistrerFichier(this, options);
+    if (chemin.isEmpty())
+        return;
+    if (QFileInfo(chemin).suffix().isEmpty())
+        chemin += QStringLiteral(".csv");
+    const Resultat r = ExporterSeances(seances_, chemin);
+    if (!r.ok)
+        dialogues_.Erreur(this, r.message);
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+class QSqlError;
+
+// The file side of the session log: its mode, its failures in French, a corrupt file kept aside.
+
+// Creates `chemin` readable and writable by its owner only (0600), or takes an existing file
+// back to that mode, before SQLite opens it. Returns the reason of a failure in French
+// ("le dossier n'existe pas", "un dossier porte ce nom" ...), empty on success.
+[[nodiscard]] QString PreparerFichierPrive(const QString& chemin);
+
+// True for an error that says the file is not a readable SQLite database.
+[[nodiscard]] bool EstCorruption(const QSqlError& erreur);
+
+// The reason of an SQLite error for the user, in French where it is a known case.
+[[nodiscard]] QString RaisonSql(const QSqlError& erreur);
+
+// Renames the corrupt log `chemin` to the first free name of chemin.bak, chemin.2.bak,
+// chemin.3.bak ..., its -wal file beside it, and removes its -shm file. Returns the new name,
+// empty when the rename failed (the file is then left as it was).
+[[nodiscard]] QString MettreJournalDeCote(const QString& chemin);

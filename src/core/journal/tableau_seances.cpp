@@ -1,0 +1,105 @@
+#include "core/journal/tableau_seances.h"
+
+#include "core/commun/fichier_atomique.h"
+
+QStringList EnTetesSeances() {
+    return {QStringLiteral("Date"),
+            QStringLiteral("Durée (s)"),
+            QStringLiteral("Délai avant le premier déplacement (s)"),
+            QStringLiteral("Déplacements au clavier"),
+            QStringLiteral("Déplacements à la souris"),
+            QStringLiteral("Sélections"),
+            QStringLiteral("Agrandissements"),
+            QStringLiteral("Réductions"),
+            QStringLiteral("Mode"),
+            QStringLiteral("Fin"),
+            QStringLiteral("Fond"),
+            QStringLiteral("Image 1"),
+            QStringLiteral("Image 2"),
+            QStringLiteral("Image 3")};
+}
+
+QString SecondesDecimales(qint64 ms) {
+    const qint64 absolu = ms < 0 ? -ms : ms;
+    return QStringLiteral("%1%2,%3")
+        .arg(ms < 0 ? QStringLiteral("-") : QString())
+        .arg(absolu / 1000)
+        .arg(absolu % 1000, 3, 10, QLatin1Char('0'));
+}
+
+QString TexteCellule(const Seance& s, int colonne) {
+    const CompteursSeance& c = s.compteurs;
+    switch (colonne) {
+    case ColonneSeance::Date:
+        return s.debut.toLocalTime().toString(QStringLiteral("dd/MM/yyyy HH:mm"));
+    case ColonneSeance::Duree:
+        return SecondesDecimales(s.dureeMs);
+    case ColonneSeance::Delai:
+        return s.delaiPremierDeplacementMs ? SecondesDecimales(*s.delaiPremierDeplacementMs)
+                                           : QString();
+    case ColonneSeance::Clavier:
+        return QString::number(c.deplacementsClavier);
+    case ColonneSeance::Souris:
+        return QString::number(c.deplacementsSouris);
+    case ColonneSeance::Selections:
+        return QString::number(c.selections);
+    case ColonneSeance::Agrandissements:
+        return QString::number(c.agrandissements);
+    case ColonneSeance::Reductions:
+        return QString::number(c.reductions);
+    case ColonneSeance::Mode:
+        return s.mode;
+    case ColonneSeance::Fin:
+        return s.fin.isEmpty() ? QStringLiteral("en cours") : s.fin;
+    case ColonneSeance::Fond:
+        return s.fond;
+    case ColonneSeance::Image1:
+    case ColonneSeance::Image2:
+    case ColonneSeance::Image3:
+        return s.images[static_cast<size_t>(colonne - ColonneSeance::Image1)];
+    default:
+        return {};
+    }
+}
+
+namespace {
+void AjouterChamp(QString& ligne, const QString& champ) {
+    const bool citer = champ.contains(QLatin1Char(';')) || champ.contains(QLatin1Char('"')) ||
+                       champ.contains(QLatin1Char('\n')) || champ.contains(QLatin1Char('\r'));
+    if (!citer) {
+        ligne += champ;
+        return;
+    }
+    ligne += QLatin1Char('"');
+    ligne += QString(champ).replace(QLatin1String("\""), QLatin1String("\"\""));
+    ligne += QLatin1Char('"');
+}
+
+void AjouterLigne(QByteArray& csv, const QStringList& champs) {
+    QString ligne;
+    for (qsizetype i = 0; i < champs.size(); ++i) {
+        if (i > 0)
+            ligne += QLatin1Char(';');
+        AjouterChamp(ligne, champs[i]);
+    }
+    ligne += QLatin1String("\r\n");
+    csv += ligne.toUtf8();
+}
+} // namespace
+
+QByteArray CsvSeances(const std::vector<Seance>& seances) {
+    QByteArray csv("\xEF\xBB\xBF");
+    AjouterLigne(csv, EnTetesSeances());
+    QStringList champs;
+    for (const Seance& s : seances) {
+        champs.clear();
+        for (int c = 0; c < ColonneSeance::Nombre; ++c)
+            champs << TexteCellule(s, c);
+        AjouterLigne(csv, champs);
+    }
+    return csv;
+}
+
+Resultat ExporterSeances(const std::vector<Seance>& seances, const QString& chemin) {
+    return EcrireFichierEntier(CsvSeances(seances), chemin);
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "core/commun/resultat.h"
+#include "core/journal/seance.h"
+
+#include <QByteArray>
+#include <QStringList>
+
+#include <vector>
+
+// The sessions as a table of French texts: the columns of the progress window and of the
+// spreadsheet export, in this order.
+namespace ColonneSeance {
+enum : int {
+    Date,
+    Duree,
+    Delai,
+    Clavier,
+    Souris,
+    Selections,
+    Agrandissements,
+    Reductions,
+    Mode,
+    Fin,
+    Fond,
+    Image1,
+    Image2,
+    Image3,
+    Nombre
+};
+}
+
+// The French headers of the columns.
+[[nodiscard]] QStringList EnTetesSeances();
+
+// The text of one cell: dates as "JJ/MM/AAAA HH:MM" in local time, durations in seconds with a
+// decimal comma and three decimals ("12,345"), an empty delay when the pupil never moved.
+[[nodiscard]] QString TexteCellule(const Seance& seance, int colonne);
+
+// Milliseconds as seconds with a decimal comma: 12345 gives "12,345", -5 gives "-0,005".
+[[nodiscard]] QString SecondesDecimales(qint64 ms);
+
+// The sessions as a CSV file that French spreadsheets open directly: UTF-8 with a byte-order
+// mark, ";" between fields, CRLF line ends, the headers first. A field holding ";", a quote
+// or a line break is quoted, its quotes doubled.
+[[nodiscard]] QByteArray CsvSeances(const std::vector<Seance>& seances);
+
+// Writes CsvSeances to `chemin` through the whole-file writer.
+[[nodiscard]] Resultat ExporterSeances(const std::vector<Seance>& seances, const QString& chemin);

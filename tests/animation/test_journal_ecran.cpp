@@ -1,0 +1,212 @@
+// Scripted sessions through the real animation screen, recorded in a real log with a clock the
+// test moves: each showing gives one row with exactly the counts of what the pupil did.
+#include "animation/ecran_animation.h"
+#include "core/fichiers/lecture_image.h"
+#include "core/journal/journal_seances.h"
+#include "horloge_factice.h"
+#include "programme_test.h"
+
+#include <QCoreApplication>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+class PointeurFactice final : public PointeurSysteme {
+public:
+    QPoint position;
+    QPoint Position() const override { return position; }
+    void Placer(QPoint p) override { position = p; }
+};
+
+struct Seances {
+    DossierProgramme programme;
+    TableSprites sprites;
+    ChargeurImages chargeur{programme.chemins.fichierSpriteGris};
+    PointeurFactice pointeur;
+    HorlogeFactice horloge;
+    JournalSeances journal{horloge};
+    std::unique_ptr<TFEcran> ecran;
+
+    Seances() {
+        EXPECT_EQ(journal.Ouvrir(FichierJournal(programme.chemins)), QString());
+        ecran =
+            std::make_unique<TFEcran>(sprites, programme.chemins, chargeur, &pointeur, &journal);
+        sprites[0].fichier = QStringLiteral("Pictures/Fond2.jpg");
+        for (int s = 1; s <= 3; ++s)
+            sprites[static_cast<size_t>(s)].fichier =
+                QStringLiteral("Pictures/Sprite%1.bmp").arg(s);
+    }
+    // Shows the screen for `eleve` and brings it to its design size (330 x 212).
+    void Demarrer(int mode, const QString& eleve = QStringLiteral("Ana")) {
+        ecran->Demarrer(mode, eleve);
+        ecran->setWindowState(Qt::WindowNoState);
+        ecran->resize(330, 212);
+        QTRY_COMPARE(ecran->size(), QSize(330, 212));
+        QCoreApplication::processEvents();
+    }
+    // A press and release where the pointer already stands (moved there first).
+    void Appui(QPoint p) {
+        QTest::mouseMove(ecran.get(), p);
+        QTest::mouseClick(ecran.get(), Qt::LeftButton, {}, p);
+    }
+    void Touche(Qt::Key k) { QTest::keyClick(ecran.get(), k); }
+};
+
+// The columns a row is compared on.
+QString Ligne(const Seance& s) {
+    const CompteursSeance& c = s.compteurs;
+    return QStringLiteral("%1 %2ms mode %3 clavier %4 souris %5 sélections %6 +%7 -%8 délai %9 "
+                          "fin %10")
+        .arg(s.eleve)
+        .arg(s.dureeMs)
+        .arg(s.mode)
+        .arg(c.deplacementsClavier)
+        .arg(c.deplacementsSouris)
+        .arg(c.selections)
+        .arg(c.agrandissements)
+        .arg(c.reductions)
+        .arg(s.delaiPremierDeplacementMs ? QString::number(*s.delaiPremierDeplacementMs)
+                                         : QStringLiteral("aucun"))
+        .arg(s.fin);
+}
+} // namespace
+
+TEST(JournalEcran, UneLigneParSeanceAvecLesComptes) {
+    const struct {
+        const char* cas;
+        std::function<void(Seances&)> script;
+        QStringList lignes;
+    } cas[] = {
+        {"aucun déplacement",
+         [](Seances& t) {
+             t.Demarrer(2);
+             t.horloge.Avancer(3000);
+             t.Touche(Qt::Key_P);
+         },
+         {"Ana 3000ms mode S clavier 0 souris 0 sélections 0 +0 -0 délai aucun fin P"}},
+        {"cinq déplacements au clavier",
+         [](Seances& t) {
+             t.Demarrer(2);
+             t.Appui(QPoint(20, 15)); // selects the front picture, held at (20, 15)
+             t.pointeur.position = QPoint(20, 15);
+             t.Touche(Qt::Key_C); // keyboard only: the picture stays under the pointer
+             t.horloge.Avancer(1234);
+             for (int i = 0; i < 5; ++i) {
+                 t.Touche(Qt::Key_Right);
+                 t.horloge.Avancer(100);
+             }
+             t.Touche(Qt::Key_P);
+         },
+         {"Ana 1734ms mode C clavier 5 souris 0 sélections 1 +0 -0 délai 1234 fin P"}},
+        {"trois glissés à la souris",
+         [](Seances& t) {
+             t.Demarrer(2);
+             QPoint p(20, 15);
+             for (int i = 0; i < 3; ++i) {
+                 t.Appui(p); // selects
+                 t.horloge.Avancer(i == 0 ? 800 : 50);
+                 p += QPoint(30, 20);
+                 QTest::mouseMove(t.ecran.get(), p); // one move
+                 t.Appui(p);                         // deselects where it now stands
+             }
+             t.Touche(Qt::Key_P);
+         },
+         {"Ana 900ms mode S clavier 0 souris 3 sélections 3 +0 -0 délai 800 fin P"}},
+        {"agrandir et réduire",
+         [](Seances& t) {
+             t.Demarrer(2);
+             t.Appui(QPoint(20, 15));
+             t.Touche(Qt::Key_Plus);
+             t.Touche(Qt::Key_Plus);
+             t.Touche(Qt::Key_Minus);
+             t.horloge.Avancer(10);
+             t.Touche(Qt::Key_P);
+         },
+         {"Ana 10ms mode S clavier 0 souris 0 sélections 1 +2 -1 délai aucun fin P"}},
+        {"quitter par P et recommencer",
+         [](Seances& t) {
+             t.Demarrer(0);
+             t.horloge.Avancer(500);
+             t.Touche(Qt::Key_P);
+             t.horloge.Avancer(60000); // in the settings window: not a session
+             t.Demarrer(1);
+             t.horloge.Avancer(700);
+             t.Touche(Qt::Key_P);
+         },
+         {"Ana 500ms mode C clavier 0 souris 0 sélections 0 +0 -0 délai aucun fin P",
+          "Ana 700ms mode B clavier 0 souris 0 sélections 0 +0 -0 délai aucun fin P"}},
+        {"recommencer sans quitter, pour un autre élève",
+         [](Seances& t) {
+             t.Demarrer(2);
+             t.Appui(QPoint(20, 15));
+             t.horloge.Avancer(200);
+             t.Demarrer(2);
+             t.horloge.Avancer(300);
+             t.Demarrer(2, QStringLiteral("Bob"));
+             t.horloge.Avancer(400);
+             t.ecran->TerminerSeance(FinSeance::fermeture);
+         },
+         {"Ana 200ms mode S clavier 0 souris 0 sélections 1 +0 -0 délai aucun fin relance",
+          "Ana 300ms mode S clavier 0 souris 0 sélections 0 +0 -0 délai aucun fin autre élève",
+          "Bob 400ms mode S clavier 0 souris 0 sélections 0 +0 -0 délai aucun fin fermeture"}},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.cas);
+        Seances t;
+        c.script(t);
+        QStringList lignes;
+        for (const QString& eleve : {QStringLiteral("Ana"), QStringLiteral("Bob")})
+            for (const Seance& s : t.journal.Seances(eleve))
+                lignes << Ligne(s);
+        EXPECT_EQ(lignes, c.lignes);
+        EXPECT_FALSE(t.journal.seanceOuverte());
+    }
+}
+
+// Moves made once the session has ended (the screen stays behind the settings window after P)
+// are not added to any row; closing the screen's window ends the session.
+TEST(JournalEcran, ApresPRienNEstCompteEtFermerLEcranTermine) {
+    Seances t;
+    t.Demarrer(2);
+    t.Appui(QPoint(20, 15));
+    t.Touche(Qt::Key_P);
+    QTest::mouseMove(t.ecran.get(), QPoint(100, 100));
+    t.Demarrer(2);
+    t.horloge.Avancer(40);
+    t.ecran->close();
+    const std::vector<Seance> seances = t.journal.Seances(QStringLiteral("Ana"));
+    ASSERT_EQ(seances.size(), 2u);
+    EXPECT_EQ(seances[0].compteurs.Deplacements(), 0);
+    EXPECT_EQ(seances[1].compteurs.Deplacements(), 0);
+    EXPECT_EQ(seances[1].fin, FinSeance::ecranFerme);
+    EXPECT_EQ(seances[1].dureeMs, 40);
+}
+
+// During a session a timer writes its counts so far, so that a killed program loses only the
+// last seconds: the row is there, still open, with the moves made until then.
+TEST(JournalEcran, EnregistrementEnCoursDeSeance) {
+    Seances t;
+    auto* minuterie = t.ecran->findChild<QTimer*>(QStringLiteral("MinuterieJournal"));
+    ASSERT_NE(minuterie, nullptr);
+    EXPECT_FALSE(minuterie->isActive());
+    t.Demarrer(2);
+    EXPECT_TRUE(minuterie->isActive());
+    EXPECT_EQ(minuterie->interval(), TFEcran::intervalleEnregistrementMs);
+    t.Appui(QPoint(20, 15));
+    t.horloge.Avancer(300);
+    QTest::mouseMove(t.ecran.get(), QPoint(60, 40));
+    QTest::mouseMove(t.ecran.get(), QPoint(80, 40));
+    t.horloge.Avancer(5000);
+    t.ecran->EnregistrerSeanceEnCours(); // what the timer does
+    std::vector<Seance> seances = t.journal.Seances(QStringLiteral("Ana"));
+    ASSERT_EQ(seances.size(), 1u);
+    EXPECT_EQ(Ligne(seances[0]),
+              QStringLiteral("Ana 5300ms mode S clavier 0 souris 2 sélections 1 +0 -0 délai 300 "
+                             "fin "));
+    t.Touche(Qt::Key_P);
+    EXPECT_FALSE(minuterie->isActive());
+}

@@ -1,0 +1,191 @@
+// The pupil's sessions from the main window: the progress window, its export, and what a
+// rename or a removal of the pupil does to their sessions.
+#include "animation/fenetre_principale.h"
+#include "animation/fenetre_progres.h"
+#include "core/journal/journal_seances.h"
+#include "core/journal/tableau_seances.h"
+#include "dialogues_factices.h"
+#include "fichiers_test.h"
+#include "programme_test.h"
+
+#include <QAbstractItemView>
+#include <QChart>
+#include <QChartView>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+struct Principale {
+    DossierProgramme programme;
+    ListeEleves eleves;
+    TableSprites sprites;
+    DialoguesFactices dialogues;
+    JournalSeances journal;
+    std::unique_ptr<TFParametres> fenetre;
+    std::unique_ptr<TFProgres> progres;
+
+    explicit Principale(const QByteArray& liste = "Ana\r\nBob\r\nCleo\r\n")
+        : programme(liste) {
+        EXPECT_EQ(journal.Ouvrir(FichierJournal(programme.chemins)), QString());
+        fenetre =
+            std::make_unique<TFParametres>(eleves, sprites, programme.chemins, dialogues, &journal);
+        progres = std::make_unique<TFProgres>(journal, dialogues);
+        QObject::connect(fenetre.get(), &TFParametres::progresDemande, progres.get(),
+                         &TFProgres::Montrer);
+        fenetre->show();
+    }
+    // `n` sessions of `eleve`, one a day from 1 March 2026, the newest written first.
+    void Ajouter(const QString& eleve, int n) {
+        for (int i = n - 1; i >= 0; --i) {
+            Seance s;
+            s.eleve = eleve;
+            s.debut = QDateTime(QDate(2026, 3, 1 + i), QTime(10, 0));
+            s.dureeMs = 60000 * (i + 1);
+            if (i > 0)
+                s.delaiPremierDeplacementMs = 1000 * i;
+            s.fin = FinSeance::toucheP;
+            ASSERT_GT(journal.AjouterSeance(s), 0);
+        }
+    }
+    template <class T> T* controle(QWidget& w, const char* nom) {
+        T* c = w.findChild<T*>(QLatin1String(nom));
+        EXPECT_NE(c, nullptr) << nom;
+        return c;
+    }
+    void Cliquer(QWidget& w, const char* bouton) {
+        QTest::mouseClick(controle<QPushButton>(w, bouton), Qt::LeftButton);
+    }
+    void Choisir(int i) { controle<QComboBox>(*fenetre, "ComboBoxEleves")->setCurrentIndex(i); }
+};
+} // namespace
+
+TEST(Progres, RenommerGardeLesSeances) {
+    Principale p;
+    p.Ajouter(QStringLiteral("Ana"), 2);
+    p.Ajouter(QStringLiteral("Bob"), 1);
+    p.Choisir(0);
+    auto* nom = p.controle<QLineEdit>(*p.fenetre, "EditNom");
+    nom->setText(QStringLiteral("  Anaïs "));
+    p.Cliquer(*p.fenetre, "BoutonRemplacer");
+    EXPECT_EQ(p.journal.NombreSeances(QStringLiteral("Ana")), 0);
+    EXPECT_EQ(p.journal.NombreSeances(QStringLiteral("Anaïs")), 2);
+    EXPECT_EQ(p.journal.NombreSeances(QStringLiteral("Bob")), 1);
+}
+
+// Removing a pupil asks, after the removal itself, whether their sessions go too; Enter keeps
+// them; a pupil without sessions is not asked.
+TEST(Progres, RetirerDemandePourLesSeances) {
+    const struct {
+        const char* cas;
+        int seances;
+        std::vector<bool> reponses; // to the removal, then to the sessions
+        int questions;
+        int restantes;
+        QByteArray liste = "Ana\r\nBob\r\nCleo\r\n";
+    } cas[] = {
+        {"séances retirées aussi", 3, {true, true}, 2, 0},
+        {"séances gardées", 3, {true, false}, 2, 3},
+        {"élève gardé", 3, {false}, 1, 3},
+        {"aucune séance", 0, {true}, 1, 0},
+        // The other Bob keeps the sessions of the name.
+        {"homonyme", 3, {true}, 1, 3, "Ana\r\nBob\r\nBob\r\nCleo\r\n"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.cas);
+        Principale p(c.liste);
+        p.Ajouter(QStringLiteral("Bob"), c.seances);
+        p.Ajouter(QStringLiteral("Cleo"), 1);
+        p.Choisir(1);
+        for (bool r : c.reponses)
+            p.dialogues.reponsesQuestion.push_back(r);
+        p.Cliquer(*p.fenetre, "BoutonRetirer");
+        ASSERT_EQ(p.dialogues.questionsPosees.size(), c.questions);
+        if (c.questions == 2) {
+            EXPECT_EQ(p.dialogues.questionsPosees[1],
+                      QStringLiteral("Retirer aussi du journal les 3 séance(s) enregistrée(s) "
+                                     "de « Bob » ?"));
+            EXPECT_EQ(p.dialogues.defautsQuestions[1], Dialogues::ReponseParDefaut::Non);
+        }
+        EXPECT_EQ(p.journal.NombreSeances(QStringLiteral("Bob")), c.restantes);
+        EXPECT_EQ(p.journal.NombreSeances(QStringLiteral("Cleo")), 1);
+    }
+}
+
+// "Progrès de l'élève…" shows the selected pupil's sessions in date order, with French headers,
+// and both curves of the chart; with no pupil selected it says so.
+TEST(Progres, FenetreDeLEleveChoisi) {
+    Principale p;
+    p.Ajouter(QStringLiteral("Bob"), 3);
+    p.Ajouter(QStringLiteral("Ana"), 1);
+    auto* bouton = p.controle<QPushButton>(*p.fenetre, "BoutonProgres");
+    EXPECT_FALSE(bouton->accessibleName().isEmpty());
+    EXPECT_FALSE(bouton->toolTip().isEmpty());
+    p.Cliquer(*p.fenetre, "BoutonProgres");
+    EXPECT_EQ(p.dialogues.textes(),
+              QStringList{QStringLiteral("Choisissez d'abord un élève dans la liste.")});
+    EXPECT_FALSE(p.progres->isVisible());
+
+    p.Choisir(1);
+    p.Cliquer(*p.fenetre, "BoutonProgres");
+    ASSERT_TRUE(p.progres->isVisible());
+    auto* table = p.controle<QTableView>(*p.progres, "TableSeances");
+    const QAbstractItemModel* modele = table->model();
+    ASSERT_EQ(modele->rowCount(), 3);
+    QStringList entetes;
+    for (int c = 0; c < modele->columnCount(); ++c)
+        entetes << modele->headerData(c, Qt::Horizontal).toString();
+    EXPECT_EQ(entetes, EnTetesSeances());
+    QStringList dates;
+    QStringList durees;
+    for (int r = 0; r < 3; ++r) {
+        dates << modele->index(r, ColonneSeance::Date).data().toString();
+        durees << modele->index(r, ColonneSeance::Duree).data().toString();
+    }
+    EXPECT_EQ(dates, (QStringList{"01/03/2026 10:00", "02/03/2026 10:00", "03/03/2026 10:00"}));
+    EXPECT_EQ(durees, (QStringList{"60,000", "120,000", "180,000"}));
+    EXPECT_EQ(modele->index(0, ColonneSeance::Delai).data().toString(), QString());
+
+    QChart* graphique = p.controle<QChartView>(*p.progres, "GraphiqueSeances")->chart();
+    ASSERT_EQ(graphique->series().size(), 2);
+    auto* duree = qobject_cast<QLineSeries*>(graphique->series()[0]);
+    auto* delai = qobject_cast<QLineSeries*>(graphique->series()[1]);
+    ASSERT_TRUE(duree && delai);
+    EXPECT_EQ(duree->count(), 3);
+    EXPECT_DOUBLE_EQ(duree->at(2).y(), 3.0); // minutes
+    EXPECT_EQ(delai->count(), 2);            // the first session has no move
+    EXPECT_DOUBLE_EQ(delai->at(1).y(), 2.0); // seconds
+}
+
+// "Exporter…" writes the sessions shown, adding ".csv" to a name typed without it; a cancel
+// writes nothing; a file that cannot be written is told by name.
+TEST(Progres, Exporter) {
+    Principale p;
+    p.Ajouter(QStringLiteral("Bob"), 2);
+    p.progres->Montrer(QStringLiteral("Bob"));
+    const QString dossier = p.programme.dossier.path();
+
+    p.dialogues.reponsesFichier.push_back(dossier + QStringLiteral("/bob"));
+    p.Cliquer(*p.progres, "BoutonExporter");
+    EXPECT_EQ(LireOctets(dossier + QStringLiteral("/bob.csv")),
+              CsvSeances(p.journal.Seances(QStringLiteral("Bob"))));
+    ASSERT_EQ(p.dialogues.fichiersDemandes.size(), 1u);
+    EXPECT_TRUE(p.dialogues.fichiersDemandes[0].filtre.contains(QStringLiteral("*.csv")));
+
+    const QStringList avant = ListerDossier(dossier);
+    p.dialogues.reponsesFichier.push_back(QString());
+    p.Cliquer(*p.progres, "BoutonExporter");
+    EXPECT_EQ(ListerDossier(dossier), avant);
+
+    const QString impossible = dossier + QStringLiteral("/absent/bob.csv");
+    p.dialogues.reponsesFichier.push_back(impossible);
+    p.Cliquer(*p.progres, "BoutonExporter");
+    EXPECT_EQ(p.dialogues.textes(),
+              QStringList{QStringLiteral("Impossible de créer le fichier ") + impossible});
+}

@@ -1,0 +1,325 @@
+#include "core/journal/journal_seances.h"
+#include "fichiers_test.h"
+#include "horloge_factice.h"
+
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+// A log file in a temporary folder, read back through a connection of the test's own.
+struct Dossier {
+    QTemporaryDir dossier;
+    QString chemin = dossier.filePath(QStringLiteral("journal.sqlite"));
+};
+
+// Runs `sql` on `chemin` through a connection of its own; every row, its columns joined by
+// "|" (NULL as "∅").
+QStringList Lignes(const QString& chemin, const QString& sql) {
+    QStringList lignes;
+    {
+        QSqlDatabase base =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("verification"));
+        base.setDatabaseName(chemin);
+        EXPECT_TRUE(base.open());
+        QSqlQuery q(base);
+        EXPECT_TRUE(q.exec(sql)) << q.lastError().text().toStdString();
+        while (q.next()) {
+            QStringList champs;
+            for (int i = 0; i < q.record().count(); ++i)
+                champs << (q.value(i).isNull() ? QStringLiteral("∅") : q.value(i).toString());
+            lignes << champs.join(QLatin1Char('|'));
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("verification"));
+    return lignes;
+}
+
+int Mode(const QString& chemin) {
+    struct stat etat {};
+    if (::stat(QFile::encodeName(chemin).constData(), &etat) != 0)
+        return -1;
+    return static_cast<int>(etat.st_mode & 0777);
+}
+
+// The offset of a local time as ISO 8601 writes it: 3600 gives "+01:00", -18000 "-05:00".
+QString Decalage(int secondes) {
+    const int minutes = std::abs(secondes) / 60;
+    return QString::asprintf("%c%02d:%02d", secondes < 0 ? '-' : '+', minutes / 60, minutes % 60);
+}
+
+const std::array<QString, 3> images = {QStringLiteral("Pictures/a.bmp"),
+                                       QStringLiteral("Pictures/b.bmp"),
+                                       QStringLiteral("/home/x/c;d.bmp")};
+} // namespace
+
+// A new log: readable by its owner only, WAL files included; the schema version written; the
+// columns kept for switch and gaze access present and at 0.
+TEST(JournalSeances, NouveauFichierPriveEtVersionne) {
+    Dossier d;
+    HorlogeFactice horloge;
+    JournalSeances journal(horloge);
+    ASSERT_EQ(journal.Ouvrir(d.chemin), QString());
+    ASSERT_TRUE(journal.enService());
+    journal.CommencerSeance(QStringLiteral("Zoé"), QStringLiteral("Pictures/Fond2.jpg"), images, 1);
+    EXPECT_EQ(Mode(d.chemin), 0600);
+    ASSERT_TRUE(QFileInfo::exists(d.chemin + QStringLiteral("-wal")));
+    EXPECT_EQ(Mode(d.chemin + QStringLiteral("-wal")), 0600);
+    EXPECT_EQ(Mode(d.chemin + QStringLiteral("-shm")), 0600);
+    EXPECT_EQ(Lignes(d.chemin, QStringLiteral("PRAGMA user_version")), QStringList{"1"});
+    EXPECT_EQ(Lignes(d.chemin, QStringLiteral("PRAGMA journal_mode")), QStringList{"wal"});
+    EXPECT_EQ(Lignes(d.chemin, QStringLiteral("SELECT eleve, debut, fond, image1, image3, mode, "
+                                              "deplacements_contacteur, deplacements_regard, "
+                                              "delai_premier_deplacement_ms, fin FROM seances")),
+              QStringList{QStringLiteral("Zoé|2026-03-04T09:30:00.000%1|Pictures/Fond2.jpg|"
+                                         "Pictures/a.bmp|/home/x/c;d.bmp|B|0|0|∅|∅")
+                              .arg(Decalage(horloge.maintenant.offsetFromUtc()))});
+}
+
+// An existing log opened by a wider mode is taken back to 0600.
+TEST(JournalSeances, FichierExistantRamene) {
+    Dossier d;
+    {
+        JournalSeances journal;
+        ASSERT_EQ(journal.Ouvrir(d.chemin), QString());
+    }
+    ASSERT_EQ(::chmod(QFile::encodeName(d.chemin).constData(), 0644), 0);
+    JournalSeances journal;
+    ASSERT_EQ(journal.Ouvrir(d.chemin), QString());
+    EXPECT_EQ(Mode(d.chemin), 0600);
+}
+
+// One session from start to end: its duration and delay come from the clock; a checkpoint
+// writes the counts without ending it; starting again ends it as "relance".
+TEST(JournalSeances, DureeDelaiPointsDEtapeEtRelance) {
+    Dossier d;
+    HorlogeFactice horloge;
+    JournalSeances journal(horloge);
+    ASSERT_EQ(journal.Ouvrir(d.chemin), QString());
+    journal.CommencerSeance(QStringLiteral("Ana"), {}, images, 2);
+    const qint64 debut = horloge.ms;
+    CompteursSeance c;
+    c.deplacementsSouris = 4;
+    c.selections = 2;
+    c.instantPremierDeplacement = debut + 1500;
+    horloge.Avancer(6000);
+    journal.EnregistrerSeance(c, 2);
+    const QString sql = QStringLiteral(
+        "SELECT eleve, duree_ms, mode, deplacements_clavier, deplacements_souris, selections, "
+        "agrandissements, reductions, delai_premier_deplacement_ms, fin FROM seances ORDER BY id");
+    EXPECT_EQ(Lignes(d.chemin, sql), QStringList{"Ana|6000|S|0|4|2|0|0|1500|∅"});
+    c.deplacementsClavier = 3;
+    c.agrandissements = 1;
+    c.reductions = 2;
+    horloge.Avancer(1000);
+    journal.TerminerSeance(c, 0, FinSeance::toucheP);
+    EXPECT_FALSE(journal.seanceOuverte());
+    journal.TerminerSeance(c, 0, FinSeance::fermeture); // none open: nothing
+    journal.CommencerSeance(QStringLiteral("Ana"), {}, images, 0);
+    horloge.Avancer(250);
+    journal.CommencerSeance(QStringLiteral("Bob"), {}, images, 0);
+    EXPECT_EQ(Lignes(d.chemin, sql),
+              (QStringList{"Ana|7000|C|3|4|2|1|2|1500|P", "Ana|250|C|0|0|0|0|0|∅|relance",
+                           "Bob|0|C|0|0|0|0|0|∅|∅"}));
+}
+
+// A session left open by a run that ended without closing it is found at the next opening and
+// closed as "interrompue", with the counts it last wrote.
+TEST(JournalSeances, SeanceOuverteFermeeAuDemarrageSuivant) {
+    Dossier d;
+    HorlogeFactice horloge;
+    {
+        JournalSeances journal(horloge);
+        ASSERT_EQ(journal.Ouvrir(d.chemin), QString());
+        journal.CommencerSeance(QStringLiteral("Ana"), {}, images, 0);
+        CompteursSeance c;
+        c.deplacementsClavier = 7;
+        horloge.Avancer(5000);
+        journal.EnregistrerSeance(c, 0);
+        // The run "dies" here: its destructor closes the connection but never ends the session.
+    }
+    JournalSeances journal(horloge);
+    ASSERT_EQ(journal.Ouvrir(d.chemin), QString());
+    const std::vector<Seance> seances = journal.Seances(QStringLiteral("Ana"));
+    ASSERT_EQ(seances.size(), 1u);
+    EXPECT_EQ(seances[0].fin, FinSeance::interrompue);
+    EXPECT_EQ(seances[0].dureeMs, 5000);
+    EXPECT_EQ(seances[0].compteurs.deplacementsClavier, 7);
+}
+
+// Files that are not a readable log are kept aside under a free name, and a new log starts
+// there; the message names the file, the reason and the copy.
+TEST(JournalSeances, FichierCorrompuMisDeCote) {
+    const struct {
+        const char* cas;
+        QByteArray contenu;
+    } cas[] = {
+        {"texte", QByteArray("ceci n'est pas une base de données\n").repeated(200)},
+        {"en-tête sans pages", QByteArray("SQLite format 3\0", 16) + QByteArray(84, '\x01')},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.cas);
+        Dossier d;
+        EcrireOctets(d.chemin, c.contenu);
+        EcrireOctets(d.chemin + QStringLiteral(".bak"), "une copie plus ancienne");
+        JournalSeances journal;
+        const QString message = journal.Ouvrir(d.chemin);
+        const QString copie = d.chemin + QStringLiteral(".2.bak");
+        EXPECT_TRUE(message.contains(d.chemin)) << message.toStdString();
+        EXPECT_TRUE(message.contains(copie)) << message.toStdString();
+        EXPECT_TRUE(message.contains(QStringLiteral("illisible"))) << message.toStdString();
+        EXPECT_EQ(LireOctets(copie), c.contenu);
+        EXPECT_EQ(LireOctets(d.chemin + QStringLiteral(".bak")), "une copie plus ancienne");
+        ASSERT_TRUE(journal.enService());
+        journal.CommencerSeance(QStringLiteral("Ana"), {}, images, 0);
+        EXPECT_EQ(journal.NombreSeances(QStringLiteral("Ana")), 1);
+        EXPECT_EQ(Mode(d.chemin), 0600);
+    }
+}
+
+// A log that cannot be opened: one message naming the file and the reason, nothing written,
+// and every later call does nothing.
+TEST(JournalSeances, JournalImpossibleHorsService) {
+    const struct {
+        const char* cas;
+        std::function<QString(const QString& dossier)> preparer; // the log's path
+        const char* raison;
+    } cas[] = {
+        {"dossier absent",
+         [](const QString& dossier) { return dossier + QStringLiteral("/absent/journal.sqlite"); },
+         "le dossier n'existe pas"},
+        {"un dossier à sa place",
+         [](const QString& dossier) {
+             QDir(dossier).mkpath(QStringLiteral("journal.sqlite"));
+             return dossier + QStringLiteral("/journal.sqlite");
+         },
+         "un dossier porte ce nom"},
+        {"schéma plus récent",
+         [](const QString& dossier) {
+             const QString chemin = dossier + QStringLiteral("/journal.sqlite");
+             Lignes(chemin, QStringLiteral("PRAGMA user_version = 7"));
+             return chemin;
+         },
+         "plus récente"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.cas);
+        QTemporaryDir dossier;
+        const QString chemin = c.preparer(dossier.path());
+        const QStringList avant = ListerDossier(dossier.path());
+        JournalSeances journal;
+        int signalements = 0;
+        journal.SurErreur([&](const QString&) { ++signalements; });
+        const QString message = journal.Ouvrir(chemin);
+        EXPECT_TRUE(message.startsWith(QStringLiteral("Le journal des séances ") + chemin +
+                                       QStringLiteral(" ne peut pas être ouvert")))
+            << message.toStdString();
+        EXPECT_TRUE(message.contains(QString::fromUtf8(c.raison))) << message.toStdString();
+        EXPECT_FALSE(journal.enService());
+        journal.CommencerSeance(QStringLiteral("Ana"), {}, images, 0);
+        journal.TerminerSeance({}, 0, FinSeance::toucheP);
+        EXPECT_TRUE(journal.Seances(QStringLiteral("Ana")).empty());
+        EXPECT_EQ(signalements, 0);
+        EXPECT_EQ(ListerDossier(dossier.path()), avant);
+    }
+}
+
+// A folder the user cannot write (for an account other than root, which writes anyway).
+TEST(JournalSeances, DossierEnLectureSeule) {
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root écrit dans un dossier en lecture seule";
+    QTemporaryDir dossier;
+    ASSERT_EQ(::chmod(QFile::encodeName(dossier.path()).constData(), 0500), 0);
+    JournalSeances journal;
+    const QString message = journal.Ouvrir(dossier.filePath(QStringLiteral("journal.sqlite")));
+    ::chmod(QFile::encodeName(dossier.path()).constData(), 0700);
+    EXPECT_TRUE(message.contains(QStringLiteral("lecture seule"))) << message.toStdString();
+    EXPECT_FALSE(journal.enService());
+}
+
+// Another process holding the file past the wait: the write fails, the user is told once, and
+// the log stops writing; the file stays readable.
+TEST(JournalSeances, EcritureBloqueeUnSeulMessage) {
+    Dossier d;
+    JournalSeances journal;
+    journal.ChoisirDelaiOccupe(50);
+    ASSERT_EQ(journal.Ouvrir(d.chemin), QString());
+    QStringList messages;
+    journal.SurErreur([&](const QString& m) { messages << m; });
+    journal.CommencerSeance(QStringLiteral("Ana"), {}, images, 0);
+    {
+        QSqlDatabase autre =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("autre"));
+        autre.setDatabaseName(d.chemin);
+        ASSERT_TRUE(autre.open());
+        QSqlQuery q(autre);
+        ASSERT_TRUE(q.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+        journal.TerminerSeance({}, 0, FinSeance::toucheP);
+        journal.CommencerSeance(QStringLiteral("Ana"), {}, images, 0);
+        ASSERT_TRUE(q.exec(QStringLiteral("COMMIT")));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("autre"));
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith(QStringLiteral("Le journal des séances ") + d.chemin +
+                                       QStringLiteral(" ne peut pas être écrit")))
+        << messages[0].toStdString();
+    EXPECT_FALSE(journal.enService());
+    EXPECT_EQ(Lignes(d.chemin, QStringLiteral("PRAGMA integrity_check")), QStringList{"ok"});
+    EXPECT_EQ(Lignes(d.chemin, QStringLiteral("SELECT COUNT(*) FROM seances")), QStringList{"1"});
+}
+
+// Renaming moves every session of the pupil to the new name, the open one included; removing
+// takes only that pupil's sessions.
+TEST(JournalSeances, RenommerEtRetirer) {
+    Dossier d;
+    HorlogeFactice horloge;
+    JournalSeances journal(horloge);
+    ASSERT_EQ(journal.Ouvrir(d.chemin), QString());
+    for (const char* nom : {"Ana", "Bob", "Ana"}) {
+        journal.CommencerSeance(QString::fromUtf8(nom), {}, images, 0);
+        horloge.Avancer(1000);
+        journal.TerminerSeance({}, 0, FinSeance::toucheP);
+    }
+    journal.CommencerSeance(QStringLiteral("Ana"), {}, images, 0);
+    EXPECT_TRUE(journal.RenommerEleve(QStringLiteral("Ana"), QStringLiteral("Anaïs")));
+    EXPECT_EQ(journal.eleveSeanceOuverte(), QStringLiteral("Anaïs"));
+    EXPECT_EQ(journal.NombreSeances(QStringLiteral("Ana")), 0);
+    EXPECT_EQ(journal.NombreSeances(QStringLiteral("Anaïs")), 3);
+    EXPECT_TRUE(journal.RetirerSeances(QStringLiteral("Anaïs")));
+    EXPECT_FALSE(journal.seanceOuverte());
+    EXPECT_EQ(journal.NombreSeances(QStringLiteral("Anaïs")), 0);
+    EXPECT_EQ(journal.NombreSeances(QStringLiteral("Bob")), 1);
+}
+
+// Sessions come back in date order, whatever order they were written in and whatever the
+// offset of their time.
+TEST(JournalSeances, OrdreDesDates) {
+    Dossier d;
+    JournalSeances journal;
+    ASSERT_EQ(journal.Ouvrir(d.chemin), QString());
+    journal.SurErreur([](const QString& m) { ADD_FAILURE() << m.toStdString(); });
+    const QDateTime base(QDate(2026, 10, 25), QTime(1, 30), Qt::UTC);
+    const int decalages[] = {7200, 3600, 0};
+    const int minutes[] = {40, 10, 20};
+    for (int i = 0; i < 3; ++i) {
+        Seance s;
+        s.eleve = QStringLiteral("Ana");
+        s.debut = base.addSecs(minutes[i] * 60).toOffsetFromUtc(decalages[i]);
+        s.dureeMs = i;
+        ASSERT_GT(journal.AjouterSeance(s), 0);
+    }
+    const std::vector<Seance> seances = journal.Seances(QStringLiteral("Ana"));
+    ASSERT_EQ(seances.size(), 3u);
+    EXPECT_EQ(seances[0].dureeMs, 1);
+    EXPECT_EQ(seances[1].dureeMs, 2);
+    EXPECT_EQ(seances[2].dureeMs, 0);
+    EXPECT_EQ(seances[0].debut, base.addSecs(600));
+}

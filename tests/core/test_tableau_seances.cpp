@@ -1,0 +1,145 @@
+#include "core/journal/journal_seances.h"
+#include "core/journal/tableau_seances.h"
+#include "fichiers_test.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+// Reads a CSV file as French spreadsheets do: UTF-8 after its byte-order mark, ";" between
+// fields, quoted fields with doubled quotes, CRLF between lines.
+std::vector<QStringList> LireCsv(const QByteArray& octets) {
+    EXPECT_TRUE(octets.startsWith("\xEF\xBB\xBF"));
+    const QString texte = QString::fromUtf8(octets.mid(3));
+    std::vector<QStringList> lignes;
+    QStringList champs;
+    QString champ;
+    bool cite = false;
+    for (qsizetype i = 0; i < texte.size(); ++i) {
+        const QChar c = texte[i];
+        if (cite) {
+            if (c == QLatin1Char('"') && i + 1 < texte.size() && texte[i + 1] == QLatin1Char('"'))
+                champ += texte[++i];
+            else if (c == QLatin1Char('"'))
+                cite = false;
+            else
+                champ += c;
+        } else if (c == QLatin1Char('"')) {
+            cite = true;
+        } else if (c == QLatin1Char(';')) {
+            champs << champ;
+            champ.clear();
+        } else if (c == QLatin1Char('\r') && i + 1 < texte.size() &&
+                   texte[i + 1] == QLatin1Char('\n')) {
+            champs << champ;
+            champ.clear();
+            lignes.push_back(champs);
+            champs.clear();
+            ++i;
+        } else {
+            champ += c;
+        }
+    }
+    EXPECT_TRUE(champ.isEmpty() && champs.isEmpty()) << "dernière ligne sans fin";
+    return lignes;
+}
+
+// "12,345" as 12345 milliseconds.
+qint64 Millisecondes(const QString& secondes) {
+    const QStringList parties = secondes.split(QLatin1Char(','));
+    EXPECT_EQ(parties.size(), 2) << secondes.toStdString();
+    EXPECT_EQ(parties.value(1).size(), 3) << secondes.toStdString();
+    const qint64 entier = parties.value(0).toLongLong();
+    return entier * 1000 +
+           (secondes.startsWith(QLatin1Char('-')) ? -1 : 1) * parties.value(1).toLongLong();
+}
+
+Seance Fabriquer(const QString& eleve, const QDateTime& debut, qint64 duree,
+                 std::optional<qint64> delai, int clavier, const QString& fond) {
+    Seance s;
+    s.eleve = eleve;
+    s.debut = debut;
+    s.dureeMs = duree;
+    s.delaiPremierDeplacementMs = delai;
+    s.compteurs.deplacementsClavier = clavier;
+    s.compteurs.deplacementsSouris = clavier * 2 + 1;
+    s.compteurs.selections = 3;
+    s.compteurs.agrandissements = 4;
+    s.compteurs.reductions = 5;
+    s.fond = fond;
+    s.images = {QStringLiteral("Pictures/Sprite1.bmp"), QStringLiteral("a \"b\".bmp"),
+                QStringLiteral("été.bmp")};
+    s.mode = QStringLiteral("B");
+    s.fin = FinSeance::autreEleve;
+    return s;
+}
+} // namespace
+
+TEST(TableauSeances, SecondesAvecVirguleDecimale) {
+    const struct {
+        qint64 ms;
+        const char* texte;
+    } cas[] = {{0, "0,000"},      {5, "0,005"},   {12345, "12,345"},
+               {60000, "60,000"}, {-5, "-0,005"}, {3723004, "3723,004"}};
+    for (const auto& c : cas)
+        EXPECT_EQ(SecondesDecimales(c.ms), QString::fromUtf8(c.texte)) << c.ms;
+}
+
+// Sessions written to the log, read back, exported and read as a spreadsheet would: every value
+// comes back, special characters included.
+TEST(TableauSeances, LeCsvRelitLesMemesValeurs) {
+    QTemporaryDir dossier;
+    JournalSeances journal;
+    ASSERT_EQ(journal.Ouvrir(dossier.filePath(QStringLiteral("journal.sqlite"))), QString());
+    const QString eleve = QStringLiteral("Zoé; \"la grande\"");
+    const std::vector<Seance> ecrites = {
+        Fabriquer(eleve, QDateTime(QDate(2026, 1, 5), QTime(14, 7, 59)), 61234, 1500, 5,
+                  QStringLiteral("C:\\Images\\fond;1.jpg")),
+        Fabriquer(eleve, QDateTime(QDate(2026, 12, 31), QTime(23, 59)), 999, std::nullopt, 0,
+                  QStringLiteral("ligne\nsuivante.jpg")),
+    };
+    for (const Seance& s : ecrites)
+        ASSERT_GT(journal.AjouterSeance(s), 0);
+    const QString chemin = dossier.filePath(QStringLiteral("export.csv"));
+    ASSERT_TRUE(ExporterSeances(journal.Seances(eleve), chemin).ok);
+
+    const std::vector<QStringList> lignes = LireCsv(LireOctets(chemin));
+    ASSERT_EQ(lignes.size(), 3u);
+    EXPECT_EQ(lignes[0], EnTetesSeances());
+    EXPECT_EQ(lignes[0][1], QStringLiteral("Durée (s)"));
+    for (size_t i = 0; i < ecrites.size(); ++i) {
+        SCOPED_TRACE(i);
+        const Seance& s = ecrites[i];
+        const QStringList& l = lignes[i + 1];
+        ASSERT_EQ(l.size(), ColonneSeance::Nombre);
+        const QDateTime date =
+            QDateTime::fromString(l[ColonneSeance::Date], QStringLiteral("dd/MM/yyyy HH:mm"));
+        EXPECT_EQ(date,
+                  QDateTime(s.debut.date(), QTime(s.debut.time().hour(), s.debut.time().minute())));
+        EXPECT_EQ(Millisecondes(l[ColonneSeance::Duree]), s.dureeMs);
+        if (s.delaiPremierDeplacementMs)
+            EXPECT_EQ(Millisecondes(l[ColonneSeance::Delai]), *s.delaiPremierDeplacementMs);
+        else
+            EXPECT_EQ(l[ColonneSeance::Delai], QString());
+        EXPECT_EQ(l[ColonneSeance::Clavier].toInt(), s.compteurs.deplacementsClavier);
+        EXPECT_EQ(l[ColonneSeance::Souris].toInt(), s.compteurs.deplacementsSouris);
+        EXPECT_EQ(l[ColonneSeance::Selections].toInt(), s.compteurs.selections);
+        EXPECT_EQ(l[ColonneSeance::Agrandissements].toInt(), s.compteurs.agrandissements);
+        EXPECT_EQ(l[ColonneSeance::Reductions].toInt(), s.compteurs.reductions);
+        EXPECT_EQ(l[ColonneSeance::Mode], s.mode);
+        EXPECT_EQ(l[ColonneSeance::Fin], s.fin);
+        EXPECT_EQ(l[ColonneSeance::Fond], s.fond);
+        for (int k = 0; k < 3; ++k)
+            EXPECT_EQ(l[ColonneSeance::Image1 + k], s.images[static_cast<size_t>(k)]);
+    }
+}
+
+// The export goes through the whole-file writer: a folder that cannot take it is told by name.
+TEST(TableauSeances, ExportImpossibleNommeLeFichier) {
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath(QStringLiteral("absent/export.csv"));
+    const Resultat r = ExporterSeances({}, chemin);
+    EXPECT_FALSE(r.ok);
+    EXPECT_TRUE(r.message.contains(chemin)) << r.message.toStdString();
+}
