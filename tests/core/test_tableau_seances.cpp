@@ -143,3 +143,30 @@ TEST(TableauSeances, ExportImpossibleNommeLeFichier) {
     EXPECT_FALSE(r.ok);
     EXPECT_TRUE(r.message.contains(chemin)) << r.message.toStdString();
 }
+
+// Paths and words that a spreadsheet would run as formulas are exported as text, the rest as
+// they are: a picture chosen from a folder named "=..." must not become a formula on opening.
+TEST(TableauSeances, UnTexteQuiCommenceCommeUneFormuleResteDuTexte) {
+    const struct {
+        const char* fond;
+        const char* exporte;
+    } cas[] = {
+        {"=HYPERLINK(\"http://x\")", "'=HYPERLINK(\"http://x\")"},
+        {"+33 fond.jpg", "'+33 fond.jpg"},
+        {"-fond.jpg", "'-fond.jpg"},
+        {"@fond.jpg", "'@fond.jpg"},
+        {"\tfond.jpg", "'\tfond.jpg"},
+        {"Pictures/Fond=1.jpg", "Pictures/Fond=1.jpg"},
+        {"", ""},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.fond);
+        Seance s = Fabriquer(QStringLiteral("Léa"), QDateTime(QDate(2026, 3, 1), QTime(9, 0)), -5,
+                             std::nullopt, 1, QString::fromUtf8(c.fond));
+        const std::vector<QStringList> lignes = LireCsv(CsvSeances({s}));
+        ASSERT_EQ(lignes.size(), 2u);
+        EXPECT_EQ(lignes[1][ColonneSeance::Fond], QString::fromUtf8(c.exporte));
+        // A negative number stays a number.
+        EXPECT_EQ(lignes[1][ColonneSeance::Duree], QStringLiteral("-0,005"));
+    }
+}

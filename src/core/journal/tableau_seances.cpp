@@ -63,6 +63,15 @@ QString TexteCellule(const Seance& s, int colonne) {
 }
 
 namespace {
+// A text that a spreadsheet would take for a formula (a pupil's picture named "=LIEN(...)")
+// is kept as text by a leading apostrophe; numbers and dates are never such texts.
+QString TexteSansFormule(const QString& champ) {
+    static const QString debutsFormule = QStringLiteral("=+-@\t\r");
+    if (!champ.isEmpty() && debutsFormule.contains(champ.front()))
+        return QLatin1Char('\'') + champ;
+    return champ;
+}
+
 void AjouterChamp(QString& ligne, const QString& champ) {
     const bool citer = champ.contains(QLatin1Char(';')) || champ.contains(QLatin1Char('"')) ||
                        champ.contains(QLatin1Char('\n')) || champ.contains(QLatin1Char('\r'));
@@ -94,7 +103,8 @@ QByteArray CsvSeances(const std::vector<Seance>& seances) {
     for (const Seance& s : seances) {
         champs.clear();
         for (int c = 0; c < ColonneSeance::Nombre; ++c)
-            champs << TexteCellule(s, c);
+            champs << (c >= ColonneSeance::Mode ? TexteSansFormule(TexteCellule(s, c))
+                                                : TexteCellule(s, c));
         AjouterLigne(csv, champs);
     }
     return csv;

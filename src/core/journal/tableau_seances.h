@@ -42,7 +42,9 @@ enum : int {
 
 // The sessions as a CSV file that French spreadsheets open directly: UTF-8 with a byte-order
 // mark, ";" between fields, CRLF line ends, the headers first. A field holding ";", a quote
-// or a line break is quoted, its quotes doubled.
+// or a line break is quoted, its quotes doubled. A text field that begins as a formula does
+// ("=", "+", "-", "@", a tab or a carriage return) gets a leading apostrophe, so that opening
+// the file never runs it.
 [[nodiscard]] QByteArray CsvSeances(const std::vector<Seance>& seances);
 
 // Writes CsvSeances to `chemin` through the whole-file writer.
