@@ -6,7 +6,6 @@
 #include "core/dessin/rendu_ecran_calcul.h"
 #include "core/dessin/rendu_ecran_figures.h"
 
-#include <QBuffer>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
@@ -108,15 +107,57 @@ Resultat DessinerPage(Canevas& page, DescriptionDessin& d, int typeDessin, int r
     return {};
 }
 
+namespace {
+Resultat PageImpossible(const PageImprimante& page) {
+    return {.ok = false,
+            .message = QStringLiteral("La page de %1 × %2 pixels ne peut pas être dessinée : "
+                                      "elle est vide ou trop grande pour la mémoire.")
+                           .arg(page.largeur)
+                           .arg(page.hauteur)};
+}
+} // namespace
+
+MesurePage MesurerPage(const DescriptionDessin& description, int typeDessin,
+                       const PageImprimante& page) {
+    if (!page.Utilisable())
+        return {.resultat = PageImpossible(page)};
+    DescriptionDessin essai = description;
+    Canevas compteur(page.largeur, page.hauteur);
+    compteur.PlafonnerElements(elementsPageVectorielleMax);
+    try {
+        return {.resultat = DessinerPage(compteur, essai, typeDessin, page.resolution)};
+    } catch (const CanevasTropCharge&) {
+        return {.resultat = {}, .dense = true};
+    }
+}
+
+Resultat PeindrePage(QPainter& peintre, DescriptionDessin& d, int typeDessin,
+                     const PageImprimante& page, bool dense) {
+    if (dense) {
+        QImage raster;
+        if (const Resultat r = RendrePage(d, typeDessin, page, raster); !r)
+            return r;
+        PoserRaster(peintre, raster);
+        return {};
+    }
+    if (!page.Utilisable())
+        return PageImpossible(page);
+    peintre.save();
+    // A PDF page counts whole points: its device may be a pixel wider than the page.
+    peintre.setClipRect(QRect(0, 0, page.largeur, page.hauteur));
+    Resultat r;
+    {
+        Canevas canevas(peintre, page.largeur, page.hauteur);
+        r = DessinerPage(canevas, d, typeDessin, page.resolution);
+    }
+    peintre.restore();
+    return r;
+}
+
 Resultat RendrePage(DescriptionDessin& d, int typeDessin, const PageImprimante& page,
                     QImage& raster) {
     const auto impossible = [&page] {
-        return Resultat{.ok = false,
-                        .message = QStringLiteral("La page de %1 × %2 pixels ne peut pas être "
-                                                  "dessinée : elle est vide ou trop grande pour "
-                                                  "la mémoire.")
-                                       .arg(page.largeur)
-                                       .arg(page.hauteur)};
+        return PageImpossible(page);
     };
     if (!page.Utilisable())
         return impossible();
@@ -145,50 +186,45 @@ void MettreEnPagePdf(QPdfWriter& pdf) {
 } // namespace
 
 // A4 is 297 × 210 mm: 7015.7 × 4960.6 pixels at 600 per inch. (Qt's PDF page counts whole
-// points, 842 × 595, hence PoserRaster's target.)
+// points, 842 × 595: 7016.7 × 4958.3 pixels, so the last two rows of the page fall off it.)
 PageImprimante PagePdf() {
     return {7016, 4961, resolutionPdf};
 }
 
 void PoserRaster(QPainter& peintre, const QImage& raster) {
-    const QPaintDevice& appareil = *peintre.device();
-    // A raster within two pixels of the device fills it: the PDF page in whole points is a
-    // little off the page in pixels. The image is stored whole, its placement only scaled.
-    const bool pleinePage = std::abs(appareil.width() - raster.width()) <= 3 &&
-                            std::abs(appareil.height() - raster.height()) <= 3;
-    const QSize taille = pleinePage ? QSize(appareil.width(), appareil.height()) : raster.size();
+    peintre.save();
     peintre.setRenderHint(QPainter::SmoothPixmapTransform, false);
     peintre.setRenderHint(QPainter::LosslessImageRendering, true);
-    peintre.drawImage(QRect(QPoint(0, 0), taille), raster);
+    peintre.drawImage(QPoint(0, 0), raster);
+    peintre.restore();
 }
 
 Resultat EcrirePdf(const QString& chemin, const QList<DescriptionDessin>& pages) {
-    QByteArray octets;
-    {
-        QBuffer tampon(&octets);
-        tampon.open(QIODevice::WriteOnly);
-        QPdfWriter pdf(&tampon);
+    return EcrireFichierEnFlux(chemin, [&](QIODevice& fichier) {
+        QPdfWriter pdf(&fichier);
         MettreEnPagePdf(pdf);
         pdf.setCreator(QStringLiteral("Vistrelle"));
         const PageImprimante page = PagePdf();
         QPainter peintre;
-        QImage raster;
         for (qsizetype i = 0; i < pages.size(); ++i) {
             DescriptionDessin d = pages[i];
-            if (const Resultat rendu = RendrePage(d, d.typeDessin, page, raster); !rendu)
-                return {.ok = false,
-                        .message = QStringLiteral("%1 : page %2 : %3")
-                                       .arg(chemin)
-                                       .arg(i + 1)
-                                       .arg(rendu.message)};
-            if (i == 0 ? !peintre.begin(&pdf) : !pdf.newPage())
-                return {.ok = false, .message = MessageCreationImpossible(chemin)};
-            PoserRaster(peintre, raster);
+            const MesurePage mesure = MesurerPage(d, d.typeDessin, page);
+            Resultat r = mesure.resultat;
+            if (r) {
+                if (i == 0 ? !peintre.begin(&pdf) : !pdf.newPage())
+                    return Resultat{.ok = false, .message = MessageCreationImpossible(chemin)};
+                r = PeindrePage(peintre, d, d.typeDessin, page, mesure.dense);
+            }
+            if (!r)
+                return Resultat{
+                    .ok = false,
+                    .message =
+                        QStringLiteral("%1 : page %2 : %3").arg(chemin).arg(i + 1).arg(r.message)};
         }
-        if (peintre.isActive())
-            peintre.end();
-    }
-    return EcrireFichierEntier(octets, chemin);
+        if (peintre.isActive() && !peintre.end())
+            return Resultat{.ok = false};
+        return Resultat{};
+    });
 }
 
 bool PreparerPagePdf(DescriptionDessin& d) {
