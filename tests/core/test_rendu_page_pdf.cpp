@@ -267,7 +267,7 @@ TEST(MesurerPage, UnePageDenseSeDessineEnRasterAuDelaDuPlafond) {
     EXPECT_FALSE(MesurerPage(sansApercu, Cercles, PagePdf()).resultat.ok);
 }
 
-// 44 500 circles of 14 pixels: one compressed raster of the page.
+// 44 500 circles of 14 pixels: the page as a raster, its repeated rows stored once.
 TEST(PagePdfDense, QuaranteMilleCerclesTiennentEnMoinsDeCinqMegaoctets) {
     const DescriptionDessin d = Description(Cercles, 250, 1, 1);
     ASSERT_TRUE(MesurerPage(d, Cercles, PagePdf()).dense);
@@ -276,7 +276,7 @@ TEST(PagePdfDense, QuaranteMilleCerclesTiennentEnMoinsDeCinqMegaoctets) {
     const Resultat r = EcrirePdf(pdf, {d});
     ASSERT_TRUE(r.ok) << r.message.toStdString();
     EXPECT_LE(QFileInfo(pdf).size(), 5 * 1000 * 1000);
-    EXPECT_EQ(Images(pdf), 1);
+    EXPECT_GE(Images(pdf), 1) << "the page is a raster";
     // Poppler smooths pictures, so the page is its size and its two colours only roughly.
     const QImage page = Rasteriser(pdf, 1);
     EXPECT_EQ(page.width(), 7016);

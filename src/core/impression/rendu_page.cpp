@@ -6,6 +6,8 @@
 #include "core/dessin/rendu_ecran_calcul.h"
 #include "core/dessin/rendu_ecran_figures.h"
 
+#include <QByteArrayView>
+#include <QHash>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
@@ -15,6 +17,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <unordered_map>
+#include <vector>
 
 using namespace calcul;
 
@@ -191,11 +196,82 @@ PageImprimante PagePdf() {
     return {7016, 4961, resolutionPdf};
 }
 
+namespace {
+
+// Runs of equal consecutive rows of a raster, each with the index of the first run whose rows
+// are equal to its own, and how many runs have those rows.
+struct CoursesDeLignes {
+    struct Course {
+        int debut = 0;
+        int fin = 0;
+        std::size_t modele = 0; // index of the first run of these rows
+    };
+    std::vector<Course> courses;
+    std::vector<int> occurrences; // by run index, for the first run of its rows
+
+    explicit CoursesDeLignes(const QImage& raster) {
+        const auto octets = std::size_t(raster.bytesPerLine());
+        const auto ligne = [&](int y) {
+            return QByteArrayView(raster.constScanLine(y), qsizetype(octets));
+        };
+        std::unordered_multimap<std::size_t, std::size_t> premieres; // rows' hash → run
+        for (int y = 0; y < raster.height();) {
+            int fin = y + 1;
+            while (fin < raster.height() &&
+                   std::memcmp(raster.constScanLine(y), raster.constScanLine(fin), octets) == 0)
+                ++fin;
+            const std::size_t cle = qHash(ligne(y));
+            Course course{y, fin, courses.size()};
+            const auto [debut, finCles] = premieres.equal_range(cle);
+            for (auto it = debut; it != finCles; ++it)
+                if (ligne(courses[it->second].debut) == ligne(y))
+                    course.modele = it->second;
+            if (course.modele == courses.size())
+                premieres.emplace(cle, courses.size());
+            courses.push_back(course);
+            occurrences.push_back(0);
+            ++occurrences[course.modele];
+            y = fin;
+        }
+    }
+};
+
+} // namespace
+
 void PoserRaster(QPainter& peintre, const QImage& raster) {
     peintre.save();
     peintre.setRenderHint(QPainter::SmoothPixmapTransform, false);
     peintre.setRenderHint(QPainter::LosslessImageRendering, true);
-    peintre.drawImage(QPoint(0, 0), raster);
+    // A page past elementsPageVectorielleMax items is a fine grid whose rows repeat. Rows that
+    // come back, or run over many rows, are drawn from one image of one row, which a PDF
+    // stores once, stretched over each run of them; the other rows go by bands of the raster. So a
+    // grid is stored as the few rows of one period rather than as a whole page of pixels to
+    // compress.
+    const CoursesDeLignes c(raster);
+    std::vector<QImage> lignes(c.courses.size());
+    constexpr int bandeMax = 256; // rows of a band
+    constexpr int courseMax = 16; // a longer run of rows is one row stretched
+    int bande = 0;                // first row of the band not drawn yet
+    const auto poserBande = [&](int fin) {
+        if (bande < fin)
+            peintre.drawImage(QPoint(0, bande), raster.copy(0, bande, raster.width(), fin - bande));
+        bande = fin;
+    };
+    for (const auto& course : c.courses) {
+        if (c.occurrences[course.modele] == 1 && course.fin - course.debut <= courseMax) {
+            if (course.fin - bande > bandeMax)
+                poserBande(course.debut);
+            continue;
+        }
+        poserBande(course.debut);
+        QImage& ligne = lignes[course.modele];
+        if (ligne.isNull())
+            ligne = raster.copy(0, course.debut, raster.width(), 1);
+        peintre.drawImage(QRectF(0, course.debut, raster.width(), course.fin - course.debut),
+                          ligne);
+        bande = course.fin;
+    }
+    poserBande(raster.height());
     peintre.restore();
 }
 
