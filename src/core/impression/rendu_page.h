@@ -111,5 +111,6 @@ PageImprimante PagePdf();
 [[nodiscard]] bool PreparerPagePdf(DescriptionDessin& description);
 
 // Draws a page raster on the painter's device at (0, 0), one raster pixel per device pixel,
-// without smoothing and, on a PDF, without lossy compression.
+// without smoothing and, on a PDF, without lossy compression. Rows that repeat (a fine grid's)
+// are drawn from one image each, which a PDF stores once. Cost: one pass over the raster.
 void PoserRaster(QPainter& peintre, const QImage& raster);
