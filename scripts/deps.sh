@@ -7,7 +7,8 @@ set -euo pipefail
 
 paquets=(g++ cmake make qt6-base-dev libjpeg62-turbo-dev libgtest-dev libgmock-dev
          libbenchmark-dev fonts-dejavu-core qt6-translations-l10n qt6-charts-dev
-         libqt6opengl6-dev libqt6sql6-sqlite)
+         libqt6opengl6-dev libqt6sql6-sqlite
+         poppler-utils) # pdftoppm: the tests read the PDF pages as poppler draws them
 if [ "${1:-}" = "--fuzz" ]; then
     paquets+=(clang libclang-rt-14-dev strace)
 fi

@@ -46,11 +46,15 @@ bool TerminalErreur() {
 }
 
 // The pages the program prints, one per description, in one PDF file: 0 when it is written,
-// 1 when a page cannot be drawn or the file cannot be written (nothing is written then).
-int EcrireSeriePdf(QList<DescriptionDessin> pages, const QString& sortie) {
+// 1 when a page cannot be drawn or the file cannot be written (nothing is written then). The
+// folder of a series is created first, as for a series of pictures.
+int EcrireSeriePdf(QList<DescriptionDessin> pages, const QString& sortie, const QString& dossier) {
     for (DescriptionDessin& d : pages)
         (void)PreparerPagePdf(d); // the design-size area always gives a preview
-    if (const Resultat r = EcrirePdf(sortie, pages); !r) {
+    Resultat r = CreerDossier(dossier);
+    if (r)
+        r = EcrirePdf(sortie, pages);
+    if (!r) {
         Afficher(stderr, QStringLiteral("vistrelle-images : %1\n").arg(r.message));
         return 1;
     }
@@ -132,7 +136,7 @@ int main(int argc, char** argv) {
         if (!plan->remarque.isEmpty())
             Afficher(stderr, QStringLiteral("vistrelle-images : %1\n").arg(plan->remarque));
         if (pdf)
-            return EcrireSeriePdf(plan->images, options->sortie);
+            return EcrireSeriePdf(plan->images, options->sortie, plan->dossier);
         const int total = int(plan->images.size());
         const bool terminal = TerminalErreur();
         const BilanSerie bilan = ExecuterSerie(*plan, *options, [&](int n) {
@@ -148,7 +152,7 @@ int main(int argc, char** argv) {
     }
 
     if (pdf)
-        return EcrireSeriePdf({options->description}, options->sortie);
+        return EcrireSeriePdf({options->description}, options->sortie, QString());
     DescriptionDessin description = options->description;
     const QImage image = DessinerImage(description, description.typeDessin);
     if (image.isNull()) {

@@ -39,17 +39,25 @@ Resultat Imprimante::ImprimerPage(DescriptionDessin& description, int typeDessin
     const QString nom =
         printer_.outputFileName().isEmpty() ? printer_.printerName() : printer_.outputFileName();
     const PageImprimante page{printer_.width(), printer_.height(), printer_.resolution()};
-    QImage raster;
-    if (const Resultat rendu = RendrePage(description, typeDessin, page, raster); !rendu)
-        return {.ok = false,
-                .message =
-                    QStringLiteral("Rien n'a été imprimé sur « %1 » : %2").arg(nom, rendu.message)};
+    const auto rien = [&nom](const QString& raison) {
+        return Resultat{
+            .ok = false,
+            .message = QStringLiteral("Rien n'a été imprimé sur « %1 » : %2").arg(nom, raison)};
+    };
+    // Whatever stops the page is found before the job opens, so no blank page comes out.
+    const MesurePage mesure = MesurerPage(description, typeDessin, page);
+    if (!mesure.resultat)
+        return rien(mesure.resultat.message);
     QPainter peintre;
     if (!peintre.begin(&printer_))
         return {.ok = false,
                 .message =
                     QStringLiteral("L'impression sur « %1 » n'a pas pu commencer.").arg(nom)};
-    PoserRaster(peintre, raster);
+    if (const Resultat r = PeindrePage(peintre, description, typeDessin, page, mesure.dense); !r) {
+        printer_.abort();
+        peintre.end();
+        return rien(r.message);
+    }
     if (!peintre.end())
         return {.ok = false,
                 .message =

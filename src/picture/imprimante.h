@@ -33,10 +33,11 @@ public:
     // The printer that the print dialog sets up and the job draws on.
     QPrinter& printer() { return printer_; }
 
-    // One print job on the printer: the page of `typeDessin` drawn by RendrePage at the page
-    // size and resolution the printer has now (written into the description), sent as one
-    // raster. Fails, with a French message naming the printer, when the page cannot be drawn
-    // (nothing is sent then) or the job cannot be opened.
+    // One print job on the printer: the page of `typeDessin` drawn by PeindrePage at the page
+    // size and resolution the printer has now (written into the description), as vectors (or
+    // one raster for a page past elementsPageVectorielleMax items). Fails, with a French
+    // message naming the printer, when the page cannot be drawn (nothing is sent then) or the
+    // job cannot be opened.
     [[nodiscard]] Resultat ImprimerPage(DescriptionDessin& description, int typeDessin);
 
 private:

@@ -319,3 +319,39 @@ TEST(SerieImages, UnPdfDUnePageParImageDansLOrdre) {
     EXPECT_TRUE(e.erreurs.contains(absent)) << e.erreurs.toStdString();
     EXPECT_FALSE(QFile::exists(absent));
 }
+
+// A PDF series goes where a series of pictures goes: its missing folders are made first. A
+// folder that cannot be made (a file in its way) or a file that cannot be created (a folder
+// under its name) stops the run before any page, with the message naming it.
+TEST(SerieImages, UnPdfCreeSonDossierOuEchoueAvantLesPages) {
+    QTemporaryDir dossier;
+    const QString jop = dossier.filePath(QStringLiteral("serie.jop"));
+    EcrireOctets(jop, fichierSerie);
+    EcrireOctets(dossier.filePath(QStringLiteral("fichier")), "x");
+    ASSERT_TRUE(QDir(dossier.path()).mkdir(QStringLiteral("pris.pdf")));
+    struct Cas {
+        QString sortie;
+        int code;
+        QString message;
+    };
+    const Cas cas[] = {
+        {QStringLiteral("neuf/sous/Vif.pdf"), 0, QString()},
+        {QStringLiteral("fichier/Vif.pdf"), 1,
+         QStringLiteral("Impossible de créer le dossier %1/fichier/").arg(dossier.path())},
+        {QStringLiteral("pris.pdf"), 1,
+         QStringLiteral("Impossible de créer le fichier %1/pris.pdf").arg(dossier.path())},
+    };
+    for (const Cas& c : cas) {
+        const QString pdf = dossier.filePath(c.sortie);
+        const Execution e = Lancer({QStringLiteral("--serie=") + jop, pdf});
+        EXPECT_EQ(e.code, c.code) << c.sortie.toStdString() << ": " << e.erreurs.toStdString();
+        if (c.code == 0)
+            EXPECT_EQ(PagesPdf(pdf).size(), 3u);
+        else
+            EXPECT_EQ(e.erreurs, QStringLiteral("vistrelle-images : %1\n").arg(c.message));
+    }
+    EXPECT_EQ(ListerDossier(dossier.path()),
+              (QStringList{QStringLiteral("fichier"), QStringLiteral("neuf"),
+                           QStringLiteral("pris.pdf"), QStringLiteral("serie.jop")}));
+    EXPECT_TRUE(QDir(dossier.filePath(QStringLiteral("pris.pdf"))).isEmpty());
+}

@@ -218,3 +218,25 @@ TEST(Canevas, RemplissageSansLireLesTuilesIntactesPeintCommeSurToutLeRaster) {
     EXPECT_EQ(image, reference);
     EXPECT_GT(Compter(image, 0x00FF00), 5000) << "l'intérieur des formes reste";
 }
+
+// Items are counted where they may land on the canvas, the same with or without a device; past
+// the ceiling the next item throws before it is drawn.
+TEST(Canevas, CompteSesElementsEtSArreteAuPlafond) {
+    QImage image = Raster(100, 80, 0xFFFFFF);
+    Canevas dessin(image);
+    Canevas compteur(100, 80);
+    for (Canevas* c : {&dessin, &compteur}) {
+        c->PlafonnerElements(3);
+        c->CouleurPinceau(0x0000FF);
+        c->RemplirRectangle(0, 0, 10, 10);
+        c->Ellipse(500, 500, 600, 600); // off the canvas: not an item
+        const QPoint triangle[] = {{20, 20}, {40, 20}, {30, 40}};
+        c->Polygone(triangle);
+        c->Ellipse(50, 10, 70, 30);
+        EXPECT_EQ(c->Elements(), 3);
+        EXPECT_THROW(c->RemplirRectangle(80, 60, 90, 70), CanevasTropCharge);
+        EXPECT_EQ(c->Elements(), 3);
+    }
+    EXPECT_EQ(Px(image, 5, 5), 0x0000FF);
+    EXPECT_EQ(Px(image, 85, 65), 0xFFFFFF) << "the item past the ceiling is not drawn";
+}

@@ -94,16 +94,18 @@ struct Banc {
     }
 };
 
-// Pages of a PDF file and the size of the first, in points.
+// Pages of a PDF file, the size of the first, in points, and how many pictures it holds.
 struct PagesPdf {
     int nombre = 0;
     double largeur = 0;
     double hauteur = 0;
+    int images = 0;
 };
 PagesPdf LirePagesPdf(const QString& chemin) {
     const QString texte = QString::fromLatin1(LireOctets(chemin));
     PagesPdf p;
     p.nombre = int(texte.count(QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]"))));
+    p.images = int(texte.count(QRegularExpression(QStringLiteral("/Subtype\\s*/Image\\b"))));
     const QRegularExpressionMatch m =
         QRegularExpression(
             QStringLiteral("/MediaBox\\s*\\[\\s*0\\s+0\\s+([0-9.]+)\\s+([0-9.]+)\\s*\\]"))
@@ -261,6 +263,7 @@ TEST(Imprimer, UnePagePaysageApresLeDialogueEtRetourALApercuNormal) {
             const PagesPdf pages = LirePagesPdf(banc.sortie);
             EXPECT_EQ(pages.nombre, 1);
             EXPECT_GT(pages.largeur, pages.hauteur);
+            EXPECT_EQ(pages.images, 0) << "the page goes to the printer as vectors";
             // Written from the printer of the job, whose page Qt counts in whole points.
             EXPECT_NEAR(banc.description.largeurPage, 7016, 2);
         }
@@ -295,6 +298,7 @@ TEST(Imprimer, SansImprimanteUnFichierPdf) {
     const PagesPdf pages = LirePagesPdf(chemin + QStringLiteral(".pdf"));
     EXPECT_EQ(pages.nombre, 1);
     EXPECT_GT(pages.largeur, pages.hauteur);
+    EXPECT_EQ(pages.images, 0);
     // The third file cannot be created: the message names it.
     ASSERT_EQ(banc.dialogues.messages.size(), 1u);
     EXPECT_EQ(banc.dialogues.messages[0].genre, QStringLiteral("erreur"));

@@ -46,7 +46,7 @@ bool Proche(const QColor& a, const QColor& b) {
 
 } // namespace
 
-TEST(ImpressionCups, UnePagePaysageSortDuSpouleur) {
+TEST(ImpressionCups, UnePagePaysageVectorielleSortDuSpouleur) {
     const QString dossierSortie = qEnvironmentVariable("VISTRELLE_CUPS_SORTIE");
     if (dossierSortie.isEmpty())
         GTEST_SKIP() << "no CUPS queue: run scripts/test_cups.sh";
@@ -129,4 +129,19 @@ TEST(ImpressionCups, UnePagePaysageSortDuSpouleur) {
         ASSERT_TRUE(Proche(pixel(milieu, c), Qt::red)) << "stripe broken at " << c;
     // No centring target: the middle of the page between two stripes is white.
     EXPECT_TRUE(Proche(pixel((fins[0] + debuts[1]) / 2, largeur / 2), Qt::white));
+
+    // The job went to the spooler as vectors: the pictures in the file the queue made of it
+    // (none, normally) cover far less than a page (a raster page, whole or in bands, is
+    // thousands of pixels each way).
+    const QStringList images =
+        Executer(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf}, nullptr)
+            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_GE(images.size(), 2) << "pdfimages -list: no header";
+    qint64 pixels = 0;
+    for (const QString& ligne : images.mid(2)) { // a header line and a rule, then one per image
+        const QStringList champs = ligne.simplified().split(QLatin1Char(' '));
+        ASSERT_GE(champs.size(), 5) << ligne.toStdString();
+        pixels += qint64(champs[3].toInt()) * champs[4].toInt();
+    }
+    EXPECT_LT(pixels, 500 * 500) << images.join('\n').toStdString();
 }

@@ -52,7 +52,8 @@ std::int64_t Borne(std::int64_t v, std::int64_t bas, std::int64_t haut) {
 
 Canevas::Canevas(QImage& raster)
     : raster_(&raster)
-    , peintre_(&raster)
+    , propre_(&raster)
+    , peintre_(&propre_)
     , largeur_(raster.width())
     , hauteur_(raster.height()) {
     etat_.largeurPlumeMax = LargeurPlumeMax(largeur_, hauteur_);
@@ -60,35 +61,55 @@ Canevas::Canevas(QImage& raster)
 }
 
 Canevas::Canevas(QPaintDevice& page)
-    : peintre_(&page)
+    : propre_(&page)
+    , peintre_(&propre_)
     , largeur_(page.width())
     , hauteur_(page.height()) {
     etat_.largeurPlumeMax = LargeurPlumeMax(largeur_, hauteur_);
     InitialiserPeintre();
 }
 
+Canevas::Canevas(QPainter& peintre, int largeur, int hauteur)
+    : peintre_(&peintre)
+    , largeur_(largeur)
+    , hauteur_(hauteur) {
+    etat_.largeurPlumeMax = LargeurPlumeMax(largeur_, hauteur_);
+    InitialiserPeintre();
+}
+
+Canevas::Canevas(int largeur, int hauteur)
+    : largeur_(largeur)
+    , hauteur_(hauteur) {
+    etat_.largeurPlumeMax = LargeurPlumeMax(largeur_, hauteur_);
+    MettreAJourFonte();
+}
+
 Canevas::~Canevas() = default;
 
 void Canevas::InitialiserPeintre() {
-    peintre_.setRenderHint(QPainter::Antialiasing, false);
-    peintre_.setRenderHint(QPainter::TextAntialiasing, false);
-    peintre_.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    peintre_.setBackgroundMode(Qt::TransparentMode);
-    peintre_.setBrush(QColor::fromRgb(VersQRgb(etat_.pinceau)));
+    if (!peintre_)
+        return;
+    peintre_->setRenderHint(QPainter::Antialiasing, false);
+    peintre_->setRenderHint(QPainter::TextAntialiasing, false);
+    peintre_->setRenderHint(QPainter::SmoothPixmapTransform, false);
+    peintre_->setBackgroundMode(Qt::TransparentMode);
+    peintre_->setBrush(QColor::fromRgb(VersQRgb(etat_.pinceau)));
     MettreAJourPlume();
     MettreAJourFonte();
 }
 
 void Canevas::AppliquerEtat(const EtatCanevas& etat) {
     etat_ = etat;
-    peintre_.setBrush(QColor::fromRgb(VersQRgb(etat_.pinceau)));
+    if (peintre_)
+        peintre_->setBrush(QColor::fromRgb(VersQRgb(etat_.pinceau)));
     MettreAJourPlume();
     MettreAJourFonte();
 }
 
 void Canevas::CouleurPinceau(Couleur couleur) {
     etat_.pinceau = couleur;
-    peintre_.setBrush(QColor::fromRgb(VersQRgb(couleur)));
+    if (peintre_)
+        peintre_->setBrush(QColor::fromRgb(VersQRgb(couleur)));
 }
 
 void Canevas::CouleurPlume(Couleur couleur) {
@@ -113,7 +134,8 @@ void Canevas::MettreAJourPlume() {
     QPen plume(QBrush(QColor::fromRgb(VersQRgb(etat_.plume))), qreal(largeur), Qt::SolidLine,
                Qt::FlatCap, Qt::RoundJoin);
     plume.setCosmetic(largeur == 0);
-    peintre_.setPen(plume);
+    if (peintre_)
+        peintre_->setPen(plume);
 }
 
 bool Canevas::TouchePeutEtre(std::int64_t gauche, std::int64_t haut, std::int64_t droite,
@@ -144,6 +166,7 @@ void Canevas::RemplirRectangle(int gauche, int haut, int droite, int bas) {
     const std::int64_t h = Borne(haut, 0, hauteur_), b = Borne(bas, 0, hauteur_);
     if (g >= d || h >= b)
         return;
+    Compter();
     const bool toutLeRaster = g == 0 && h == 0 && d == largeur_ && b == hauteur_;
     if (toutLeRaster && raster_ && raster_->format() == QImage::Format_RGB32 &&
         raster_->sizeInBytes() > (qsizetype(1) << 26)) {
@@ -152,9 +175,9 @@ void Canevas::RemplirRectangle(int gauche, int haut, int droite, int bas) {
         // better left in the caches for the drawing that follows.)
         const QRgb couleur = VersQRgb(etat_.pinceau);
         TravaillerSurPixels([couleur](QImage& image) { RemplirEnFlux(image, couleur); }, QRect());
-    } else {
-        peintre_.fillRect(QRect(int(g), int(h), int(d - g), int(b - h)),
-                          QColor::fromRgb(VersQRgb(etat_.pinceau)));
+    } else if (peintre_) {
+        peintre_->fillRect(QRect(int(g), int(h), int(d - g), int(b - h)),
+                           QColor::fromRgb(VersQRgb(etat_.pinceau)));
     }
     if (toutLeRaster)
         tuiles_.Reinitialiser(largeur_, hauteur_, VersQRgb(etat_.pinceau));
@@ -174,8 +197,25 @@ void Canevas::Polygone(std::span<const QPoint> points) {
     }
     if (!TouchePeutEtre(g, h, d, b))
         return;
+    Compter();
     Toucher(g, h, d + 1, b + 1);
-    peintre_.drawPolygon(points.data(), int(points.size()));
+    if (!peintre_)
+        return;
+    if (raster_ || etat_.largeurPlume > 1) {
+        peintre_->drawPolygon(points.data(), int(points.size()));
+        return;
+    }
+    // A raster puts a one-pixel outline on the pixels right of and below its points: on a page
+    // that line runs through the centres of those pixels, half a pixel off the filled shape.
+    const QPen plume = peintre_->pen();
+    peintre_->setPen(Qt::NoPen);
+    peintre_->drawPolygon(points.data(), int(points.size()));
+    peintre_->setPen(plume);
+    peintre_->setBrush(Qt::NoBrush);
+    peintre_->translate(0.5, 0.5);
+    peintre_->drawPolygon(points.data(), int(points.size()));
+    peintre_->translate(-0.5, -0.5);
+    peintre_->setBrush(QColor::fromRgb(VersQRgb(etat_.pinceau)));
 }
 
 void Canevas::Ellipse(int gauche, int haut, int droite, int bas) {
@@ -186,8 +226,28 @@ void Canevas::Ellipse(int gauche, int haut, int droite, int bas) {
         std::swap(h, b);
     if (!TouchePeutEtre(g, h, d, b))
         return;
+    Compter();
     Toucher(g, h, d + 1, b + 1);
-    EllipseParLignes(g, h, d, b);
+    if (raster_)
+        EllipseParLignes(g, h, d, b);
+    else if (peintre_)
+        EllipseVectorielle(g, h, d, b);
+}
+
+// The ellipse of EllipseParLignes as one path that a page takes as a vector: the brush fills
+// the ellipse inscribed in the box, and the pen is centred on its outline, so that the pixels
+// whose centres it covers are those of the raster. A pen of width 0 or 1 is the device's
+// thinnest line through the centres of the outermost layer of pixels.
+void Canevas::EllipseVectorielle(std::int64_t gauche, std::int64_t haut, std::int64_t droite,
+                                 std::int64_t bas) {
+    QRectF boite(qreal(gauche), qreal(haut), qreal(droite - gauche), qreal(bas - haut));
+    if (etat_.largeurPlume <= 1)
+        boite.adjust(0.5, 0.5, -0.5, -0.5);
+    if (boite.width() < 0) // an ellipse one pixel wide: its outline is its middle line
+        boite.adjust(boite.width() / 2, 0, -boite.width() / 2, 0);
+    if (boite.height() < 0)
+        boite.adjust(0, boite.height() / 2, 0, -boite.height() / 2);
+    peintre_->drawEllipse(boite);
 }
 
 // Ellipses are drawn row by row from their equation, every value taken relative to the
@@ -219,7 +279,7 @@ void Canevas::EllipseParLignes(std::int64_t gauche, std::int64_t haut, std::int6
         const std::int64_t g = Borne(gauche + premier, 0, largeur_);
         const std::int64_t d = Borne(gauche + dernier + 1, 0, largeur_);
         if (g < d)
-            peintre_.fillRect(QRect(int(g), y, int(d - g), 1), couleur);
+            peintre_->fillRect(QRect(int(g), y, int(d - g), 1), couleur);
     };
     const std::int64_t yDebut = Borne(haut - largeur, 0, hauteur_);
     const std::int64_t yFin = Borne(bas + largeur, 0, hauteur_);
@@ -246,9 +306,14 @@ void Canevas::DeplacerVers(int x, int y) {
 
 void Canevas::LigneVers(int x, int y) {
     if (TouchePeutEtre(x_, y_, x, y)) {
+        Compter();
         Toucher(std::min<std::int64_t>(x_, x), std::min<std::int64_t>(y_, y),
                 std::max<std::int64_t>(x_, x) + 1, std::max<std::int64_t>(y_, y) + 1);
-        peintre_.drawLine(QLineF(qreal(x_), qreal(y_), qreal(x), qreal(y)));
+        // On a page a one-pixel line runs through the centres of the raster's pixels.
+        const qreal demi = !raster_ && etat_.largeurPlume <= 1 ? 0.5 : 0.0;
+        if (peintre_)
+            peintre_->drawLine(
+                QLineF(qreal(x_) + demi, qreal(y_) + demi, qreal(x) + demi, qreal(y) + demi));
     }
     x_ = x;
     y_ = y;
@@ -287,8 +352,9 @@ void Canevas::MettreAJourFonte() {
     if (fonte == fonte_ && metriques_)
         return;
     fonte_ = fonte;
-    metriques_.emplace(fonte_, peintre_.device());
-    peintre_.setFont(fonte_);
+    metriques_.emplace(fonte_, peintre_ ? peintre_->device() : nullptr);
+    if (peintre_)
+        peintre_->setFont(fonte_);
 }
 
 QRect Canevas::EtendueTexte(const QString& texte) {
@@ -310,19 +376,28 @@ void Canevas::EcrireTexte(int x, int y, const QString& texte) {
         x, y, int(std::min<std::int64_t>(std::int64_t(x) + m.horizontalAdvance(texte), INT32_MAX)),
         int(std::min<std::int64_t>(std::int64_t(y) + m.height(), INT32_MAX)));
     Toucher(g, h, g + etendue.width(), h + etendue.height());
-    const QPen plume = peintre_.pen();
-    peintre_.setPen(QColor::fromRgb(VersQRgb(etat_.couleurFonte)));
-    peintre_.drawText(QPoint(x, y + m.ascent()), texte);
-    peintre_.setPen(plume);
+    Compter();
+    if (!peintre_)
+        return;
+    const QPen plume = peintre_->pen();
+    peintre_->setPen(QColor::fromRgb(VersQRgb(etat_.couleurFonte)));
+    peintre_->drawText(QPoint(x, y + m.ascent()), texte);
+    peintre_->setPen(plume);
+}
+
+void Canevas::Compter() {
+    if (elements_ >= plafond_)
+        throw CanevasTropCharge{};
+    ++elements_;
 }
 
 void Canevas::TravaillerSurPixels(const std::function<void(QImage&)>& travail, const QRect& zone) {
     if (!raster_)
         return;
     tuiles_.Toucher(zone);
-    peintre_.end();
+    peintre_->end();
     travail(*raster_);
-    peintre_.begin(raster_);
+    peintre_->begin(raster_);
     metriques_.reset();
     InitialiserPeintre();
 }
@@ -346,9 +421,9 @@ void Canevas::RemplirJusquA(int x, int y, Couleur bordure) {
     // others, so the tiles stay as they are.
     if (!raster_)
         return;
-    peintre_.end();
+    peintre_->end();
     RemplirZone(*raster_, x, y, b, nouvelle, &tuiles_);
-    peintre_.begin(raster_);
+    peintre_->begin(raster_);
     metriques_.reset();
     InitialiserPeintre();
 }

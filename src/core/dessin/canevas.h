@@ -39,15 +39,27 @@ struct EtatCanevas {
     std::uint8_t styleFonte = 0;
 };
 
+// Thrown by a canvas whose count of drawn items passes the ceiling it was given
+// (PlafonnerElements), at the item that passes it.
+struct CanevasTropCharge {};
+
 // The drawing surface of the renderers: a small set of operations over QPainter, with
 // exact colours and no smoothing. It draws on a raster (flood fill available) or on any other
-// paint device, such as a printer page (flood fill does nothing there). Coordinates are device
-// pixels with (0, 0) at the top-left corner; every operation accepts any 32-bit value and
-// draws only what lands on the device.
+// paint device, such as a printer page or a PDF page (flood fill does nothing there), where
+// shapes and text go to the device as vectors. Coordinates are device pixels with (0, 0) at
+// the top-left corner; every operation accepts any 32-bit value and draws only what lands on
+// the canvas.
 class Canevas {
 public:
     explicit Canevas(QImage& raster);
     explicit Canevas(QPaintDevice& page);
+    // Vectors drawn with `peintre`, already active on its device, on a canvas of `largeur` ×
+    // `hauteur` device pixels (which may differ a little from the device's own size: a PDF
+    // page counts whole points). The painter's hints, pen, brush and font are set here.
+    Canevas(QPainter& peintre, int largeur, int hauteur);
+    // A canvas without a device, of `largeur` × `hauteur` pixels: it only counts what would be
+    // drawn (Elements), to decide how a page is drawn before drawing it.
+    Canevas(int largeur, int hauteur);
     ~Canevas();
     Canevas(const Canevas&) = delete;
     Canevas& operator=(const Canevas&) = delete;
@@ -110,6 +122,12 @@ public:
     const EtatCanevas& Etat() const { return etat_; }
     void AppliquerEtat(const EtatCanevas& etat);
 
+    // Items drawn so far that may land on the canvas: rectangles, polygons, ellipses, lines,
+    // texts (a text counts its cell too). Past `plafond`, the next item throws
+    // CanevasTropCharge before it is drawn.
+    std::int64_t Elements() const { return elements_; }
+    void PlafonnerElements(std::int64_t plafond) { plafond_ = plafond; }
+
 private:
     void InitialiserPeintre();
     void MettreAJourPlume();
@@ -118,10 +136,14 @@ private:
                         std::int64_t bas) const;
     void EllipseParLignes(std::int64_t gauche, std::int64_t haut, std::int64_t droite,
                           std::int64_t bas);
+    void EllipseVectorielle(std::int64_t gauche, std::int64_t haut, std::int64_t droite,
+                            std::int64_t bas);
+    void Compter();
     void Toucher(std::int64_t gauche, std::int64_t haut, std::int64_t droite, std::int64_t bas);
 
     QImage* raster_ = nullptr;
-    QPainter peintre_;
+    QPainter propre_;             // the canvas's own painter, on a raster or a page
+    QPainter* peintre_ = nullptr; // the painter drawing; none when the canvas only counts
     int largeur_ = 0;
     int hauteur_ = 0;
     EtatCanevas etat_;
@@ -130,4 +152,6 @@ private:
     TuilesTouchees tuiles_; // what the flood fill must read
     std::int64_t x_ = 0;
     std::int64_t y_ = 0;
+    std::int64_t elements_ = 0;
+    std::int64_t plafond_ = INT64_MAX;
 };

@@ -6,7 +6,8 @@
 #include "core/dessin/rendu_ecran_calcul.h"
 #include "core/dessin/rendu_ecran_figures.h"
 
-#include <QBuffer>
+#include <QByteArrayView>
+#include <QHash>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
@@ -16,6 +17,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <unordered_map>
+#include <vector>
 
 using namespace calcul;
 
@@ -108,15 +112,57 @@ Resultat DessinerPage(Canevas& page, DescriptionDessin& d, int typeDessin, int r
     return {};
 }
 
+namespace {
+Resultat PageImpossible(const PageImprimante& page) {
+    return {.ok = false,
+            .message = QStringLiteral("La page de %1 × %2 pixels ne peut pas être dessinée : "
+                                      "elle est vide ou trop grande pour la mémoire.")
+                           .arg(page.largeur)
+                           .arg(page.hauteur)};
+}
+} // namespace
+
+MesurePage MesurerPage(const DescriptionDessin& description, int typeDessin,
+                       const PageImprimante& page) {
+    if (!page.Utilisable())
+        return {.resultat = PageImpossible(page)};
+    DescriptionDessin essai = description;
+    Canevas compteur(page.largeur, page.hauteur);
+    compteur.PlafonnerElements(elementsPageVectorielleMax);
+    try {
+        return {.resultat = DessinerPage(compteur, essai, typeDessin, page.resolution)};
+    } catch (const CanevasTropCharge&) {
+        return {.resultat = {}, .dense = true};
+    }
+}
+
+Resultat PeindrePage(QPainter& peintre, DescriptionDessin& d, int typeDessin,
+                     const PageImprimante& page, bool dense) {
+    if (dense) {
+        QImage raster;
+        if (const Resultat r = RendrePage(d, typeDessin, page, raster); !r)
+            return r;
+        PoserRaster(peintre, raster);
+        return {};
+    }
+    if (!page.Utilisable())
+        return PageImpossible(page);
+    peintre.save();
+    // A PDF page counts whole points: its device may be a pixel wider than the page.
+    peintre.setClipRect(QRect(0, 0, page.largeur, page.hauteur));
+    Resultat r;
+    {
+        Canevas canevas(peintre, page.largeur, page.hauteur);
+        r = DessinerPage(canevas, d, typeDessin, page.resolution);
+    }
+    peintre.restore();
+    return r;
+}
+
 Resultat RendrePage(DescriptionDessin& d, int typeDessin, const PageImprimante& page,
                     QImage& raster) {
     const auto impossible = [&page] {
-        return Resultat{.ok = false,
-                        .message = QStringLiteral("La page de %1 × %2 pixels ne peut pas être "
-                                                  "dessinée : elle est vide ou trop grande pour "
-                                                  "la mémoire.")
-                                       .arg(page.largeur)
-                                       .arg(page.hauteur)};
+        return PageImpossible(page);
     };
     if (!page.Utilisable())
         return impossible();
@@ -145,50 +191,116 @@ void MettreEnPagePdf(QPdfWriter& pdf) {
 } // namespace
 
 // A4 is 297 × 210 mm: 7015.7 × 4960.6 pixels at 600 per inch. (Qt's PDF page counts whole
-// points, 842 × 595, hence PoserRaster's target.)
+// points, 842 × 595: 7016.7 × 4958.3 pixels, so the last two rows of the page fall off it.)
 PageImprimante PagePdf() {
     return {7016, 4961, resolutionPdf};
 }
 
+namespace {
+
+// Runs of equal consecutive rows of a raster, each with the index of the first run whose rows
+// are equal to its own, and how many runs have those rows.
+struct CoursesDeLignes {
+    struct Course {
+        int debut = 0;
+        int fin = 0;
+        std::size_t modele = 0; // index of the first run of these rows
+    };
+    std::vector<Course> courses;
+    std::vector<int> occurrences; // by run index, for the first run of its rows
+
+    explicit CoursesDeLignes(const QImage& raster) {
+        const auto octets = std::size_t(raster.bytesPerLine());
+        const auto ligne = [&](int y) {
+            return QByteArrayView(raster.constScanLine(y), qsizetype(octets));
+        };
+        std::unordered_multimap<std::size_t, std::size_t> premieres; // rows' hash → run
+        for (int y = 0; y < raster.height();) {
+            int fin = y + 1;
+            while (fin < raster.height() &&
+                   std::memcmp(raster.constScanLine(y), raster.constScanLine(fin), octets) == 0)
+                ++fin;
+            const std::size_t cle = qHash(ligne(y));
+            Course course{y, fin, courses.size()};
+            const auto [debut, finCles] = premieres.equal_range(cle);
+            for (auto it = debut; it != finCles; ++it)
+                if (ligne(courses[it->second].debut) == ligne(y))
+                    course.modele = it->second;
+            if (course.modele == courses.size())
+                premieres.emplace(cle, courses.size());
+            courses.push_back(course);
+            occurrences.push_back(0);
+            ++occurrences[course.modele];
+            y = fin;
+        }
+    }
+};
+
+} // namespace
+
 void PoserRaster(QPainter& peintre, const QImage& raster) {
-    const QPaintDevice& appareil = *peintre.device();
-    // A raster within two pixels of the device fills it: the PDF page in whole points is a
-    // little off the page in pixels. The image is stored whole, its placement only scaled.
-    const bool pleinePage = std::abs(appareil.width() - raster.width()) <= 3 &&
-                            std::abs(appareil.height() - raster.height()) <= 3;
-    const QSize taille = pleinePage ? QSize(appareil.width(), appareil.height()) : raster.size();
+    peintre.save();
     peintre.setRenderHint(QPainter::SmoothPixmapTransform, false);
     peintre.setRenderHint(QPainter::LosslessImageRendering, true);
-    peintre.drawImage(QRect(QPoint(0, 0), taille), raster);
+    // A page past elementsPageVectorielleMax items is a fine grid whose rows repeat. Rows that
+    // come back, or run over many rows, are drawn from one image of one row, which a PDF
+    // stores once, stretched over each run of them; the other rows go by bands of the raster. So a
+    // grid is stored as the few rows of one period rather than as a whole page of pixels to
+    // compress.
+    const CoursesDeLignes c(raster);
+    std::vector<QImage> lignes(c.courses.size());
+    constexpr int bandeMax = 256; // rows of a band
+    constexpr int courseMax = 16; // a longer run of rows is one row stretched
+    int bande = 0;                // first row of the band not drawn yet
+    const auto poserBande = [&](int fin) {
+        if (bande < fin)
+            peintre.drawImage(QPoint(0, bande), raster.copy(0, bande, raster.width(), fin - bande));
+        bande = fin;
+    };
+    for (const auto& course : c.courses) {
+        if (c.occurrences[course.modele] == 1 && course.fin - course.debut <= courseMax) {
+            if (course.fin - bande > bandeMax)
+                poserBande(course.debut);
+            continue;
+        }
+        poserBande(course.debut);
+        QImage& ligne = lignes[course.modele];
+        if (ligne.isNull())
+            ligne = raster.copy(0, course.debut, raster.width(), 1);
+        peintre.drawImage(QRectF(0, course.debut, raster.width(), course.fin - course.debut),
+                          ligne);
+        bande = course.fin;
+    }
+    poserBande(raster.height());
+    peintre.restore();
 }
 
 Resultat EcrirePdf(const QString& chemin, const QList<DescriptionDessin>& pages) {
-    QByteArray octets;
-    {
-        QBuffer tampon(&octets);
-        tampon.open(QIODevice::WriteOnly);
-        QPdfWriter pdf(&tampon);
+    return EcrireFichierEnFlux(chemin, [&](QIODevice& fichier) {
+        QPdfWriter pdf(&fichier);
         MettreEnPagePdf(pdf);
         pdf.setCreator(QStringLiteral("Vistrelle"));
         const PageImprimante page = PagePdf();
         QPainter peintre;
-        QImage raster;
         for (qsizetype i = 0; i < pages.size(); ++i) {
             DescriptionDessin d = pages[i];
-            if (const Resultat rendu = RendrePage(d, d.typeDessin, page, raster); !rendu)
-                return {.ok = false,
-                        .message = QStringLiteral("%1 : page %2 : %3")
-                                       .arg(chemin)
-                                       .arg(i + 1)
-                                       .arg(rendu.message)};
-            if (i == 0 ? !peintre.begin(&pdf) : !pdf.newPage())
-                return {.ok = false, .message = MessageCreationImpossible(chemin)};
-            PoserRaster(peintre, raster);
+            const MesurePage mesure = MesurerPage(d, d.typeDessin, page);
+            Resultat r = mesure.resultat;
+            if (r) {
+                if (i == 0 ? !peintre.begin(&pdf) : !pdf.newPage())
+                    return Resultat{.ok = false, .message = MessageCreationImpossible(chemin)};
+                r = PeindrePage(peintre, d, d.typeDessin, page, mesure.dense);
+            }
+            if (!r)
+                return Resultat{
+                    .ok = false,
+                    .message =
+                        QStringLiteral("%1 : page %2 : %3").arg(chemin).arg(i + 1).arg(r.message)};
         }
-        if (peintre.isActive())
-            peintre.end();
-    }
-    return EcrireFichierEntier(octets, chemin);
+        if (peintre.isActive() && !peintre.end())
+            return Resultat{.ok = false};
+        return Resultat{};
+    });
 }
 
 bool PreparerPagePdf(DescriptionDessin& d) {

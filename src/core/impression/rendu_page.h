@@ -6,8 +6,10 @@
 
 #include <QImage>
 #include <QList>
+#include <QPainter>
 #include <QString>
 
+#include <cstdint>
 #include <optional>
 
 // A printer page as the program draws it: its printable area in device pixels, with (0, 0) at
@@ -56,6 +58,35 @@ void LireImprimante(DescriptionDessin& description, const std::optional<PageImpr
 [[nodiscard]] Resultat DessinerPage(Canevas& page, DescriptionDessin& description, int typeDessin,
                                     int resolution);
 
+// Past this many drawn items (Canevas::Elements: a figure, a stripe, a glyph and its cell count
+// one each, the background one), a page goes to a printer or a PDF file as one raster rather
+// than as vectors. Every item is a path of at most four segments or one glyph, some 35 bytes
+// of compressed PDF and a few microseconds to write: 30 000 of them make at most about 1.5 MB
+// in a third of a second, and a page past that grows without bound (a grid may hold millions
+// of items), while the raster of a page has a fixed cost and compresses well (a page of that
+// many items is a fine, regular grid).
+inline constexpr std::int64_t elementsPageVectorielleMax = 30000;
+
+// How a page of `typeDessin` would be drawn on `page`, found by drawing it on a canvas that
+// only counts (nothing is drawn, the description is not changed): `dense` when it passes
+// elementsPageVectorielleMax items. A failure to compute the scale and the offsets
+// (largeurPageApercu 0) or a page that is not usable comes back as DessinerPage's failure.
+// Cost: the geometry of at most elementsPageVectorielleMax + 1 items.
+struct MesurePage {
+    Resultat resultat;
+    bool dense = false;
+};
+[[nodiscard]] MesurePage MesurerPage(const DescriptionDessin& description, int typeDessin,
+                                     const PageImprimante& page);
+
+// Draws the page of `typeDessin` with `peintre`, active on a printer's or a PDF writer's page
+// whose device pixels are those of `page` (the description's values are written as by
+// DessinerPage): as vectors, clipped to the page; or, when `dense` (MesurerPage), as the page
+// raster of RendrePage drawn pixel for pixel and stored without loss. Holds no raster for a
+// vector page. Fails, having drawn nothing, when the page cannot be drawn.
+[[nodiscard]] Resultat PeindrePage(QPainter& peintre, DescriptionDessin& description,
+                                   int typeDessin, const PageImprimante& page, bool dense);
+
 // DessinerPage into `raster`, a Format_RGB32 raster of the page's size (its memory is reused
 // when it already has that size, so a print holds one page raster at a time). A page that is
 // not usable, or that the memory cannot hold, fails with nothing drawn.
@@ -66,11 +97,12 @@ void LireImprimante(DescriptionDessin& description, const std::optional<PageImpr
 // margins (7016 × 4961 pixels).
 PageImprimante PagePdf();
 
-// Writes one PDF file holding one page per description, in order, each drawn by RendrePage
+// Writes one PDF file holding one page per description, in order, each drawn by PeindrePage
 // with its own typeDessin and its own print-preview values, on pages of PagePdf(). The pages
-// are rasters stored without loss; one raster is held at a time. The file is written whole or
-// not at all (EcrireFichierEntier); a page that cannot be drawn fails with a French message
-// and writes nothing.
+// go to the file as they are drawn (EcrireFichierEnFlux): the file takes its place whole once
+// the last page is written, or not at all. A file that cannot be created fails at once,
+// before any page is drawn ("Impossible de créer le fichier …"); a page that cannot be drawn
+// fails with a French message naming the file and the page, and writes nothing.
 [[nodiscard]] Resultat EcrirePdf(const QString& chemin, const QList<DescriptionDessin>& pages);
 
 // Sets largeurPage, hauteurPage and resolutionImprimante to the PDF page and the print preview
@@ -78,8 +110,7 @@ PageImprimante PagePdf();
 // size and offsets are read as that preview's pixels. False when no preview can be computed.
 [[nodiscard]] bool PreparerPagePdf(DescriptionDessin& description);
 
-class QPainter;
-// Draws a page raster on the painter's device at (0, 0), one raster pixel per device pixel
-// (a raster within three pixels of the device's size fills it), without smoothing and, on a
-// PDF, without lossy compression.
+// Draws a page raster on the painter's device at (0, 0), one raster pixel per device pixel,
+// without smoothing and, on a PDF, without lossy compression. Rows that repeat (a fine grid's)
+// are drawn from one image each, which a PDF stores once. Cost: one pass over the raster.
 void PoserRaster(QPainter& peintre, const QImage& raster);
