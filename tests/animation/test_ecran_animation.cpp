@@ -1,5 +1,6 @@
 #include "animation/ecran_animation.h"
 #include "core/fichiers/lecture_image.h"
+#include "pointeur_factice.h"
 #include "programme_test.h"
 
 #include <QCoreApplication>
@@ -9,14 +10,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-// The system pointer as the test sets it.
-class PointeurFactice final : public PointeurSysteme {
-public:
-    QPoint position;
-    QPoint Position() const override { return position; }
-    void Placer(QPoint p) override { position = p; }
-};
-
 struct Ecran {
     DossierProgramme programme;
     TableSprites sprites;

@@ -4,6 +4,7 @@
 #include "core/fichiers/lecture_image.h"
 #include "core/journal/journal_seances.h"
 #include "horloge_factice.h"
+#include "pointeur_factice.h"
 #include "programme_test.h"
 
 #include <QCoreApplication>
@@ -15,13 +16,6 @@
 #include <functional>
 
 namespace {
-class PointeurFactice final : public PointeurSysteme {
-public:
-    QPoint position;
-    QPoint Position() const override { return position; }
-    void Placer(QPoint p) override { position = p; }
-};
-
 struct Seances {
     DossierProgramme programme;
     TableSprites sprites;
