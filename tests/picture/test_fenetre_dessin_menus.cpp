@@ -65,9 +65,13 @@ struct Banc {
     QString parametres(const QString& nom) const {
         return QDir(chemins.dossierParametres).filePath(nom);
     }
+    // The key pressed while a number field has the focus, as it usually has.
     void touche(const QKeySequence& raccourci) {
+        QWidget* champ = ChercherControle<QWidget>(fenetre, "Edit5");
+        champ->setFocus();
+        EXPECT_EQ(QApplication::focusWidget(), champ);
         const QKeyCombination c = raccourci[0];
-        QTest::keyClick(&fenetre, c.key(), c.keyboardModifiers());
+        QTest::keyClick(champ, c.key(), c.keyboardModifiers());
     }
     QMenu* menuRecents() { return ChercherControle<QMenu>(fenetre, "Recents1"); }
     QStringList entreesRecentes() {
