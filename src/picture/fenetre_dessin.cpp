@@ -33,14 +33,11 @@ TForm2::TForm2(AtelierImages& atelier, Dialogues& dialogues, const Chemins& chem
     setObjectName(QStringLiteral("TForm2"));
     setWindowTitle(QStringLiteral("  Création d'images bitmap, Jpeg ou papier.  "
                                   "Vistrelle, des images pour le travail de la vue"));
-    // The menu on top, the picture area and the panel side by side, the status line below.
-    auto* racine = new QVBoxLayout(this);
-    racine->setContentsMargins(0, 0, 0, 0);
-    racine->setSpacing(0);
-    auto* disposition = new QHBoxLayout;
+    // The menu on top; the picture area with the status line below it, beside the panel, which
+    // keeps the window's whole height.
+    auto* disposition = new QHBoxLayout(this);
     disposition->setContentsMargins(5, 2, 5, 2);
     disposition->setSpacing(0);
-    racine->addLayout(disposition, 1);
     CreerMenu();
     CreerZoneApercu();
 
@@ -51,8 +48,6 @@ TForm2::TForm2(AtelierImages& atelier, Dialogues& dialogues, const Chemins& chem
     // A frame only: the focus goes to the controls it holds.
     defilement->setFocusPolicy(Qt::NoFocus);
     defilement->setWidget(CreerPanneau());
-    disposition->addWidget(image1_, 1);
-    disposition->addWidget(defilement);
 
     barreEtat_ = Nomme(new QStatusBar(this), "StatusBar1");
     barreEtat_->setSizeGripEnabled(false);
@@ -60,8 +55,18 @@ TForm2::TForm2(AtelierImages& atelier, Dialogues& dialogues, const Chemins& chem
     ligneEtat_ = Etiquette(QString(), "LigneEtat", barreEtat_);
     ligneEtat_->setAccessibleName(QStringLiteral("Ligne d'état"));
     ligneEtat_->setTextInteractionFlags(Qt::TextSelectableByMouse); // the path can be copied
+    // A long path is cut at the window's edge rather than widen the window, and the line never
+    // keeps the picture area from narrowing.
+    ligneEtat_->setMinimumWidth(1);
+    barreEtat_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     barreEtat_->addWidget(ligneEtat_, 1);
-    racine->addWidget(barreEtat_);
+    auto* gauche = new QVBoxLayout;
+    gauche->setContentsMargins(0, 0, 0, 0);
+    gauche->setSpacing(0);
+    gauche->addWidget(image1_, 1);
+    gauche->addWidget(barreEtat_);
+    disposition->addLayout(gauche, 1);
+    disposition->addWidget(defilement);
     DecrireControles();
 
     MontrerControlesDuType(radioGroup1_->ItemIndex() == 1);
