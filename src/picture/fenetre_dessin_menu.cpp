@@ -78,8 +78,10 @@ void TForm2::RemplirMenuRecents() {
     }
     for (qsizetype i = 0; i < recents.size(); ++i) {
         const QString& chemin = recents.at(i);
-        QAction* action = menuRecents_->addAction(
-            QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(chemin).fileName()));
+        // A "&" of the name is shown, not taken as an accelerator.
+        const QString nom =
+            QFileInfo(chemin).fileName().replace(QLatin1Char('&'), QLatin1String("&&"));
+        QAction* action = menuRecents_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(nom));
         action->setToolTip(QDir::toNativeSeparators(chemin));
         action->setStatusTip(QDir::toNativeSeparators(chemin));
         action->setData(chemin);

@@ -90,6 +90,10 @@ const QKeySequence ctrlMajO(Qt::CTRL | Qt::SHIFT | Qt::Key_O);
 const QKeySequence ctrlW(Qt::CTRL | Qt::Key_W);
 const QKeySequence f1(Qt::Key_F1);
 
+// The shipped pattern-and-colour file with over 100 colour sets.
+const QString exemple =
+    QDir::cleanPath(QStringLiteral(VISTRELLE_SOURCE_DIR "/data/Parameters/exemple.jop"));
+
 } // namespace
 
 // Every command of the menu, reached by its shortcut in a fresh window, does what its button
@@ -103,14 +107,18 @@ TEST(MenuFichier, ChaqueCommandeParSonRaccourci) {
     };
     const Cas cas[] = {
         {"Ouvrir des motifs et couleurs…", ctrlO,
-         [](Banc& b) { b.dialogues.reponsesFichier.push_back(QString()); },
+         [](Banc& b) { b.dialogues.reponsesFichier.push_back(exemple); },
          [](Banc& b) {
-             // The warning of "Charger motifs et couleurs", then its open dialog.
+             // The warning of "Charger motifs et couleurs", its open dialog, the file read.
              ASSERT_EQ(b.dialogues.messages.size(), 1u);
              EXPECT_EQ(b.dialogues.messages[0].genre, QStringLiteral("information"));
              ASSERT_EQ(b.dialogues.fichiersDemandes.size(), 1u);
              EXPECT_EQ(b.dialogues.fichiersDemandes[0].titre,
                        QStringLiteral("Lecture des motifs et des couleurs"));
+             EXPECT_GT(b.atelier.memoire().nombreCouleursMemorisees(), 100);
+             EXPECT_EQ(b.fenetre.LigneEtat(), QStringLiteral("Motifs et couleurs chargés : ") +
+                                                  QDir::toNativeSeparators(exemple));
+             EXPECT_EQ(b.fenetre.FichiersRecents(), QStringList{exemple});
          }},
         {"Enregistrer l'image", ctrlS, [](Banc&) {},
          [](Banc& b) {
@@ -266,8 +274,17 @@ TEST(FichiersRecents, OrdreLimiteAbsentEtNouvelleFenetre) {
     EXPECT_EQ(donnees, attendus);
 }
 
-// A file that cannot be read stays in the list: its message says why.
-TEST(FichiersRecents, UnFichierIlliblePasAjoute) {
+// A name holding "&" is shown as it is, not as an accelerator.
+TEST(FichiersRecents, EsperluetteAffichee) {
+    MagasinReglagesMemoire magasin;
+    Banc banc(magasin);
+    banc.dialogues.reponsesFichier.push_back(banc.parametres(QStringLiteral("a&b")));
+    banc.touche(ctrlMajS);
+    EXPECT_EQ(banc.entreesRecentes(), QStringList{QStringLiteral("&1 a&&b.jop")});
+}
+
+// A file that cannot be read is not added: its message says why.
+TEST(FichiersRecents, UnFichierIllisibleNEstPasAjoute) {
     MagasinReglagesMemoire magasin;
     Banc banc(magasin);
     const QString vide = banc.parametres(QStringLiteral("vide.jop"));
