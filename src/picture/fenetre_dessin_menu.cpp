@@ -26,6 +26,7 @@ template <typename F> auto AvecMagasin(MagasinReglages* magasin, F faire) {
 } // namespace
 
 void TForm2::CreerMenuFichier(QMenu* fichier) {
+    // The desktop's file manager, unless a test puts an opener of its own.
     ouvreurDossier_ = [](const QString& dossier) {
         return QDesktopServices::openUrl(QUrl::fromLocalFile(dossier));
     };

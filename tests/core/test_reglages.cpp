@@ -376,6 +376,12 @@ TEST(FichiersRecents, GardesDansLeMagasin) {
         ASSERT_TRUE(EcrireFichiersRecents(magasin, liste));
     }
     EXPECT_EQ(LireFichiersRecents(MagasinReglagesQt()), liste);
+    // Writing the settings at the end of a run leaves the list alone.
+    {
+        MagasinReglagesQt magasin;
+        EnregistrerReglages(magasin, Reglages(), DescriptionDessin());
+    }
+    EXPECT_EQ(LireFichiersRecents(MagasinReglagesQt()), liste);
     // A shorter list empties the entries past its end.
     {
         MagasinReglagesQt magasin;
