@@ -2,6 +2,8 @@
 
 #include "ressources_vistrelle.h"
 
+#include <QPlainTextEdit>
+
 namespace {
 ConfigurationAide Configuration() {
     ChargerRessourcesVistrelle();
@@ -21,4 +23,9 @@ ConfigurationAide Configuration() {
 } // namespace
 
 TForm5::TForm5(QWidget* parent)
-    : FenetreAide(Configuration(), parent) {}
+    : FenetreAide(Configuration(), parent) {
+    if (auto* texte = findChild<QPlainTextEdit*>(QStringLiteral("Memo1"))) {
+        texte->setAccessibleName(QStringLiteral("Texte de l'aide rapide"));
+        texte->setToolTip(QStringLiteral("Aide de la création d'images, en lecture seule"));
+    }
+}

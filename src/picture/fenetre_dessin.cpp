@@ -18,6 +18,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QStatusBar>
+#include <QVBoxLayout>
 
 TForm2::TForm2(AtelierImages& atelier, Dialogues& dialogues, const Chemins& chemins,
                QWidget* parent)
@@ -31,6 +33,8 @@ TForm2::TForm2(AtelierImages& atelier, Dialogues& dialogues, const Chemins& chem
     setObjectName(QStringLiteral("TForm2"));
     setWindowTitle(QStringLiteral("  Création d'images bitmap, Jpeg ou papier.  "
                                   "Vistrelle, des images pour le travail de la vue"));
+    // The menu on top; the picture area with the status line below it, beside the panel, which
+    // keeps the window's whole height.
     auto* disposition = new QHBoxLayout(this);
     disposition->setContentsMargins(5, 2, 5, 2);
     disposition->setSpacing(0);
@@ -41,9 +45,29 @@ TForm2::TForm2(AtelierImages& atelier, Dialogues& dialogues, const Chemins& chem
     defilement->setFrameShape(QFrame::NoFrame);
     defilement->setWidgetResizable(true);
     defilement->setFixedWidth(mesures_dessin::largeurPanneau);
+    // A frame only: the focus goes to the controls it holds.
+    defilement->setFocusPolicy(Qt::NoFocus);
     defilement->setWidget(CreerPanneau());
-    disposition->addWidget(image1_, 1);
+
+    barreEtat_ = Nomme(new QStatusBar(this), "StatusBar1");
+    barreEtat_->setSizeGripEnabled(false);
+    barreEtat_->setAccessibleName(QStringLiteral("Ligne d'état"));
+    ligneEtat_ = Etiquette(QString(), "LigneEtat", barreEtat_);
+    ligneEtat_->setAccessibleName(QStringLiteral("Ligne d'état"));
+    ligneEtat_->setTextInteractionFlags(Qt::TextSelectableByMouse); // the path can be copied
+    // A long path is cut at the window's edge rather than widen the window, and the line never
+    // keeps the picture area from narrowing.
+    ligneEtat_->setMinimumWidth(1);
+    barreEtat_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    barreEtat_->addWidget(ligneEtat_, 1);
+    auto* gauche = new QVBoxLayout;
+    gauche->setContentsMargins(0, 0, 0, 0);
+    gauche->setSpacing(0);
+    gauche->addWidget(image1_, 1);
+    gauche->addWidget(barreEtat_);
+    disposition->addLayout(gauche, 1);
     disposition->addWidget(defilement);
+    DecrireControles();
 
     MontrerControlesDuType(radioGroup1_->ItemIndex() == 1);
     AfficherFond();
@@ -61,14 +85,16 @@ TForm2::TForm2(AtelierImages& atelier, Dialogues& dialogues, const Chemins& chem
 
 TForm2::~TForm2() = default;
 
-// "Fichier" has no items; "Paramètres" and the help entries open windows that this one does
-// not know: it asks for them through its signals.
+// "Fichier" runs the window's own commands; "Paramètres" and the help entries open windows
+// that this one does not know: it asks for them through its signals.
 void TForm2::CreerMenu() {
     auto* menu = Nomme(new QMenuBar(this), "MainMenu1");
-    Nomme(menu->addMenu(QStringLiteral("Fichier")), "Fichier1");
-    menuParametres_ = Nomme(menu->addAction(QStringLiteral("Paramètres")), "Parametres1");
-    QMenu* aide = Nomme(menu->addMenu(QStringLiteral("Aide")), "Aide1");
+    CreerMenuFichier(Nomme(menu->addMenu(QStringLiteral("&Fichier")), "Fichier1"));
+    menuParametres_ = Nomme(menu->addAction(QStringLiteral("&Paramètres")), "Parametres1");
+    QMenu* aide = Nomme(menu->addMenu(QStringLiteral("&Aide")), "Aide1");
     auto* aideRapide = Nomme(aide->addAction(QStringLiteral("Aide rapide")), "Aiderapide1");
+    aideRapide->setShortcut(QKeySequence(Qt::Key_F1));
+    addAction(aideRapide); // F1 anywhere in the window, the menu closed
     auto* aPropos = Nomme(aide->addAction(QStringLiteral("A propos")), "Apropos1");
     connect(menuParametres_, &QAction::triggered, this, &TForm2::parametresDemandes);
     connect(aideRapide, &QAction::triggered, this, &TForm2::aideDemandee);
@@ -136,13 +162,7 @@ void TForm2::Connecter() {
     connect(button8_, &QPushButton::clicked, this, &TForm2::SauverMotifsCouleurs);
     connect(image1_, &TZoneApercu::OnResize, this, &TForm2::ZoneChangee);
     connect(button4_, &QPushButton::clicked, this, &TForm2::AfficherApercuImpression);
-    connect(button7_, &QPushButton::clicked, this, [this] {
-        // A field that does not read keeps the preview, so that it can be mended and printed.
-        if (!LireParametresDessin())
-            return;
-        ImprimerDessin();
-        BasculerApercuImpression(false);
-    });
+    connect(button7_, &QPushButton::clicked, this, &TForm2::Imprimer);
     connect(button11_, &QPushButton::clicked, this, [this] { BasculerApercuImpression(false); });
 }
 

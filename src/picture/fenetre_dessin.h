@@ -9,17 +9,21 @@
 #include <QRect>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 class AtelierImages;
 class Dialogues;
 class Imprimante;
+class MagasinReglages;
 class QAction;
 class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPushButton;
+class QStatusBar;
 class QVBoxLayout;
 class TCustomEditEntier;
 class TRadioGroup;
@@ -49,6 +53,11 @@ struct Reglages;
 // handlers, and each feature has its own unit: fenetre_dessin_enregistrement.cpp (saving),
 // fenetre_dessin_memoire.cpp (the memory's positions), fenetre_dessin_modeles.cpp (the
 // pattern-and-colour files), fenetre_dessin_impression.cpp (print preview and printing).
+//
+// The menu "Fichier" runs the panel's own commands (the same handlers as its buttons), opens
+// the pictures folder in the desktop's file manager and reopens the recent pattern-and-colour
+// files; fenetre_dessin_menu.cpp builds it. The status line at the bottom says where a
+// picture, a pattern-and-colour file or a PDF page went.
 //
 // Print preview is a state of picture making, not of this window object: apercuImpression
 // lives in the drawing description and the count of previews in AtelierImages, so it
@@ -113,6 +122,34 @@ public:
     // dialog prints nothing; a failure is said in a French message naming the printer or file.
     void ImprimerDessin();
 
+    // "Imprimer" over the picture area: the fields are read, the page is printed
+    // (ImprimerDessin), then print preview is left (the normal preview re-renders).
+    void Imprimer();
+    // The menu's "Imprimer…": the page is printed from print preview only, whose reduced page
+    // sets its scale; outside it, print preview is shown ("Aperçu Impression"), and in it the
+    // page is printed ("Imprimer").
+    void ImprimerDepuisMenu();
+    // "Ouvrir le dossier des images": the pictures folder (CheminDesFichiers), created when
+    // missing, is handed to the folder opener; a folder that cannot be made or opened is said
+    // on the status line.
+    void OuvrirDossierImages();
+    // A recent pattern-and-colour file chosen in the menu: read as "Charger motifs et
+    // couleurs" reads the file it is given. A file that no longer exists is taken out of the
+    // list, and the status line says so.
+    void OuvrirFichierRecent(const QString& chemin);
+
+    // The store of the recent files; without one, the program's own (MagasinReglagesQt),
+    // opened for each read and write. `magasin` must outlive the window.
+    void UtiliserMagasin(MagasinReglages& magasin);
+    // What opens a folder in the desktop's file manager (QDesktopServices::openUrl unless
+    // replaced); it returns false when the folder could not be shown.
+    using OuvreurDossier = std::function<bool(const QString& dossier)>;
+    void UtiliserOuvreurDossier(OuvreurDossier ouvreur) { ouvreurDossier_ = std::move(ouvreur); }
+    // The recent files as the store keeps them, most recent first.
+    QStringList FichiersRecents() const;
+    // The text of the status line.
+    QString LigneEtat() const;
+
     QString PrefixeCourant() const { return prefixeCourant_; }
     QRect RectApercu() const { return rectApercu_; }
     QAction& MenuParametres() const { return *menuParametres_; }
@@ -159,7 +196,11 @@ protected:
 private:
     // Builders, one per part of the window (fenetre_dessin_panneau.cpp for the panel).
     void CreerMenu();
+    void CreerMenuFichier(QMenu* fichier);
+    void RemplirMenuRecents();
     void CreerZoneApercu();
+    void DecrireControles();
+    void DecrireItemsPrefixes();
     QWidget* CreerPanneau();
     void CreerTypeDessin(QVBoxLayout* colonne, QWidget* panneau);
     void CreerTraces(QVBoxLayout* colonne, QWidget* panneau);
@@ -190,6 +231,15 @@ private:
     void AjusterFlechesMemoire();
     // Shows the outcome of reading a pattern-and-colour file.
     void SignalerLecture(const LectureMotifs& lecture);
+    // The warning said before a pattern-and-colour file is loaded.
+    void PrevenirChargement();
+    // Reads the pattern-and-colour file `chemin` (nothing when empty) into the memory, the
+    // viewer and the recent files, then recalls entry 1 of each list.
+    void LireFichierMotifs(const QString& chemin);
+    // The recent files: `chemin` put first, or taken out; the store and the menu follow.
+    void RetenirFichierRecent(const QString& chemin);
+    void OublierFichierRecent(const QString& chemin);
+    void EcrireLigneEtat(const QString& texte);
     // Printing (fenetre_dessin_impression.cpp).
     Imprimante& ObtenirImprimante();
     void ImprimerVersPdf();
@@ -201,6 +251,8 @@ private:
     const Chemins& chemins_;
     Imprimante* imprimante_ = nullptr;
     std::unique_ptr<Imprimante> imprimantePropre_; // made when no printer was given
+    MagasinReglages* magasin_ = nullptr;           // null: the program's own store
+    OuvreurDossier ouvreurDossier_;
 
     QImage bitmapDessin_; // the last full-size render, handed back to the renderer for reuse
     bool apercuEnAttente_ = true;
@@ -213,6 +265,10 @@ private:
     Couleur couleurRemplissageAffichee_ = 0;
 
     QAction* menuParametres_ = nullptr;
+    QAction* actionEnregistrerImage_ = nullptr;
+    QMenu* menuRecents_ = nullptr;
+    QStatusBar* barreEtat_ = nullptr;
+    QLabel* ligneEtat_ = nullptr;
     TZoneApercu* image1_ = nullptr;
     QLabel* label9_ = nullptr;
     QLabel* label1_ = nullptr;
@@ -240,6 +296,8 @@ private:
     TCustomEditEntier* edit56_ = nullptr;
     QLineEdit* edit6_ = nullptr;
     QLineEdit* edit7_ = nullptr;
+    TUpDown* upDown1_ = nullptr;
+    TUpDown* upDown51_ = nullptr;
     TUpDown* upDown2_ = nullptr;
     TUpDown* upDown3_ = nullptr;
     QLabel* label13_ = nullptr;

@@ -95,6 +95,7 @@ void TForm2::InitialiserFenetreDessin() {
     // Emptied first, so that selecting the prefix in use always runs the group's handler.
     radioGroup3_->setItems({});
     radioGroup3_->setItems({s.NomNoirEtBlanc, s.NomVif, s.NomPastel});
+    DecrireItemsPrefixes();
     radioGroup3_->setItemIndex(reglages_.choixPrefixe - 1);
     edit1_->setText(QString::number(s.qualiteJpeg));
     setWindowIcon(QApplication::windowIcon());
@@ -179,6 +180,7 @@ void TForm2::AfficherPrefixes() {
     // Emptied first, so that selecting the prefix in use always runs the group's handler.
     radioGroup3_->setItems({});
     radioGroup3_->setItems({reglages_.NomNoirEtBlanc, reglages_.NomVif, reglages_.NomPastel});
+    DecrireItemsPrefixes();
     radioGroup3_->setItemIndex(reglages_.choixPrefixe - 1);
     label3_->setText(description_.NomFonte);
 }

@@ -6,6 +6,7 @@
 #include "core/atelier/atelier_images.h"
 #include "core/fichiers/enregistrement_image.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -38,6 +39,9 @@ void TForm2::EnregistrerImage() {
         edit1_->setText(QString::number(*r.qualiteJpeg));
     if (!r.ok)
         dialogues_.Erreur(this, r.message);
+    else
+        EcrireLigneEtat(QStringLiteral("Image enregistrée : ") +
+                        QDir::toNativeSeparators(r.chemin));
 }
 
 void TForm2::RemettreNumerosAZero() {

@@ -8,6 +8,7 @@
 #include "picture/zone_apercu.h"
 
 #include <QAction>
+#include <QDir>
 #include <QPushButton>
 #include <QSize>
 
@@ -55,10 +56,26 @@ void TForm2::BasculerApercuImpression(bool on) {
     button7_->setVisible(on);
     button11_->setVisible(on);
     button2_->setVisible(!on);
+    actionEnregistrerImage_->setEnabled(!on); // the save command follows its button
     description_.apercuImpression = on;
     menuParametres_->setEnabled(!on);
     if (!on)
         RafraichirApercu();
+}
+
+void TForm2::Imprimer() {
+    // A field that does not read keeps the preview, so that it can be mended and printed.
+    if (!LireParametresDessin())
+        return;
+    ImprimerDessin();
+    BasculerApercuImpression(false);
+}
+
+void TForm2::ImprimerDepuisMenu() {
+    if (description_.apercuImpression)
+        Imprimer();
+    else
+        AfficherApercuImpression();
 }
 
 void TForm2::ImprimerDessin() {
@@ -75,6 +92,11 @@ void TForm2::ImprimerDessin() {
         return;
     if (const Resultat r = imprimante.ImprimerPage(description_, description_.typeDessin); !r)
         dialogues_.Erreur(this, r.message);
+    else if (const QPrinter& p = imprimante.printer(); p.outputFileName().isEmpty())
+        EcrireLigneEtat(QStringLiteral("Page envoyée à l'imprimante : ") + p.printerName());
+    else
+        EcrireLigneEtat(QStringLiteral("Page enregistrée : ") +
+                        QDir::toNativeSeparators(p.outputFileName()));
 }
 
 // No printer on this machine: the page goes to a PDF file, A4 landscape, named by the user in
@@ -95,4 +117,7 @@ void TForm2::ImprimerVersPdf() {
         chemin += QStringLiteral(".pdf");
     if (const Resultat r = EcrirePdf(chemin, {description_}); !r)
         dialogues_.Erreur(this, r.message);
+    else
+        EcrireLigneEtat(QStringLiteral("Page enregistrée en PDF : ") +
+                        QDir::toNativeSeparators(chemin));
 }

@@ -22,7 +22,7 @@ OptionsFichier OptionsMotifs(const QString& titre, const Chemins& chemins) {
 }
 } // namespace
 
-void TForm2::ChargerMotifsCouleurs() {
+void TForm2::PrevenirChargement() {
     dialogues_.Information(
         this, QStringLiteral("Attention, les motifs et couleurs que vous allez charger ne seront "
                              "pas sauvegardés par Sauver motifs et couleurs. Cette fonction "
@@ -30,8 +30,26 @@ void TForm2::ChargerMotifsCouleurs() {
                              "cette session par Enregistrer image + mémoriser motifs et "
                              "couleurs.\n\nDonc, lors de la sauvegarde, il est préférable de "
                              "changer le nom du fichier."));
-    const QString chemin = dialogues_.OuvrirFichier(
-        this, OptionsMotifs(QStringLiteral("Lecture des motifs et des couleurs"), chemins_));
+}
+
+void TForm2::ChargerMotifsCouleurs() {
+    PrevenirChargement();
+    LireFichierMotifs(dialogues_.OuvrirFichier(
+        this, OptionsMotifs(QStringLiteral("Lecture des motifs et des couleurs"), chemins_)));
+}
+
+void TForm2::OuvrirFichierRecent(const QString& chemin) {
+    if (!QFileInfo(chemin).isFile()) {
+        OublierFichierRecent(chemin);
+        EcrireLigneEtat(QStringLiteral("Fichier introuvable, retiré des fichiers récents : ") +
+                        QDir::toNativeSeparators(chemin));
+        return;
+    }
+    PrevenirChargement();
+    LireFichierMotifs(chemin);
+}
+
+void TForm2::LireFichierMotifs(const QString& chemin) {
     if (!chemin.isEmpty()) {
         QString texte;
         const LectureMotifs lecture = atelier_.ChargerMotifsCouleurs(chemin, texte);
@@ -40,6 +58,11 @@ void TForm2::ChargerMotifsCouleurs() {
             Q_EMIT texteMotifsLu(texte);
             label13_->setText(TexteNomFichierMotifs(chemin));
             Q_EMIT visionneuseDemandee();
+        }
+        if (lecture.ok) {
+            RetenirFichierRecent(chemin);
+            EcrireLigneEtat(QStringLiteral("Motifs et couleurs chargés : ") +
+                            QDir::toNativeSeparators(chemin));
         }
         SignalerLecture(lecture);
     }
@@ -67,8 +90,13 @@ void TForm2::SauverMotifsCouleurs() {
                                        .arg(QFileInfo(complet).fileName())))
         return;
     const Resultat r = ::SauverMotifsCouleurs(atelier_.memoire(), chemin);
-    if (!r.ok)
+    if (!r.ok) {
         dialogues_.Erreur(this, r.message);
+        return;
+    }
+    RetenirFichierRecent(complet);
+    EcrireLigneEtat(QStringLiteral("Motifs et couleurs enregistrés : ") +
+                    QDir::toNativeSeparators(complet));
 }
 
 void TForm2::ChargerFichierParDefaut() {

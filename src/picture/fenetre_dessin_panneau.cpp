@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QVBoxLayout>
 
 #include <utility>
@@ -185,17 +186,16 @@ void TForm2::CreerMotif(QVBoxLayout* colonne, QWidget* panneau) {
     grilleMotif->addWidget(edit5_, 4, 1);
 
     edit57_ = ChampEntier<TEditN>(0, 1, "Edit57", groupeMotif_);
-    auto* upDown1 = Fleches(edit57_, -2000, 2000, 2, Qt::Vertical, true, "UpDown1", groupeMotif_);
+    upDown1_ = Fleches(edit57_, -2000, 2000, 2, Qt::Vertical, true, "UpDown1", groupeMotif_);
     edit56_ = ChampEntier<TEditN>(0, 1, "Edit56", groupeMotif_);
-    auto* upDown51 =
-        Fleches(edit56_, -2000, 2000, 2, Qt::Horizontal, false, "UpDown51", groupeMotif_);
+    upDown51_ = Fleches(edit56_, -2000, 2000, 2, Qt::Horizontal, false, "UpDown51", groupeMotif_);
     const struct {
         const char* texte;
         const char* nom;
         QLineEdit* champ;
         TUpDown* fleches;
-    } decalages[] = {{"Décalage vertical", "Label11", edit57_, upDown1},
-                     {"Décalage horizontal", "Label12", edit56_, upDown51}};
+    } decalages[] = {{"Décalage vertical", "Label11", edit57_, upDown1_},
+                     {"Décalage horizontal", "Label12", edit56_, upDown51_}};
     int ligne = 5;
     for (const auto& d : decalages) {
         grilleMotif->addWidget(Etiquette(QString::fromUtf8(d.texte), d.nom, groupeMotif_), ligne,
@@ -321,4 +321,100 @@ void TForm2::CreerModeles(QVBoxLayout* colonne, QWidget* panneau) {
         ligneModeles->addWidget(b);
     }
     colonne->addWidget(groupBox4);
+}
+
+// Every control says what it does, and its range where it has one; a radio item whose caption
+// another item of the window also shows gets a name of its own for screen readers.
+void TForm2::DecrireControles() {
+    const std::pair<QWidget*, const char*> bulles[] = {
+        {edit9_, "Largeur de la plume (bordure des figures) en pixels, 0 ou plus"},
+        {edit4_, "Taille des tracés en pixels de l'image (largeur des rayures, taille des "
+                 "figures), 1 ou plus"},
+        {edit8_, "Nombre de tracés (rayures ou figures) dans l'image, 0 ou plus"},
+        {button3_, "Choisir la fonte du motif et son style"},
+        {edit2_, "Taille du motif en points, 1 ou plus"},
+        {edit5_, "Nombre de motifs dans la largeur de l'image, 1 ou plus"},
+        {edit57_, "Décalage vertical du motif en pixels ; les flèches (et les touches haut et bas) "
+                  "le changent de 2, de -2000 à 2000"},
+        {edit56_, "Décalage horizontal du motif en pixels ; les flèches le changent de 2, de "
+                  "-2000 à 2000"},
+        {edit6_, "Numéro du motif enregistré à reprendre, de 1 à 250 ; les flèches vont jusqu'au "
+                 "dernier motif enregistré"},
+        {edit7_, "Numéro du jeu de couleurs enregistré à reprendre, de 1 à 250 ; les flèches vont "
+                 "jusqu'au dernier jeu enregistré"},
+        {button10_, "Échanger la couleur 1 et la couleur 2"},
+        {button4_, "Montrer la page à imprimer, avec une mire de centrage qui n'est pas imprimée "
+                   "(Ctrl+P)"},
+        {button6_, "Aller à la fenêtre des couleurs ; cette fenêtre se ferme"},
+        {button2_, "Enregistrer l'image dans le dossier des images sous le numéro suivant du "
+                   "préfixe, et mémoriser son motif et ses couleurs (Ctrl+S)"},
+        {edit1_, "Qualité des images Jpeg, de 1 à 100 (100 : la meilleure, le plus gros fichier)"},
+        {button5_, "Remettre à 0 les numéros des fichiers des trois préfixes"},
+        {button9_, "Charger un fichier de motifs et couleurs (.jop) dans la mémoire (Ctrl+O)"},
+        {button8_, "Enregistrer dans un fichier .jop les motifs et couleurs mémorisés pendant "
+                   "cette séance (Ctrl+Maj+S)"},
+        {button7_, "Imprimer la page, puis quitter l'aperçu (Ctrl+P)"},
+        {button11_, "Quitter l'aperçu sans imprimer"},
+        {findChild<QWidget*>(QStringLiteral("Button1")),
+         "Bouton de la première version, sans effet"},
+        {findChild<QWidget*>(QStringLiteral("CheckBox1")),
+         "Case de la première version, sans effet"},
+    };
+    for (const auto& [controle, bulle] : bulles)
+        controle->setToolTip(QString::fromUtf8(bulle));
+    upDown1_->setToolTip(edit57_->toolTip());
+    upDown51_->setToolTip(edit56_->toolTip());
+    upDown2_->setToolTip(edit6_->toolTip());
+    upDown3_->setToolTip(edit7_->toolTip());
+
+    // Items: the tooltip of each item of a group, "%1" standing for its caption.
+    const std::pair<TRadioGroup*, const char*> items[] = {
+        {radioGroup2_, "Figure dessinée : %1"},
+        {radioGroup5_, "Style du motif : %1"},
+    };
+    for (const auto& [groupe, modele] : items)
+        for (int i = 0; i < groupe->Items().size(); ++i)
+            groupe->Bouton(i)->setToolTip(QString::fromUtf8(modele).arg(groupe->Items().at(i)));
+    const struct {
+        TRadioGroup* groupe;
+        int item;
+        const char* bulle;
+        const char* nom; // nullptr: the caption
+    } uns[] = {
+        {radioGroup1_, 0, "Dessiner des figures : rayures, carrés, cercles, losanges…", nullptr},
+        {radioGroup1_, 1,
+         "Dessiner un motif (un caractère d'une fonte) et revenir aux motifs et "
+         "couleurs enregistrés",
+         nullptr},
+        {radioGroup4_, 0, "Bordure noire autour des figures", nullptr},
+        {radioGroup4_, 1, "Bordure blanche autour des figures", nullptr},
+        {radioGroup7_, RemplirFond1, "Remplir les espaces libres du motif avec la couleur 1",
+         "Remplissage Fond 1"},
+        {radioGroup7_, RemplirCommeFond,
+         "Remplir les espaces libres du motif avec la couleur de fond choisie ci-dessous",
+         "Remplissage comme la couleur de fond"},
+        {radioGroup7_, RemplirMotif3,
+         "Remplir les espaces libres du motif avec la couleur 3 (pas à l'impression)",
+         "Remplissage Motif 3"},
+        {radioGroup6_, 0, "Fond de la couleur 1", nullptr},
+        {radioGroup6_, 1, "Fond bleu pur, pour une incrustation", nullptr},
+        {radioGroup6_, 2, "Fond vert pur, pour une incrustation", nullptr},
+        {radioGroup6_, 3, "Fond rouge pur, pour une incrustation", nullptr},
+    };
+    for (const auto& u : uns) {
+        QRadioButton* bouton = u.groupe->Bouton(u.item);
+        bouton->setToolTip(QString::fromUtf8(u.bulle));
+        if (u.nom)
+            bouton->setAccessibleName(QString::fromUtf8(u.nom));
+    }
+    DecrireItemsPrefixes();
+}
+
+// The prefix group is refilled from the settings: its items are described again each time.
+void TForm2::DecrireItemsPrefixes() {
+    for (int i = 0; i < radioGroup3_->Items().size(); ++i)
+        radioGroup3_->Bouton(i)->setToolTip(
+            QStringLiteral("Préfixe des noms des images enregistrées : %1, suivi d'un numéro "
+                           "(noms réglés dans Paramètres)")
+                .arg(radioGroup3_->Items().at(i)));
 }

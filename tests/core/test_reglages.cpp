@@ -327,3 +327,81 @@ TEST(DossierDuFichier, JusquAuDernierSeparateur) {
     EXPECT_EQ(DossierDuFichier(QStringLiteral("/")), QStringLiteral("/"));
     EXPECT_EQ(DossierDuFichier(QStringLiteral("fichier")), QString());
 }
+
+// The recent files: the newest first, each file once however it is written, at most 8.
+TEST(FichiersRecents, AjouterTableDeCas) {
+    const QString d = QDir::cleanPath(QDir::tempPath());
+    const auto f = [&d](const char* nom) {
+        return d + QLatin1Char('/') + QLatin1String(nom);
+    };
+    QStringList huit;
+    for (int i = 8; i >= 1; --i)
+        huit << f(QStringLiteral("f%1.jop").arg(i).toLatin1().constData());
+    struct Cas {
+        const char* quoi;
+        QStringList avant;
+        QString ajoute;
+        QStringList apres;
+    };
+    const Cas cas[] = {
+        {"first of an empty list", {}, f("a.jop"), {f("a.jop")}},
+        {"the newest goes first", {f("a.jop")}, f("b.jop"), {f("b.jop"), f("a.jop")}},
+        {"a file met again moves first, once",
+         {f("a.jop"), f("b.jop"), f("c.jop")},
+         f("c.jop"),
+         {f("c.jop"), f("a.jop"), f("b.jop")}},
+        {"the same file written otherwise is the same",
+         {f("a.jop"), f("b.jop")},
+         d + QStringLiteral("/x/../b.jop"),
+         {f("b.jop"), f("a.jop")}},
+        {"the ninth pushes the oldest out", huit, f("f9.jop"),
+         QStringList{f("f9.jop")} + huit.mid(0, 7)},
+        {"an empty path changes nothing", {f("a.jop")}, QString(), {f("a.jop")}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        EXPECT_EQ(AjouterFichierRecent(c.avant, c.ajoute), c.apres);
+    }
+    EXPECT_EQ(RetirerFichierRecent({f("a.jop"), f("b.jop")}, d + QStringLiteral("/./a.jop")),
+              QStringList{f("b.jop")});
+}
+
+// Written to the store and read back by a new store object; what a hand-edited key holds that
+// is empty, of another type or twice is skipped; a key that cannot be written is left alone.
+TEST(FichiersRecents, GardesDansLeMagasin) {
+    MagasinTemporaire temporaire;
+    const QStringList liste{QStringLiteral("/d/b.jop"), QStringLiteral("/d/a.jop")};
+    {
+        MagasinReglagesQt magasin;
+        ASSERT_TRUE(EcrireFichiersRecents(magasin, liste));
+    }
+    EXPECT_EQ(LireFichiersRecents(MagasinReglagesQt()), liste);
+    // Writing the settings at the end of a run leaves the list alone.
+    {
+        MagasinReglagesQt magasin;
+        EnregistrerReglages(magasin, Reglages(), DescriptionDessin());
+    }
+    EXPECT_EQ(LireFichiersRecents(MagasinReglagesQt()), liste);
+    // A shorter list empties the entries past its end.
+    {
+        MagasinReglagesQt magasin;
+        ASSERT_TRUE(EcrireFichiersRecents(magasin, {QStringLiteral("/d/c.jop")}));
+    }
+    EXPECT_EQ(LireFichiersRecents(MagasinReglagesQt()), QStringList{QStringLiteral("/d/c.jop")});
+
+    MagasinReglagesMemoire memoire;
+    memoire.valeurs = {{QStringLiteral("FichierRecent1"), QStringLiteral("/d/a.jop")},
+                       {QStringLiteral("FichierRecent2"), QString()},
+                       {QStringLiteral("FichierRecent3"), 12},
+                       {QStringLiteral("FichierRecent4"), QStringLiteral("/d/a.jop")},
+                       {QStringLiteral("FichierRecent5"), QStringLiteral("/d/e.jop")},
+                       {QStringLiteral("FichierRecent9"), QStringLiteral("/d/neuf.jop")}};
+    EXPECT_EQ(LireFichiersRecents(memoire),
+              (QStringList{QStringLiteral("/d/a.jop"), QStringLiteral("/d/e.jop")}));
+
+    MagasinReglagesMemoire ferme;
+    ferme.inscriptible = false;
+    EXPECT_FALSE(EcrireFichiersRecents(ferme, liste));
+    EXPECT_TRUE(ferme.valeurs.empty());
+    EXPECT_EQ(ferme.fermetures, 0);
+}

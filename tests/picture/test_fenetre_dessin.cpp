@@ -193,7 +193,7 @@ TEST(TForm2, ControlesEtLegendes) {
     QStringList menu;
     for (QAction* a : banc.fenetre.findChild<QMenuBar*>()->actions())
         menu << a->text();
-    EXPECT_EQ(menu, (QStringList{"Fichier", "Paramètres", "Aide"}));
+    EXPECT_EQ(menu, (QStringList{"&Fichier", "&Paramètres", "&Aide"}));
     QStringList aide;
     for (QAction* a : banc.fenetre.findChild<QMenuBar*>()->actions().at(2)->menu()->actions())
         aide << a->text();

@@ -4,9 +4,13 @@
 #include "core/commun/fichier_atomique.h"
 #include "core/reglages/reglages.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QSettings>
 
+#include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace {
 std::optional<int> EntierDe(const QVariant& v) {
@@ -28,6 +32,23 @@ std::optional<int> EntierDe(const QVariant& v) {
     default:
         return std::nullopt;
     }
+}
+
+QString NomEntreeRecente(int i) {
+    return QStringLiteral("FichierRecent%1").arg(i + 1);
+}
+
+QString CheminCompare(const QString& chemin) {
+    return QDir::cleanPath(QFileInfo(chemin).absoluteFilePath());
+}
+
+bool MemeFichier(const QString& a, const QString& b) {
+#ifdef Q_OS_WIN
+    constexpr Qt::CaseSensitivity casse = Qt::CaseInsensitive;
+#else
+    constexpr Qt::CaseSensitivity casse = Qt::CaseSensitive;
+#endif
+    return CheminCompare(a).compare(CheminCompare(b), casse) == 0;
 }
 } // namespace
 
@@ -104,4 +125,41 @@ void EnregistrerCompteurs(MagasinReglages& magasin, const Reglages& reglages) {
     magasin.EcrireEntier(QStringLiteral("numeroVif"), reglages.numeroVif);
     magasin.EcrireEntier(QStringLiteral("numeroPastel"), reglages.numeroPastel);
     magasin.Fermer();
+}
+
+QStringList LireFichiersRecents(const MagasinReglages& magasin) {
+    QStringList liste;
+    for (int i = 0; i < nombreFichiersRecents; ++i) {
+        const std::optional<QString> chemin = magasin.LireTexte(NomEntreeRecente(i));
+        if (!chemin || chemin->isEmpty())
+            continue;
+        if (std::none_of(liste.cbegin(), liste.cend(),
+                         [&chemin](const QString& c) { return MemeFichier(c, *chemin); }))
+            liste << *chemin;
+    }
+    return liste;
+}
+
+QStringList AjouterFichierRecent(QStringList liste, const QString& chemin) {
+    if (chemin.isEmpty())
+        return liste;
+    liste = RetirerFichierRecent(std::move(liste), chemin);
+    liste.prepend(CheminCompare(chemin));
+    while (liste.size() > nombreFichiersRecents)
+        liste.removeLast();
+    return liste;
+}
+
+QStringList RetirerFichierRecent(QStringList liste, const QString& chemin) {
+    liste.removeIf([&chemin](const QString& c) { return MemeFichier(c, chemin); });
+    return liste;
+}
+
+bool EcrireFichiersRecents(MagasinReglages& magasin, const QStringList& liste) {
+    if (!magasin.OuvrirEnEcriture())
+        return false;
+    for (int i = 0; i < nombreFichiersRecents; ++i)
+        magasin.EcrireTexte(NomEntreeRecente(i), i < liste.size() ? liste.at(i) : QString());
+    magasin.Fermer();
+    return true;
 }

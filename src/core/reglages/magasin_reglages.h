@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <map>
@@ -66,3 +67,22 @@ public:
 // that a run cut short after a save starts the next one past the numbers it used. Writes
 // nothing when the store cannot be opened for writing.
 void EnregistrerCompteurs(MagasinReglages& magasin, const Reglages& reglages);
+
+// The recent pattern-and-colour files: at most this many, the most recent first.
+inline constexpr int nombreFichiersRecents = 8;
+
+// The recent files kept in the store (texts "FichierRecent1" .. "FichierRecent8"), most recent
+// first: empty and absent entries are skipped, and a path met twice is kept at its first place.
+[[nodiscard]] QStringList LireFichiersRecents(const MagasinReglages& magasin);
+
+// `chemin` put first in `liste` (an earlier place of the same file is dropped), the list cut to
+// nombreFichiersRecents. Paths are compared as absolute, cleaned paths (case ignored on
+// Windows). An empty `chemin` leaves the list as it is.
+[[nodiscard]] QStringList AjouterFichierRecent(QStringList liste, const QString& chemin);
+
+// `liste` without `chemin` (compared as AjouterFichierRecent does).
+[[nodiscard]] QStringList RetirerFichierRecent(QStringList liste, const QString& chemin);
+
+// Writes `liste` (its first nombreFichiersRecents entries; the unused entries emptied) and hands
+// it over (Fermer). False, nothing written, when the store cannot be opened for writing.
+bool EcrireFichiersRecents(MagasinReglages& magasin, const QStringList& liste);
