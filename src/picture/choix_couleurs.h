@@ -36,7 +36,7 @@ struct DescriptionDessin;
 // Undoing puts back the colours, the bases and the arrows' positions as they were, and repaints
 // as any change does (the drawing window's colour groups too). Successive arrow steps, or
 // successive keys typed into one code, are one change. Colours recalled by the drawing window
-// are not changes of the chooser: they do not go on the stack.
+// (SuivreCouleurs) go on the stack too, so that every state it holds is one the user saw.
 //
 // The window's code is split by concern: choix_couleurs.cpp builds and lays it out,
 // choix_couleurs_actions.cpp holds the handlers and the hand-over.
@@ -60,7 +60,8 @@ public:
     // drawing window, from its memory or a pattern-and-colour file): each colour that differs
     // from the one shown becomes its own base, at the middle position of its arrows; then the
     // swatches, the codes and the drawing window's background and fill groups show the
-    // colours. Nothing happens when the colours shown are the description's.
+    // colours; the recall goes on the undo stack ("les couleurs rappelées"). Nothing happens
+    // when the colours shown are the description's.
     void SuivreCouleurs();
 
     // The drawing window's "Choisir les couleurs": the bases become the current colours, the
@@ -133,6 +134,8 @@ private:
     // its colour showed before.
     void EnregistrerChangement(const QString& texte, int fusion,
                                const std::function<void()>& changement, int flechesDe = 0);
+    // Records the change from `avant` to the current state, when there is one.
+    void Empiler(const EtatCouleurs& avant, const QString& texte, int fusion);
     EtatCouleurs Etat() const;
     // Puts a recorded state back through the chooser's own writing: positions, swatches, codes.
     void RetablirEtat(const EtatCouleurs& etat);

@@ -80,6 +80,10 @@ void TForm1::EnregistrerChangement(const QString& texte, int fusion,
         avant.reglage.positions[i] = positionsDesCouleurs_[i];
     }
     changement();
+    Empiler(avant, texte, fusion);
+}
+
+void TForm1::Empiler(const EtatCouleurs& avant, const QString& texte, int fusion) {
     const EtatCouleurs apres = Etat();
     positionsDesCouleurs_ = reglage_.positions;
     if (apres == avant)
@@ -151,11 +155,16 @@ void TForm1::SuivreCouleurs() {
     }
     if (!uneChangee)
         return;
+    // What the chooser showed, so that the recall can be undone like its own changes.
+    EtatCouleurs avant{couleursAffichees_, reglage_};
+    avant.reglage.positions = positionsDesCouleurs_;
     AfficherCodesHexa();
     for (int k = 1; k <= 3; ++k)
         if (changees[static_cast<std::size_t>(k - 1)])
             PrendreCommeBase(k, CouleurNumero(description_, k));
     AfficherCouleurs();
+    if (!enregistrement_)
+        Empiler(avant, QStringLiteral("les couleurs rappelées"), -1);
 }
 
 void TForm1::InitialiserHasard() {

@@ -549,13 +549,22 @@ TEST(TForm1, CouleursDeLImageAvecLaFenetreDeDessin) {
     EXPECT_EQ(hexa("Edit1"), QStringLiteral("FFFFFF"));
     EXPECT_EQ(fond("Panel3"), QColor(Qt::white));
 
-    // Undoing the typed red in the chooser paints the drawing window's group again.
-    choix.annulations().undo();
-    EXPECT_EQ(hexa("Edit1"), QStringLiteral("FFFFFF"));
-    EXPECT_EQ(groupeFond(), QColor(Qt::white));
-    choix.annulations().redo();
+    // Undone in the chooser: first the colour set recalled in the drawing window, then the red
+    // typed before it; the drawing window's group follows each time.
+    QUndoStack& pile = choix.annulations();
+    EXPECT_EQ(pile.undoText(), QStringLiteral("les couleurs rappelées"));
+    pile.undo();
     EXPECT_EQ(atelier.description().couleur1, 0x0000FF);
+    EXPECT_EQ(hexa("Edit1"), QStringLiteral("0000FF"));
     EXPECT_EQ(groupeFond(), QColor(Qt::red));
+    EXPECT_EQ(pile.undoText(), QStringLiteral("le code de la couleur 1"));
+    pile.undo();
+    EXPECT_EQ(atelier.description().couleur1, 0xFFFFFF);
+    EXPECT_EQ(groupeFond(), QColor(Qt::white));
+    pile.redo();
+    EXPECT_EQ(groupeFond(), QColor(Qt::red));
+    pile.redo();
+    EXPECT_EQ(groupeFond(), QColor(Qt::white));
 
     // The chooser's help is the drawing window's.
     QSignalSpy aide(&dessin, &TForm2::aideDemandee);
@@ -741,14 +750,34 @@ TEST(TForm1, AnnulationsSuccessives) {
     EXPECT_EQ(pile.count(), 3);
 }
 
-// Colours recalled by the drawing window are not the chooser's changes: nothing to undo.
-TEST(TForm1, CouleursRappeleesNonAnnulables) {
+// Colours recalled by the drawing window can be undone like the chooser's own changes: back to
+// what the chooser showed, arrows included. Taking the colours back from the drawing window
+// ("Choisir les couleurs") changes no colour and records nothing.
+TEST(TForm1, CouleursRappeleesAnnulables) {
     Banc banc;
-    banc.description.couleur1 = 0xFFFFFF;
-    banc.fenetre.SuivreCouleurs();
-    banc.description.couleur2 = 0x00FF00;
+    banc.description.couleur1 = 0x804020;
     banc.fenetre.ReprendreCouleurs();
-    EXPECT_EQ(banc.fenetre.annulations().count(), 0);
+    QTest::mouseClick(banc.Fleches(1)->BoutonHaut(), Qt::LeftButton);
+    const VueCouleurs montree = Voir(banc);
+    QUndoStack& pile = banc.fenetre.annulations();
+    ASSERT_EQ(pile.count(), 1);
+
+    banc.fenetre.SuivreCouleurs(); // nothing recalled
+    EXPECT_EQ(pile.count(), 1);
+    banc.description.couleur1 = 0xFFFFFF;
+    banc.description.couleur3 = 0x0000FF;
+    banc.fenetre.SuivreCouleurs();
+    const VueCouleurs rappelee = Voir(banc);
+    ASSERT_EQ(pile.count(), 2);
+    EXPECT_EQ(pile.undoText(), QStringLiteral("les couleurs rappelées"));
+    pile.undo();
+    EXPECT_EQ(Voir(banc), montree);
+    pile.redo();
+    EXPECT_EQ(Voir(banc), rappelee);
+
+    banc.fenetre.ReprendreCouleurs();
+    EXPECT_EQ(pile.count(), 2);
+    EXPECT_EQ(Voir(banc), rappelee);
 }
 
 // Every control says what it does and is read by its own name. "&Motif" and "&Permuter" are
