@@ -197,9 +197,8 @@ void TForm1::CreerColonneCouleur(int k, QGridLayout* grille, QWidget* bandeau) {
             .arg(k));
     c.hexa = Champ(QStringLiteral("0"), n.hexa, bandeau);
     c.hexa->setAccessibleName(QStringLiteral("Code hexadécimal de la couleur %1").arg(k));
-    c.hexa->setToolTip(QStringLiteral("Code de la couleur %1 en base 16, de 0 à FFFFFF : deux "
-                                      "chiffres de bleu, de vert, puis de rouge ; un code tapé "
-                                      "devient la base des flèches")
+    c.hexa->setToolTip(QStringLiteral("Couleur %1 en base 16 (bleu, vert, rouge), de 0 à FFFFFF ; "
+                                      "le code tapé devient la base des flèches")
                            .arg(k));
     c.hexa->setMaximumWidth(72);
     QFont fixe = c.hexa->font();

@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -35,6 +36,19 @@ const ChampsDessin valeursDessinParDefaut{.qualiteJpeg = 100,
                                           .decalageVertical = 0,
                                           .tailleFonte = 250,
                                           .tailleDessin = 15};
+
+// The folder itself when it exists, else its nearest existing parent: a picture folder not yet
+// created (it is created at the first save) still opens the picker close to it.
+QString DossierExistant(const QString& chemin) {
+    QString dossier = QDir::cleanPath(QDir::fromNativeSeparators(chemin));
+    while (!dossier.isEmpty() && !QFileInfo(dossier).isDir()) {
+        const QString parent = QFileInfo(dossier).path();
+        if (parent == dossier)
+            break;
+        dossier = parent;
+    }
+    return dossier;
+}
 
 } // namespace
 
@@ -229,7 +243,7 @@ void TForm3::AppliquerFormat(int k) {
 void TForm3::ChoisirDossier() {
     const QString dossier = dialogues_.ChoisirDossier(
         this, QStringLiteral("Choisir le dossier de rangement des images"),
-        reglages_.CheminDesFichiers);
+        DossierExistant(reglages_.CheminDesFichiers));
     if (dossier.isEmpty())
         return;
     // Saved pictures are named from the folder as it stands: it keeps its final separator.

@@ -36,7 +36,8 @@ public:
     // the default drawing values in the drawing window. Folder and counters stay.
     void AppliquerFormat(int k);
 
-    // Opens a folder picker on the picture folder; the folder chosen becomes the picture folder
+    // Opens a folder picker on the picture folder (or its nearest existing parent, when it does
+    // not exist yet); the folder chosen becomes the picture folder
     // (with its final separator), shown in "Chemin : " and in a message. Cancelling changes
     // nothing.
     void ChoisirDossier();

@@ -88,9 +88,9 @@ TForm6::TForm6(QWidget* parent)
     richEdit1_->setToolTip(QStringLiteral(
         "Le texte du fichier, champs séparés par des tabulations ; le modifier ne change pas la "
         "mémoire des motifs et couleurs"));
-    // The columns of the text line up on tab stops of a fixed-width font.
+    // The columns of the text line up on tab stops of a fixed-width font (RemplirTableau sets
+    // their distance from the longest field).
     richEdit1_->setFont(fixe);
-    richEdit1_->setTabStopDistance(QFontMetricsF(fixe).horizontalAdvance(QLatin1Char(' ')) * 12);
     connect(richEdit1_, &QPlainTextEdit::textChanged, this, &TForm6::RemplirTableau);
 
     auto* partage = new QSplitter(Qt::Vertical, this);
@@ -135,10 +135,17 @@ void TForm6::RemplirTableau() {
     const QStringList lignes = LignesDuTexte(Texte());
     QList<QStringList> champs;
     qsizetype colonnes = titres.size();
+    qsizetype plusLong = 10;
     for (const QString& ligne : lignes) {
         champs << ligne.split(QLatin1Char('\t'));
         colonnes = std::max(colonnes, champs.constLast().size());
+        for (const QString& champ : champs.constLast())
+            plusLong = std::max(plusLong, champ.size());
     }
+    // Tab stops past the longest field: the text's columns line up too (up to a long limit).
+    const qreal espace = QFontMetricsF(richEdit1_->font()).horizontalAdvance(QLatin1Char(' '));
+    richEdit1_->setTabStopDistance(espace *
+                                   static_cast<qreal>(std::min<qsizetype>(plusLong, 60) + 2));
     tableau_->clear();
     tableau_->clearSpans();
     tableau_->setRowCount(static_cast<int>(lignes.size()));

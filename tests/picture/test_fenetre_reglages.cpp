@@ -9,10 +9,12 @@
 #include "picture/intentions_dessin.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -284,16 +286,20 @@ TEST(TForm3, RetourALaSessionPrecedente) {
 // one final separator, since saved pictures are named from it as it stands.
 TEST(TForm3, ChoixDuDossier) {
     Banc banc;
-    banc.reglages.CheminDesFichiers = QStringLiteral("/avant/");
+    QTemporaryDir racine;
+    ASSERT_TRUE(racine.isValid());
+    const QString avant = racine.path() + QStringLiteral("/avant/");
+    ASSERT_TRUE(QDir().mkpath(avant));
+    banc.reglages.CheminDesFichiers = avant;
     banc.dialogues.reponsesDossier.push_back(QString());
     banc.cliquer("Button1"); // cancelled
-    EXPECT_EQ(banc.reglages.CheminDesFichiers, QStringLiteral("/avant/"));
+    EXPECT_EQ(banc.reglages.CheminDesFichiers, avant);
     EXPECT_TRUE(banc.dialogues.messages.empty());
     EXPECT_TRUE(banc.dialogues.fichiersDemandes.empty());
     ASSERT_EQ(banc.dialogues.dossiersDemandes.size(), 1u);
     EXPECT_EQ(banc.dialogues.dossiersDemandes[0].titre,
               QStringLiteral("Choisir le dossier de rangement des images"));
-    EXPECT_EQ(banc.dialogues.dossiersDemandes[0].dossierInitial, QStringLiteral("/avant/"));
+    EXPECT_EQ(banc.dialogues.dossiersDemandes[0].dossierInitial, racine.path() + "/avant");
 
     const struct {
         const char* choisi;
@@ -316,11 +322,34 @@ TEST(TForm3, ChoixDuDossier) {
                   QStringLiteral("Dossier : ") + QString::fromUtf8(c.chemin));
         (void)banc.dialogues.prendreMessages();
     }
-    // Each picker opens on the folder chosen last.
-    ASSERT_EQ(banc.dialogues.dossiersDemandes.size(), 4u);
-    EXPECT_EQ(banc.dialogues.dossiersDemandes[3].dossierInitial,
-              QStringLiteral("/tmp/mes images/"));
     EXPECT_TRUE(banc.dialogues.fichiersDemandes.empty());
+}
+
+// A picture folder that does not exist yet (it is created at the first save) opens the picker
+// on its nearest existing parent.
+TEST(TForm3, ChoixDuDossierPartDuParentExistant) {
+    QTemporaryDir racine;
+    ASSERT_TRUE(racine.isValid());
+    ASSERT_TRUE(QDir().mkpath(racine.filePath(QStringLiteral("a b"))));
+    const struct {
+        QString dossier;
+        QString initial;
+    } cas[] = {
+        {racine.filePath(QStringLiteral("a b")) + "/", racine.filePath(QStringLiteral("a b"))},
+        {racine.filePath(QStringLiteral("a b/manque/encore/")),
+         racine.filePath(QStringLiteral("a b"))},
+        {racine.filePath(QStringLiteral("manque")), racine.path()},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.dossier.toStdString());
+        Banc banc;
+        banc.reglages.CheminDesFichiers = c.dossier;
+        banc.dialogues.reponsesDossier.push_back(QString());
+        banc.cliquer("Button1");
+        ASSERT_EQ(banc.dialogues.dossiersDemandes.size(), 1u);
+        EXPECT_EQ(banc.dialogues.dossiersDemandes[0].dossierInitial, c.initial);
+        EXPECT_EQ(banc.reglages.CheminDesFichiers, c.dossier);
+    }
 }
 
 TEST(TForm3, EntreeDansUnChampNeDeclencheAucunBouton) {

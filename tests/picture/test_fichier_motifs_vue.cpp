@@ -75,6 +75,12 @@ TEST(TForm6, TableauAligneAvecEchantillons) {
     EXPECT_GE(tableau->columnCount(), 6);
     EXPECT_GT(tableau->columnWidth(0),
               tableau->fontMetrics().horizontalAdvance(QStringLiteral("Une fonte au nom")));
+    // In the text below, the tab stops are past the longest field: its columns line up too.
+    const auto* edition = ChercherControle<QPlainTextEdit>(vue, "RichEdit1");
+    ASSERT_NE(edition, nullptr);
+    EXPECT_GT(edition->tabStopDistance(),
+              QFontMetricsF(edition->font())
+                  .horizontalAdvance(QStringLiteral("Une fonte au nom très long")));
 }
 
 // The table follows the text: a new file read replaces it, the user's edits show in it, and a
