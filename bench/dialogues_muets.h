@@ -13,6 +13,7 @@ public:
     }
     QString OuvrirFichier(QWidget*, const OptionsFichier&) override { return {}; }
     QString EnregistrerFichier(QWidget*, const OptionsFichier&) override { return {}; }
+    QString ChoisirDossier(QWidget*, const QString&, const QString&) override { return {}; }
     std::optional<QFont> ChoisirFonte(QWidget*, const QFont&) override { return {}; }
     std::optional<QColor> ChoisirCouleur(QWidget*, const QColor&) override { return {}; }
     bool ConfirmerImpression(QWidget*, QPrinter&) override { return false; }

@@ -68,6 +68,11 @@ QString DialoguesQt::EnregistrerFichier(QWidget* parent, const OptionsFichier& o
                               : QFileDialog::Options(QFileDialog::DontConfirmOverwrite));
 }
 
+QString DialoguesQt::ChoisirDossier(QWidget* parent, const QString& titre,
+                                    const QString& dossierInitial) {
+    return QFileDialog::getExistingDirectory(parent, titre, dossierInitial);
+}
+
 std::optional<QFont> DialoguesQt::ChoisirFonte(QWidget* parent, const QFont& initiale) {
     bool ok = false;
     QFont fonte = QFontDialog::getFont(&ok, initiale, parent);

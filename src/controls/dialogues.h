@@ -43,6 +43,10 @@ public:
     // Chosen file path, or an empty text when cancelled.
     virtual QString OuvrirFichier(QWidget* parent, const OptionsFichier& options) = 0;
     virtual QString EnregistrerFichier(QWidget* parent, const OptionsFichier& options) = 0;
+    // A folder picker titled `titre`, opened on `dossierInitial`: the chosen folder, or an empty
+    // text when cancelled.
+    virtual QString ChoisirDossier(QWidget* parent, const QString& titre,
+                                   const QString& dossierInitial) = 0;
 
     virtual std::optional<QFont> ChoisirFonte(QWidget* parent, const QFont& initiale) = 0;
     virtual std::optional<QColor> ChoisirCouleur(QWidget* parent, const QColor& initiale) = 0;
@@ -73,6 +77,8 @@ public:
                   ReponseParDefaut defaut = ReponseParDefaut::Oui) override;
     QString OuvrirFichier(QWidget* parent, const OptionsFichier& options) override;
     QString EnregistrerFichier(QWidget* parent, const OptionsFichier& options) override;
+    QString ChoisirDossier(QWidget* parent, const QString& titre,
+                           const QString& dossierInitial) override;
     std::optional<QFont> ChoisirFonte(QWidget* parent, const QFont& initiale) override;
     std::optional<QColor> ChoisirCouleur(QWidget* parent, const QColor& initiale) override;
     bool ConfirmerImpression(QWidget* parent, QPrinter& imprimante) override;

@@ -13,7 +13,12 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+#include <QUndoStack>
 #include <QVBoxLayout>
 
 namespace {
@@ -61,6 +66,8 @@ TForm1::TForm1(AtelierImages& atelier, Dialogues& dialogues, IntentionsDessin& d
         p->setFrameShadow(QFrame::Raised);
         panneaux_[static_cast<std::size_t>(i)] = p;
     }
+    annulations_ = new QUndoStack(this);
+    CreerMenus();
     bandeau_ = CreerBandeau();
     Connecter();
     AdapterNombreCouleurs();
@@ -69,6 +76,29 @@ TForm1::TForm1(AtelierImages& atelier, Dialogues& dialogues, IntentionsDessin& d
 }
 
 TForm1::~TForm1() = default;
+
+// "&Édition" with the undo and redo of colour changes, "&Aide" with the help of picture making.
+void TForm1::CreerMenus() {
+    menus_ = Nomme(new QMenuBar(this), "MainMenu1");
+    QMenu* edition = menus_->addMenu(QStringLiteral("&Édition"));
+    QAction* annuler = annulations_->createUndoAction(this, QStringLiteral("Annuler"));
+    annuler->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    annuler->setToolTip(QStringLiteral("Annuler le dernier changement de couleur"));
+    QAction* retablir = annulations_->createRedoAction(this, QStringLiteral("Rétablir"));
+    retablir->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+    retablir->setToolTip(QStringLiteral("Refaire le changement de couleur annulé"));
+    edition->addAction(annuler);
+    edition->addAction(retablir);
+    // The shortcuts work wherever the focus is in the window, the menu closed.
+    addAction(annuler);
+    addAction(retablir);
+
+    QMenu* aide = menus_->addMenu(QStringLiteral("&Aide"));
+    QAction* aideRapide = aide->addAction(QStringLiteral("Aide &rapide"));
+    aideRapide->setShortcut(QKeySequence::HelpContents);
+    addAction(aideRapide);
+    connect(aideRapide, &QAction::triggered, this, &TForm1::aideDemandee);
+}
 
 // The control strip, in columns: the hexadecimal caption, the three colours (draw button, code,
 // arrows), the swaps and the dialog, the number of colours, the replay, the way back and the
@@ -126,6 +156,21 @@ QWidget* TForm1::CreerBandeau() {
     sorties->addStretch();
     grille->addLayout(sorties, 0, 9, 4, 1);
     grille->setColumnStretch(10, 1);
+
+    button4_->setToolTip(QStringLiteral("Échanger les couleurs 1 et 2, avec leurs bases et la "
+                                        "position de leurs flèches"));
+    button9_->setToolTip(QStringLiteral("Échanger les couleurs 2 et 3, avec leurs bases et la "
+                                        "position de leurs flèches"));
+    button5_->setToolTip(QStringLiteral("Choisir la couleur 1 dans le dialogue des couleurs"));
+    radioGroup1_->Bouton(0)->setToolTip(QStringLiteral("Travailler avec deux couleurs"));
+    radioGroup1_->Bouton(1)->setToolTip(
+        QStringLiteral("Travailler avec trois couleurs : la couleur 3 apparaît"));
+    button6_->setToolTip(QStringLiteral(
+        "Le prochain tirage redonne la couleur tirée dix tirages plus tôt, puis la suite"));
+    button7_->setToolTip(QStringLiteral("Commencer une nouvelle suite de tirages au hasard"));
+    button10_->setToolTip(QStringLiteral("Cacher cette fenêtre et revenir à la fenêtre "
+                                         "principale"));
+    button3_->setToolTip(QStringLiteral("Ouvrir la fenêtre de dessin dans ces couleurs"));
     for (QPushButton* b : bandeau->findChildren<QPushButton*>())
         b->setAccessibleName(QString(b->text()).remove(QLatin1Char('&')));
     return bandeau;
@@ -147,8 +192,14 @@ void TForm1::CreerColonneCouleur(int k, QGridLayout* grille, QWidget* bandeau) {
     ControlesCouleur& c = couleurs_[static_cast<std::size_t>(k - 1)];
     const QByteArray suffixe = QByteArray::number(k);
     c.tirer = Bouton(QString::fromUtf8(n.texte), n.bouton, bandeau);
+    c.tirer->setToolTip(
+        QStringLiteral("Tirer au hasard la couleur %1 ; elle devient la base de ses flèches")
+            .arg(k));
     c.hexa = Champ(QStringLiteral("0"), n.hexa, bandeau);
     c.hexa->setAccessibleName(QStringLiteral("Code hexadécimal de la couleur %1").arg(k));
+    c.hexa->setToolTip(QStringLiteral("Couleur %1 en base 16 (bleu, vert, rouge), de 0 à FFFFFF ; "
+                                      "le code tapé devient la base des flèches")
+                           .arg(k));
     c.hexa->setMaximumWidth(72);
     QFont fixe = c.hexa->font();
     fixe.setFamily(QStringLiteral("DejaVu Sans Mono"));
@@ -156,6 +207,10 @@ void TForm1::CreerColonneCouleur(int k, QGridLayout* grille, QWidget* bandeau) {
     c.hexa->setFont(fixe);
     c.position = Champ(QString::number(positionNeutre), n.position, bandeau);
     c.position->hide();
+    c.position->setFocusPolicy(Qt::NoFocus);
+    c.position->setAccessibleName(QStringLiteral("Position des flèches de la couleur %1").arg(k));
+    c.position->setToolTip(
+        QStringLiteral("Position des flèches de la couleur %1, de 0 à 255").arg(k));
     c.fleches = Nomme(new TUpDown(bandeau), n.fleches);
     c.fleches->setMin(positionMin);
     c.fleches->setMax(positionMax);
@@ -165,6 +220,16 @@ void TForm1::CreerColonneCouleur(int k, QGridLayout* grille, QWidget* bandeau) {
     c.fleches->setFocusPolicy(Qt::StrongFocus);
     c.fleches->setFixedSize(18, c.hexa->sizeHint().height() + 8);
     c.fleches->setAccessibleName(QStringLiteral("Plus clair ou plus foncé, couleur %1").arg(k));
+    c.fleches->setToolTip(
+        QStringLiteral("Éclaircir ou foncer la couleur %1 depuis sa base, de 1 % par pas ; "
+                       "position de 0 à 255, 127 redonne la base")
+            .arg(k));
+    c.fleches->BoutonHaut()->setAccessibleName(QStringLiteral("Plus clair, couleur %1").arg(k));
+    c.fleches->BoutonHaut()->setToolTip(
+        QStringLiteral("Éclaircir la couleur %1 d'un pas (jusqu'à la position 255)").arg(k));
+    c.fleches->BoutonBas()->setAccessibleName(QStringLiteral("Plus foncé, couleur %1").arg(k));
+    c.fleches->BoutonBas()->setToolTip(
+        QStringLiteral("Foncer la couleur %1 d'un pas (jusqu'à la position 0)").arg(k));
     c.fleches->installEventFilter(this);
     c.bleuVertRouge = BleuVertRouge(("Label" + suffixe + "BVR").constData(), bandeau);
     c.plusClair =
@@ -212,12 +277,15 @@ void TForm1::AdapterNombreCouleurs() {
     DisposerPanneaux();
 }
 
+// The menu bar takes the top of the window; the swatches and the strip share what is below it.
 void TForm1::DisposerPanneaux() {
+    const int menu = std::min(menus_->sizeHint().height(), height());
+    menus_->setGeometry(0, 0, width(), menu);
     const ::DispositionPanneaux d =
-        ::DisposerPanneaux(width(), height(), bandeau_->layout()->sizeHint().height());
+        ::DisposerPanneaux(width(), height() - menu, bandeau_->layout()->sizeHint().height());
     for (std::size_t i = 0; i < panneaux_.size(); ++i)
-        panneaux_[i]->setGeometry(d.panneaux[i]);
-    bandeau_->setGeometry(d.bandeau);
+        panneaux_[i]->setGeometry(d.panneaux[i].translated(0, menu));
+    bandeau_->setGeometry(d.bandeau.translated(0, menu));
 }
 
 void TForm1::resizeEvent(QResizeEvent* event) {

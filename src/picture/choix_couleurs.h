@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 
 class AtelierImages;
 class Dialogues;
@@ -14,7 +15,9 @@ class QFrame;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
+class QMenuBar;
 class QPushButton;
+class QUndoStack;
 class TRadioGroup;
 class TUpDown;
 struct DescriptionDessin;
@@ -27,6 +30,13 @@ struct DescriptionDessin;
 // Each showing from the main window draws a new seed, prepares the drawing window through its
 // intents and opens it modally (Montrer). The colours live in the description; the chooser
 // keeps the bases and the arrow positions (ReglageCouleurs) and the run of draws.
+//
+// Every colour change made here (a draw, a typed code, an arrow step, a swap, the colour dialog)
+// goes on an undo stack: "&Édition" undoes it (Ctrl+Z) and redoes it (Ctrl+Maj+Z), naming it.
+// Undoing puts back the colours, the bases and the arrows' positions as they were, and repaints
+// as any change does (the drawing window's colour groups too). Successive arrow steps, or
+// successive keys typed into one code, are one change. Colours recalled by the drawing window
+// (SuivreCouleurs) go on the stack too, so that every state it holds is one the user saw.
 //
 // The window's code is split by concern: choix_couleurs.cpp builds and lays it out,
 // choix_couleurs_actions.cpp holds the handlers and the hand-over.
@@ -50,7 +60,8 @@ public:
     // drawing window, from its memory or a pattern-and-colour file): each colour that differs
     // from the one shown becomes its own base, at the middle position of its arrows; then the
     // swatches, the codes and the drawing window's background and fill groups show the
-    // colours. Nothing happens when the colours shown are the description's.
+    // colours; the recall goes on the undo stack ("les couleurs rappelées"). Nothing happens
+    // when the colours shown are the description's.
     void SuivreCouleurs();
 
     // The drawing window's "Choisir les couleurs": the bases become the current colours, the
@@ -78,12 +89,15 @@ public:
     void DisposerPanneaux();
 
     bool deuxCouleurs() const { return deuxCouleurs_; }
+    QUndoStack& annulations() const { return *annulations_; }
     const ReglageCouleurs& reglage() const { return reglage_; }
     const HasardCouleurs& hasard() const { return hasard_; }
 
 Q_SIGNALS:
     // "Revenir aux images en mouvement": the chooser is hidden; the main window is asked for.
     void retourAnimationDemande();
+    // "&Aide" > "Aide rapide" or F1: the help of picture making is asked for.
+    void aideDemandee();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -91,6 +105,15 @@ protected:
     bool eventFilter(QObject* objet, QEvent* event) override;
 
 private:
+    friend class CommandeCouleurs;
+
+    // What an undo puts back: the three colours, their bases and the arrows' positions.
+    struct EtatCouleurs {
+        std::array<Couleur, 3> couleurs{0, 0, 0};
+        ReglageCouleurs reglage;
+        bool operator==(const EtatCouleurs&) const = default;
+    };
+
     // One colour's controls, index 0 for colour 1.
     struct ControlesCouleur {
         QPushButton* tirer = nullptr;
@@ -103,6 +126,19 @@ private:
     };
 
     QWidget* CreerBandeau();
+    void CreerMenus();
+    // Runs `changement`; when it changed the colours, the bases or the positions, records it on
+    // the undo stack as `texte` ("le tirage de la couleur 2"). Changes with the same `fusion`
+    // (not -1) that follow one another are one change. `flechesDe`: the arrows of that colour
+    // (1..3) have already moved to their new position; the change is undone to the position
+    // its colour showed before.
+    void EnregistrerChangement(const QString& texte, int fusion,
+                               const std::function<void()>& changement, int flechesDe = 0);
+    // Records the change from `avant` to the current state, when there is one.
+    void Empiler(const EtatCouleurs& avant, const QString& texte, int fusion);
+    EtatCouleurs Etat() const;
+    // Puts a recorded state back through the chooser's own writing: positions, swatches, codes.
+    void RetablirEtat(const EtatCouleurs& etat);
     void CreerColonneCouleur(int k, QGridLayout* grille, QWidget* bandeau);
     void Connecter();
     // The showing's own steps: seed, layout, icon, number of colours, current colours.
@@ -132,6 +168,12 @@ private:
     bool ecritureCodes_ = false;
     // The colours the swatches were last painted in, colour 1 first.
     std::array<Couleur, 3> couleursAffichees_{0, 0, 0};
+    // The arrows' position that each colour shows (the arrows move before the colour follows).
+    std::array<int, 3> positionsDesCouleurs_{positionNeutre, positionNeutre, positionNeutre};
+    // True while a change is being recorded or a recorded state put back.
+    bool enregistrement_ = false;
+    QUndoStack* annulations_ = nullptr;
+    QMenuBar* menus_ = nullptr;
 
     std::array<QFrame*, 8> panneaux_{};
     QWidget* bandeau_ = nullptr;

@@ -13,6 +13,94 @@
 #include <QFrame>
 #include <QLineEdit>
 #include <QScopedValueRollback>
+#include <QUndoCommand>
+#include <QUndoStack>
+
+// One colour change of the chooser, undone and redone by putting its states back.
+class CommandeCouleurs final : public QUndoCommand {
+public:
+    CommandeCouleurs(TForm1& choix, const TForm1::EtatCouleurs& avant,
+                     const TForm1::EtatCouleurs& apres, const QString& texte, int fusion)
+        : QUndoCommand(texte)
+        , choix_(choix)
+        , avant_(avant)
+        , apres_(apres)
+        , fusion_(fusion) {}
+
+    int id() const override { return fusion_; }
+    // Only commands of the same id come here: the later state is kept; a run of steps that
+    // comes back to where it started leaves nothing to undo.
+    bool mergeWith(const QUndoCommand* autre) override {
+        apres_ = static_cast<const CommandeCouleurs*>(autre)->apres_;
+        setObsolete(apres_ == avant_);
+        return true;
+    }
+    void undo() override { choix_.RetablirEtat(avant_); }
+    // The change is already made when the command is pushed.
+    void redo() override {
+        if (faite_) {
+            faite_ = false;
+            return;
+        }
+        choix_.RetablirEtat(apres_);
+    }
+
+private:
+    TForm1& choix_;
+    TForm1::EtatCouleurs avant_;
+    TForm1::EtatCouleurs apres_;
+    int fusion_;
+    bool faite_ = true;
+};
+
+namespace {
+// Merge ids: arrow steps and typed codes of one colour.
+int FusionFleches(int k) {
+    return 100 + k;
+}
+int FusionCode(int k) {
+    return 200 + k;
+}
+} // namespace
+
+TForm1::EtatCouleurs TForm1::Etat() const {
+    return {{description_.couleur1, description_.couleur2, description_.couleur3}, reglage_};
+}
+
+void TForm1::EnregistrerChangement(const QString& texte, int fusion,
+                                   const std::function<void()>& changement, int flechesDe) {
+    if (enregistrement_) {
+        changement();
+        return;
+    }
+    const QScopedValueRollback<bool> enCours(enregistrement_, true);
+    EtatCouleurs avant = Etat();
+    if (flechesDe != 0) {
+        const auto i = static_cast<std::size_t>(flechesDe - 1);
+        avant.reglage.positions[i] = positionsDesCouleurs_[i];
+    }
+    changement();
+    Empiler(avant, texte, fusion);
+}
+
+void TForm1::Empiler(const EtatCouleurs& avant, const QString& texte, int fusion) {
+    const EtatCouleurs apres = Etat();
+    positionsDesCouleurs_ = reglage_.positions;
+    if (apres == avant)
+        return;
+    annulations_->push(new CommandeCouleurs(*this, avant, apres, texte, fusion));
+}
+
+void TForm1::RetablirEtat(const EtatCouleurs& etat) {
+    const QScopedValueRollback<bool> enCours(enregistrement_, true);
+    for (int k = 1; k <= 3; ++k)
+        CouleurNumero(description_, k) = etat.couleurs[static_cast<std::size_t>(k - 1)];
+    reglage_ = etat.reglage;
+    EcrirePositions();
+    positionsDesCouleurs_ = reglage_.positions;
+    AfficherCouleurs();
+    AfficherCodesHexa();
+}
 
 void TForm1::Montrer() {
     if (isVisible()) {
@@ -67,11 +155,16 @@ void TForm1::SuivreCouleurs() {
     }
     if (!uneChangee)
         return;
+    // What the chooser showed, so that the recall can be undone like its own changes.
+    EtatCouleurs avant{couleursAffichees_, reglage_};
+    avant.reglage.positions = positionsDesCouleurs_;
     AfficherCodesHexa();
     for (int k = 1; k <= 3; ++k)
         if (changees[static_cast<std::size_t>(k - 1)])
             PrendreCommeBase(k, CouleurNumero(description_, k));
     AfficherCouleurs();
+    if (!enregistrement_)
+        Empiler(avant, QStringLiteral("les couleurs rappelées"), -1);
 }
 
 void TForm1::InitialiserHasard() {
@@ -79,12 +172,14 @@ void TForm1::InitialiserHasard() {
 }
 
 void TForm1::TirerCouleur(int k) {
-    const Couleur couleur = hasard_.TirerCouleur();
-    CouleurNumero(description_, k) = couleur;
-    reglage_.bases[static_cast<std::size_t>(k - 1)] = couleur;
-    AfficherCouleurs();
-    AfficherCodesHexa();
-    couleurs_[static_cast<std::size_t>(k - 1)].fleches->setPosition(positionNeutre);
+    EnregistrerChangement(QStringLiteral("le tirage de la couleur %1").arg(k), -1, [this, k] {
+        const Couleur couleur = hasard_.TirerCouleur();
+        CouleurNumero(description_, k) = couleur;
+        reglage_.bases[static_cast<std::size_t>(k - 1)] = couleur;
+        AfficherCouleurs();
+        AfficherCodesHexa();
+        couleurs_[static_cast<std::size_t>(k - 1)].fleches->setPosition(positionNeutre);
+    });
 }
 
 void TForm1::ReculerDixCouleurs() {
@@ -92,10 +187,13 @@ void TForm1::ReculerDixCouleurs() {
 }
 
 void TForm1::PermuterCouleurs(int k) {
-    ::PermuterCouleurs(description_, reglage_, k);
-    EcrirePositions();
-    AfficherCouleurs();
-    AfficherCodesHexa();
+    EnregistrerChangement(QStringLiteral("la permutation des couleurs %1 et %2").arg(k).arg(k + 1),
+                          -1, [this, k] {
+                              ::PermuterCouleurs(description_, reglage_, k);
+                              EcrirePositions();
+                              AfficherCouleurs();
+                              AfficherCodesHexa();
+                          });
 }
 
 // The dialog opens on its own default, not on colour 1; the base does not move.
@@ -103,11 +201,13 @@ void TForm1::ChoisirCouleur1() {
     const std::optional<QColor> choisie = dialogues_.ChoisirCouleur(this, QColor(Qt::white));
     if (!choisie)
         return;
-    description_.couleur1 = DepuisQRgb(choisie->rgb());
-    if (couleurs_[0].hexa->text() == CodeHexa(description_.couleur1))
-        AfficherCouleurs();
-    else
-        EcrireCodeHexa(1);
+    EnregistrerChangement(QStringLiteral("la couleur 1 du dialogue"), -1, [this, &choisie] {
+        description_.couleur1 = DepuisQRgb(choisie->rgb());
+        if (couleurs_[0].hexa->text() == CodeHexa(description_.couleur1))
+            AfficherCouleurs();
+        else
+            EcrireCodeHexa(1);
+    });
 }
 
 void TForm1::CreerImage() {
@@ -157,16 +257,24 @@ void TForm1::ClicNombreCouleurs() {
 // where it is, so that successive arrow steps do not compound.
 void TForm1::CodeHexaModifie(int k, const QString& texte) {
     const Couleur couleur = LireCodeHexa(texte);
-    CouleurNumero(description_, k) = couleur;
-    if (!ecritureCodes_)
-        PrendreCommeBase(k, couleur);
-    AfficherCouleurs();
+    if (ecritureCodes_) {
+        CouleurNumero(description_, k) = couleur;
+        AfficherCouleurs();
+        return;
+    }
+    EnregistrerChangement(QStringLiteral("le code de la couleur %1").arg(k), FusionCode(k),
+                          [this, k, couleur] {
+                              CouleurNumero(description_, k) = couleur;
+                              PrendreCommeBase(k, couleur);
+                              AfficherCouleurs();
+                          });
 }
 
 void TForm1::PrendreCommeBase(int k, Couleur couleur) {
     const auto i = static_cast<std::size_t>(k - 1);
     reglage_.bases[i] = couleur;
     couleurs_[i].fleches->setPosition(positionNeutre);
+    positionsDesCouleurs_[i] = reglage_.positions[i];
 }
 
 void TForm1::PositionModifiee(int k) {
@@ -178,13 +286,19 @@ void TForm1::PositionModifiee(int k) {
 }
 
 void TForm1::AppliquerPosition(int k) {
-    const auto i = static_cast<std::size_t>(k - 1);
-    CouleurNumero(description_, k) = CouleurALaPosition(reglage_.bases[i], reglage_.positions[i]);
-    // A new code repaints through the field's handler; the same code does not run it.
-    if (couleurs_[i].hexa->text() == CodeHexa(CouleurNumero(description_, k)))
-        AfficherCouleurs();
-    else
-        EcrireCodeHexa(k);
+    EnregistrerChangement(
+        QStringLiteral("la couleur %1 plus claire ou plus foncée").arg(k), FusionFleches(k),
+        [this, k] {
+            const auto i = static_cast<std::size_t>(k - 1);
+            CouleurNumero(description_, k) =
+                CouleurALaPosition(reglage_.bases[i], reglage_.positions[i]);
+            // A new code repaints through the field's handler; the same code does not run it.
+            if (couleurs_[i].hexa->text() == CodeHexa(CouleurNumero(description_, k)))
+                AfficherCouleurs();
+            else
+                EcrireCodeHexa(k);
+        },
+        k);
 }
 
 void TForm1::EcrirePositions() {

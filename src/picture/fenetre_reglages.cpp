@@ -9,11 +9,15 @@
 #include "core/reglages/reglages.h"
 #include "picture/intentions_dessin.h"
 
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -32,6 +36,19 @@ const ChampsDessin valeursDessinParDefaut{.qualiteJpeg = 100,
                                           .decalageVertical = 0,
                                           .tailleFonte = 250,
                                           .tailleDessin = 15};
+
+// The folder itself when it exists, else its nearest existing parent: a picture folder not yet
+// created (it is created at the first save) still opens the picker close to it.
+QString DossierExistant(const QString& chemin) {
+    QString dossier = QDir::cleanPath(QDir::fromNativeSeparators(chemin));
+    while (!dossier.isEmpty() && !QFileInfo(dossier).isDir()) {
+        const QString parent = QFileInfo(dossier).path();
+        if (parent == dossier)
+            break;
+        dossier = parent;
+    }
+    return dossier;
+}
 
 } // namespace
 
@@ -56,22 +73,35 @@ TForm3::TForm3(AtelierImages& atelier, Dialogues& dialogues, IntentionsDessin& d
     label6_->setWordWrap(true);
     label6_->setFixedSize(330, 48);
     label6_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    button1->setToolTip(QStringLiteral("Choisir le dossier où les images sont enregistrées"));
     radioGroup1_ =
         Nomme(new TRadioGroup(QStringLiteral("Type d'image"),
                               {QStringLiteral("Bitmap"), QStringLiteral("Jpeg")}, 2, groupBox1),
               "RadioGroup1");
     radioGroup1_->setItemIndex(1);
+    radioGroup1_->Bouton(0)->setToolTip(
+        QStringLiteral("Enregistrer les images en bitmap (.bmp), sans perte"));
+    radioGroup1_->Bouton(1)->setToolTip(
+        QStringLiteral("Enregistrer les images en JPEG (.jpg), de la qualité choisie"));
 
     auto* grille1 = new QGridLayout(groupBox1);
-    grille1->addWidget(
-        Etiquette(QStringLiteral("Nom des fichiers de type 1 :"), "Label1", groupBox1), 0, 0);
-    grille1->addWidget(edit1_, 0, 1);
-    grille1->addWidget(
-        Etiquette(QStringLiteral("Nom des fichiers de type 2 :"), "Label2", groupBox1), 1, 0);
-    grille1->addWidget(edit2_, 1, 1);
-    grille1->addWidget(
-        Etiquette(QStringLiteral("Nom des fichiers de type 3 :"), "Label3", groupBox1), 2, 0);
-    grille1->addWidget(edit3_, 2, 1);
+    {
+        int ligne = 0;
+        for (QLineEdit* e : {edit1_, edit2_, edit3_}) {
+            const QByteArray nom = "Label" + QByteArray::number(ligne + 1);
+            // Each prefix field is read by its own caption.
+            auto* l = Etiquette(QStringLiteral("Nom des fichiers de type %1 :").arg(ligne + 1),
+                                nom.constData(), groupBox1);
+            l->setBuddy(e);
+            e->setAccessibleName(QStringLiteral("Nom des fichiers de type %1").arg(ligne + 1));
+            e->setToolTip(QStringLiteral("Début du nom des images de type %1, suivi de leur "
+                                         "numéro ; les blancs des bouts sont ôtés")
+                              .arg(ligne + 1));
+            grille1->addWidget(l, ligne, 0);
+            grille1->addWidget(e, ligne, 1);
+            ++ligne;
+        }
+    }
     grille1->addWidget(button1, 3, 0, 1, 2);
     grille1->addWidget(label6_, 4, 0, 1, 2);
     grille1->addWidget(radioGroup1_, 5, 0, 1, 2);
@@ -86,6 +116,10 @@ TForm3::TForm3(AtelierImages& atelier, Dialogues& dialogues, IntentionsDessin& d
     label5->setBuddy(edit5_);
     edit4_->setAccessibleName(label4->text());
     edit5_->setAccessibleName(label5->text());
+    edit4_->setToolTip(
+        QStringLiteral("Largeur de l'image en pixels, de 1 à %1").arg(largeurMaximale));
+    edit5_->setToolTip(
+        QStringLiteral("Hauteur de l'image en pixels, de 1 à %1").arg(hauteurMaximale));
     auto* grille2 = new QGridLayout(groupBox2);
     grille2->addWidget(label4, 0, 0);
     grille2->addWidget(edit4_, 0, 1);
@@ -104,14 +138,24 @@ TForm3::TForm3(AtelierImages& atelier, Dialogues& dialogues, IntentionsDessin& d
     };
     for (int k = 1; k <= 3; ++k) {
         const auto& p = preselections[k - 1];
+        const FormatImage& format = formatsImage[static_cast<std::size_t>(k - 1)];
         auto* b = Bouton(QString::fromUtf8(p.texte), p.nom, groupBox2);
+        b->setToolTip(QStringLiteral("Image de %1 × %2 pixels en JPEG de qualité 100, noms "
+                                     "NetB, Vif, Pastel et valeurs de dessin par défaut ; le "
+                                     "dossier et les numéros restent")
+                          .arg(format.largeur)
+                          .arg(format.hauteur));
         grille2->addWidget(b, 2 + k, 0, 1, 2);
         connect(b, &QPushButton::clicked, this, [this, k] { AppliquerFormat(k); });
     }
 
     auto* button3 =
         Bouton(QStringLiteral("Revenir aux valeurs de la session précédente"), "Button3", this);
+    button3->setToolTip(
+        QStringLiteral("Reprendre la taille, le type, les noms et le dossier chargés au "
+                       "démarrage, et les valeurs de dessin de ce moment"));
     auto* button2 = Bouton(QStringLiteral("&Revenir au Dessin"), "Button2", this);
+    button2->setToolTip(QStringLiteral("Prendre ces réglages et revenir à la fenêtre de dessin"));
     QFont gras = button2->font();
     gras.setBold(true);
     button2->setFont(gras);
@@ -129,6 +173,11 @@ TForm3::TForm3(AtelierImages& atelier, Dialogues& dialogues, IntentionsDessin& d
     connect(button3, &QPushButton::clicked, this, &TForm3::RevenirSessionPrecedente);
     connect(button2, &QPushButton::clicked, this, &TForm3::RevenirAuDessin);
     connect(&atelier_, &AtelierImages::reglagesModifies, this, &TForm3::AfficherReglages);
+
+    auto* aide = new QAction(QStringLiteral("Aide"), this);
+    aide->setShortcut(QKeySequence::HelpContents);
+    addAction(aide);
+    connect(aide, &QAction::triggered, this, &TForm3::aideDemandee);
 }
 
 void TForm3::AfficherReglages() {
@@ -192,16 +241,16 @@ void TForm3::AppliquerFormat(int k) {
 }
 
 void TForm3::ChoisirDossier() {
-    OptionsFichier options;
-    options.titre =
-        QStringLiteral("Recherche du dossier de rangement, cliquez sur n'importe quel fichier");
-    options.dossierInitial = reglages_.CheminDesFichiers;
-    options.nomFichier = QStringLiteral("_");
-    options.doitExister = false;
-    const QString fichier = dialogues_.OuvrirFichier(this, options);
-    if (fichier.isEmpty())
+    const QString dossier = dialogues_.ChoisirDossier(
+        this, QStringLiteral("Choisir le dossier de rangement des images"),
+        DossierExistant(reglages_.CheminDesFichiers));
+    if (dossier.isEmpty())
         return;
-    reglages_.CheminDesFichiers = DossierDuFichier(fichier);
+    // Saved pictures are named from the folder as it stands: it keeps its final separator.
+    QString chemin = QDir::fromNativeSeparators(dossier);
+    if (!chemin.endsWith(QLatin1Char('/')))
+        chemin += QLatin1Char('/');
+    reglages_.CheminDesFichiers = chemin;
     label6_->setText(CheminPourEtiquette(reglages_.CheminDesFichiers));
     dialogues_.Information(this, QStringLiteral("Dossier : ") + reglages_.CheminDesFichiers);
 }

@@ -36,8 +36,15 @@ public:
     // the default drawing values in the drawing window. Folder and counters stay.
     void AppliquerFormat(int k);
 
-    // Lets the user pick any file of the wanted folder; that folder becomes the picture folder.
+    // Opens a folder picker on the picture folder (or its nearest existing parent, when it does
+    // not exist yet); the folder chosen becomes the picture folder
+    // (with its final separator), shown in "Chemin : " and in a message. Cancelling changes
+    // nothing.
     void ChoisirDossier();
+
+Q_SIGNALS:
+    // F1: the help of picture making is asked for.
+    void aideDemandee();
 
 protected:
     void done(int resultat) override;

@@ -3,11 +3,15 @@
 #include <QDialog>
 
 class QPlainTextEdit;
+class QTableWidget;
 
 // The viewer of a pattern-and-colour file ("Fichier motifs et couleurs (en base 16, sur 3
-// octets)"): it holds the text of the last file read, shows it without wrapping, with both
-// scroll bars, and lets the user look at it (and edit it: the memory does not read it again).
-// "Fermer la fenêtre" closes it. It is shown without modality.
+// octets)"): it holds the text of the last file read and lets the user look at it (and edit it:
+// the memory does not read it again). Above, a table shows the text one line per row, one field
+// per column, so that the columns line up whatever the length of a font name; in the colour
+// lines (after the first empty line) each hexadecimal code has a swatch of its colour. Below,
+// the text itself, without wrapping, with both scroll bars; the table follows its edits.
+// "Fermer la fenêtre" closes it; F1 asks for the help. It is shown without modality.
 class TForm6 : public QDialog {
     Q_OBJECT
 public:
@@ -17,6 +21,14 @@ public:
     void AfficherTexte(const QString& texte);
     QString Texte() const;
 
+Q_SIGNALS:
+    // F1: the help of picture making is asked for.
+    void aideDemandee();
+
 private:
+    // Fills the table from the text.
+    void RemplirTableau();
+
     QPlainTextEdit* richEdit1_;
+    QTableWidget* tableau_;
 };

@@ -11,6 +11,9 @@ void RelierFenetresImages(TForm2& dessin, TForm3& parametres, TForm5& aideRapide
                           TAboutBox& aPropos, TForm6& visionneuse) {
     QObject::connect(&dessin, &TForm2::parametresDemandes, &parametres, &QDialog::exec);
     QObject::connect(&dessin, &TForm2::aideDemandee, &aideRapide, &QDialog::exec);
+    // F1 in the settings window and in the viewer opens the same help, over them.
+    QObject::connect(&parametres, &TForm3::aideDemandee, &aideRapide, &QDialog::exec);
+    QObject::connect(&visionneuse, &TForm6::aideDemandee, &aideRapide, &QDialog::exec);
     QObject::connect(&dessin, &TForm2::aProposDemande, &aPropos, &QDialog::exec);
     // The settings window refuses to close on a size it cannot take, so its fields always read
     // here.
@@ -35,4 +38,6 @@ void RelierChoixCouleurs(TForm1& choix, TForm2& dessin) {
     // shows the description's colours and the drawing window's colour groups follow.
     QObject::connect(&dessin, &TForm2::apercuDessine, &choix, &TForm1::SuivreCouleurs);
     QObject::connect(&dessin, &QDialog::finished, &choix, &TForm1::SuivreCouleurs);
+    // The chooser's help is the drawing window's: the help of picture making.
+    QObject::connect(&choix, &TForm1::aideDemandee, &dessin, &TForm2::aideDemandee);
 }

@@ -2,7 +2,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
+#include <QFileDialog>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -55,5 +58,39 @@ TEST(DialoguesQt, EntreeRepondLeBoutonParDefaut) {
         });
         EXPECT_EQ(dialogues.Question(nullptr, QStringLiteral("Retirer ?"), c.defaut), c.reponse);
         EXPECT_TRUE(vue);
+    }
+}
+
+// The folder choice is a real folder picker: titled as asked, opened on the initial folder,
+// showing folders; accepting gives the folder, cancelling an empty text.
+TEST(DialoguesQt, ChoixDeDossier) {
+    DialoguesQt dialogues(QStringLiteral("Vistrelle"));
+    QTemporaryDir racine;
+    ASSERT_TRUE(racine.isValid());
+    ASSERT_TRUE(QDir(racine.path()).mkdir(QStringLiteral("mes images")));
+    const QString initial = QDir(racine.path()).filePath(QStringLiteral("mes images"));
+    for (const bool accepter : {true, false}) {
+        SCOPED_TRACE(accepter);
+        bool vu = false;
+        QTimer::singleShot(0, [&vu, &initial, accepter] {
+            auto* dialogue = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialogue, nullptr);
+            vu = true;
+            EXPECT_EQ(dialogue->windowTitle(), QStringLiteral("Choisir un dossier"));
+            EXPECT_EQ(dialogue->fileMode(), QFileDialog::Directory);
+            EXPECT_TRUE(dialogue->testOption(QFileDialog::ShowDirsOnly));
+            EXPECT_EQ(QDir(dialogue->directory()).canonicalPath(), QDir(initial).canonicalPath());
+            if (accepter)
+                static_cast<QDialog*>(dialogue)->accept();
+            else
+                dialogue->reject();
+        });
+        const QString choisi =
+            dialogues.ChoisirDossier(nullptr, QStringLiteral("Choisir un dossier"), initial);
+        EXPECT_TRUE(vu);
+        if (accepter)
+            EXPECT_EQ(QDir(choisi).canonicalPath(), QDir(initial).canonicalPath());
+        else
+            EXPECT_TRUE(choisi.isEmpty());
     }
 }

@@ -1,3 +1,4 @@
+#include "controles_test.h"
 #include "controls/radio_group.h"
 #include "controls/updown.h"
 #include "core/atelier/atelier_images.h"
@@ -15,12 +16,18 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QUndoStack>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -474,15 +481,22 @@ TEST(TForm1, DispositionDesPanneaux) {
         QCoreApplication::processEvents();
         const QSize reelle = banc.fenetre.size();
         const QWidget* bandeau = banc.controle<QFrame>("Panel1")->parentWidget();
+        // The menu bar holds the top; the swatches and the strip share the rest.
+        const QMenuBar* menus = banc.controle<QMenuBar>("MainMenu1");
+        const int menu = menus->height();
+        EXPECT_EQ(menus->geometry(), QRect(0, 0, reelle.width(), menu));
+        EXPECT_EQ(menu, std::min(menus->sizeHint().height(), reelle.height()));
         const DispositionPanneaux attendue =
-            DisposerPanneaux(reelle.width(), reelle.height(),
+            DisposerPanneaux(reelle.width(), reelle.height() - menu,
                              banc.controle<QFrame>("Panel9")->layout()->sizeHint().height());
         for (int i = 0; i < 8; ++i) {
             const QByteArray nom = "Panel" + QByteArray::number(i + 1);
             EXPECT_EQ(banc.controle<QFrame>(nom.constData())->geometry(),
-                      attendue.panneaux[static_cast<std::size_t>(i)])
+                      attendue.panneaux[static_cast<std::size_t>(i)].translated(0, menu))
                 << nom.constData();
         }
+        EXPECT_EQ(banc.controle<QFrame>("Panel9")->geometry(),
+                  attendue.bandeau.translated(0, menu));
         EXPECT_EQ(bandeau, &banc.fenetre);
     }
 }
@@ -534,5 +548,255 @@ TEST(TForm1, CouleursDeLImageAvecLaFenetreDeDessin) {
     EXPECT_EQ(groupeFond(), QColor(Qt::white));
     EXPECT_EQ(hexa("Edit1"), QStringLiteral("FFFFFF"));
     EXPECT_EQ(fond("Panel3"), QColor(Qt::white));
+
+    // Undone in the chooser: first the colour set recalled in the drawing window, then the red
+    // typed before it; the drawing window's group follows each time.
+    QUndoStack& pile = choix.annulations();
+    EXPECT_EQ(pile.undoText(), QStringLiteral("les couleurs rappelées"));
+    pile.undo();
+    EXPECT_EQ(atelier.description().couleur1, 0x0000FF);
+    EXPECT_EQ(hexa("Edit1"), QStringLiteral("0000FF"));
+    EXPECT_EQ(groupeFond(), QColor(Qt::red));
+    EXPECT_EQ(pile.undoText(), QStringLiteral("le code de la couleur 1"));
+    pile.undo();
+    EXPECT_EQ(atelier.description().couleur1, 0xFFFFFF);
+    EXPECT_EQ(groupeFond(), QColor(Qt::white));
+    pile.redo();
+    EXPECT_EQ(groupeFond(), QColor(Qt::red));
+    pile.redo();
+    EXPECT_EQ(groupeFond(), QColor(Qt::white));
+
+    // The chooser's help is the drawing window's.
+    QSignalSpy aide(&dessin, &TForm2::aideDemandee);
+    Q_EMIT choix.aideDemandee();
+    EXPECT_EQ(aide.count(), 1);
     dessin.close();
+}
+
+namespace {
+// What the user sees of the colours, and what the arrows will start from.
+struct VueCouleurs {
+    std::array<Couleur, 3> couleurs{};
+    ReglageCouleurs reglage;
+    QStringList codes;
+    std::array<int, 3> fleches{};
+    std::vector<QRgb> panneaux;
+    bool operator==(const VueCouleurs&) const = default;
+};
+
+VueCouleurs Voir(Banc& banc) {
+    VueCouleurs v;
+    for (int k = 1; k <= 3; ++k) {
+        const auto i = static_cast<std::size_t>(k - 1);
+        v.couleurs[i] = CouleurNumero(banc.description, k);
+        v.codes << banc.Hexa(k)->text();
+        v.fleches[i] = banc.Fleches(k)->Position();
+    }
+    v.reglage = banc.fenetre.reglage();
+    for (int i = 1; i <= 8; ++i) {
+        const QByteArray nom = "Panel" + QByteArray::number(i);
+        v.panneaux.push_back(
+            banc.controle<QFrame>(nom.constData())->palette().color(QPalette::Window).rgb());
+    }
+    return v;
+}
+
+QAction* CommandeEdition(Banc& banc, int rang) {
+    QMenuBar* menus = banc.controle<QMenuBar>("MainMenu1");
+    const QList<QAction*> titres = menus->actions();
+    EXPECT_FALSE(titres.isEmpty());
+    if (titres.isEmpty() || titres[0]->menu() == nullptr)
+        return nullptr;
+    EXPECT_EQ(titres[0]->text(), QStringLiteral("&Édition"));
+    return titres[0]->menu()->actions().value(rang);
+}
+
+// The window shown and active, so that its shortcuts take the keys.
+void Activer(Banc& banc) {
+    banc.fenetre.show();
+    QApplication::setActiveWindow(&banc.fenetre);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&banc.fenetre));
+}
+} // namespace
+
+// Each kind of colour change is undone by Ctrl+Z and redone by Ctrl+Maj+Z, exactly: colours,
+// bases, arrow positions, codes and swatches; the drawing window repaints each time; the
+// "&Édition" menu names what it will undo and redo. A run of arrow steps, or of keys typed into
+// one code, is one change.
+TEST(TForm1, AnnulerEtRetablirChaqueChangement) {
+    const struct {
+        const char* nom;
+        const char* annuler;
+        std::function<void(Banc&)> changer;
+    } cas[] = {
+        {"tirage", "le tirage de la couleur 2",
+         [](Banc& b) {
+             b.Cliquer("Button2");
+         }},
+        {"tirage couleur 1 aux flèches déplacées", "le tirage de la couleur 1",
+         [](Banc& b) {
+             b.Cliquer("Button1");
+         }},
+        {"code tapé", "le code de la couleur 1",
+         [](Banc& b) {
+             b.Hexa(1)->selectAll();
+             QTest::keyClicks(b.Hexa(1), QStringLiteral("FF8000"));
+         }},
+        {"code collé, couleur 3", "le code de la couleur 3",
+         [](Banc& b) {
+             b.Hexa(3)->setText(QStringLiteral("00FF00"));
+         }},
+        {"flèches à la souris", "la couleur 2 plus claire ou plus foncée",
+         [](Banc& b) {
+             for (int i = 0; i < 3; ++i)
+                 QTest::mouseClick(b.Fleches(2)->BoutonHaut(), Qt::LeftButton);
+             QTest::mouseClick(b.Fleches(2)->BoutonBas(), Qt::LeftButton);
+         }},
+        {"flèches au clavier", "la couleur 3 plus claire ou plus foncée",
+         [](Banc& b) {
+             b.Fleches(3)->setFocus();
+             for (int i = 0; i < 4; ++i)
+                 QTest::keyClick(b.Fleches(3), Qt::Key_Down);
+         }},
+        {"permutation 1 et 2", "la permutation des couleurs 1 et 2",
+         [](Banc& b) {
+             b.Cliquer("Button4");
+         }},
+        {"permutation 2 et 3", "la permutation des couleurs 2 et 3",
+         [](Banc& b) {
+             b.Cliquer("Button9");
+         }},
+        {"dialogue", "la couleur 1 du dialogue",
+         [](Banc& b) {
+             b.dialogues.reponsesCouleur.push_back(QColor(10, 20, 30));
+             b.Cliquer("Button5");
+         }},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Banc banc;
+        banc.controle<TRadioGroup>("RadioGroup1")->setItemIndex(1);
+        banc.description.couleur1 = 0x204080;
+        banc.description.couleur2 = 0x102030;
+        banc.description.couleur3 = 0x0A0B0C;
+        banc.fenetre.ReprendreCouleurs();
+        Activer(banc);
+        // Colour 1's arrows away from the middle: an undo must bring back that position too.
+        QTest::mouseClick(banc.Fleches(1)->BoutonHaut(), Qt::LeftButton);
+        QTest::mouseClick(banc.Fleches(1)->BoutonHaut(), Qt::LeftButton);
+        const VueCouleurs avant = Voir(banc);
+        ASSERT_EQ(avant.reglage.positions[0], 129);
+        const int pile = banc.fenetre.annulations().count();
+
+        c.changer(banc);
+        const VueCouleurs apres = Voir(banc);
+        ASSERT_NE(apres, avant);
+        EXPECT_EQ(banc.fenetre.annulations().count(), pile + 1);
+        QAction* annuler = CommandeEdition(banc, 0);
+        QAction* retablir = CommandeEdition(banc, 1);
+        ASSERT_NE(annuler, nullptr);
+        ASSERT_NE(retablir, nullptr);
+        EXPECT_EQ(annuler->text(), QStringLiteral("Annuler ") + QString::fromUtf8(c.annuler));
+
+        int repeints = banc.dessin.couleursAppliquees;
+        QTest::keyClick(&banc.fenetre, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(Voir(banc), avant);
+        EXPECT_GT(banc.dessin.couleursAppliquees, repeints);
+        EXPECT_EQ(retablir->text(), QStringLiteral("Rétablir ") + QString::fromUtf8(c.annuler));
+
+        repeints = banc.dessin.couleursAppliquees;
+        QTest::keyClick(&banc.fenetre, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_EQ(Voir(banc), apres);
+        EXPECT_GT(banc.dessin.couleursAppliquees, repeints);
+        EXPECT_EQ(annuler->text(), QStringLiteral("Annuler ") + QString::fromUtf8(c.annuler));
+    }
+}
+
+// After an undo the arrows start again from the base and the position put back; changes undone
+// in a row come back in order; a run of steps that returns to its start leaves nothing to undo.
+TEST(TForm1, AnnulationsSuccessives) {
+    Banc banc;
+    banc.description.couleur1 = 0x804020;
+    banc.fenetre.ReprendreCouleurs();
+    Activer(banc);
+    QUndoStack& pile = banc.fenetre.annulations();
+    EXPECT_EQ(pile.count(), 0);
+
+    banc.Hexa(1)->selectAll();
+    QTest::keyClicks(banc.Hexa(1), QStringLiteral("102030"));
+    (void)banc.Tirer("Button1", 1);
+    ASSERT_EQ(pile.count(), 2);
+    pile.undo();
+    EXPECT_EQ(banc.description.couleur1, 0x102030);
+    pile.undo();
+    EXPECT_EQ(banc.description.couleur1, 0x804020);
+    EXPECT_EQ(banc.fenetre.reglage().bases[0], 0x804020);
+    // One step up from the restored base, not from the code typed then undone.
+    QTest::mouseClick(banc.Fleches(1)->BoutonHaut(), Qt::LeftButton);
+    EXPECT_EQ(banc.description.couleur1, CouleurALaPosition(0x804020, 128));
+    EXPECT_EQ(pile.count(), 1); // the undone changes are gone, the step is there
+    EXPECT_EQ(pile.undoText(), QStringLiteral("la couleur 1 plus claire ou plus foncée"));
+
+    // Down again to where it started: the step and its return cancel out.
+    QTest::mouseClick(banc.Fleches(1)->BoutonBas(), Qt::LeftButton);
+    EXPECT_EQ(banc.description.couleur1, 0x804020);
+    EXPECT_EQ(pile.count(), 0);
+    EXPECT_FALSE(pile.canUndo());
+
+    // Steps on two colours are two changes.
+    QTest::mouseClick(banc.Fleches(1)->BoutonHaut(), Qt::LeftButton);
+    QTest::mouseClick(banc.Fleches(2)->BoutonHaut(), Qt::LeftButton);
+    QTest::mouseClick(banc.Fleches(1)->BoutonHaut(), Qt::LeftButton);
+    EXPECT_EQ(pile.count(), 3);
+}
+
+// Colours recalled by the drawing window can be undone like the chooser's own changes: back to
+// what the chooser showed, arrows included. Taking the colours back from the drawing window
+// ("Choisir les couleurs") changes no colour and records nothing.
+TEST(TForm1, CouleursRappeleesAnnulables) {
+    Banc banc;
+    banc.description.couleur1 = 0x804020;
+    banc.fenetre.ReprendreCouleurs();
+    QTest::mouseClick(banc.Fleches(1)->BoutonHaut(), Qt::LeftButton);
+    const VueCouleurs montree = Voir(banc);
+    QUndoStack& pile = banc.fenetre.annulations();
+    ASSERT_EQ(pile.count(), 1);
+
+    banc.fenetre.SuivreCouleurs(); // nothing recalled
+    EXPECT_EQ(pile.count(), 1);
+    banc.description.couleur1 = 0xFFFFFF;
+    banc.description.couleur3 = 0x0000FF;
+    banc.fenetre.SuivreCouleurs();
+    const VueCouleurs rappelee = Voir(banc);
+    ASSERT_EQ(pile.count(), 2);
+    EXPECT_EQ(pile.undoText(), QStringLiteral("les couleurs rappelées"));
+    pile.undo();
+    EXPECT_EQ(Voir(banc), montree);
+    pile.redo();
+    EXPECT_EQ(Voir(banc), rappelee);
+
+    banc.fenetre.ReprendreCouleurs();
+    EXPECT_EQ(pile.count(), 2);
+    EXPECT_EQ(Voir(banc), rappelee);
+}
+
+// Every control says what it does and is read by its own name. "&Motif" and "&Permuter" are
+// the captions of two buttons each: M and P are shared by design.
+TEST(TForm1, InfobullesNomsEtAide) {
+    Banc banc;
+    for (const bool troisCouleurs : {false, true}) {
+        banc.controle<TRadioGroup>("RadioGroup1")->setItemIndex(troisCouleurs ? 1 : 0);
+        const QStringList defauts = DefautsDesControles(banc.fenetre, QStringLiteral("mp"));
+        EXPECT_TRUE(defauts.isEmpty()) << defauts.join(u'\n').toStdString();
+    }
+    QMenuBar* menus = banc.controle<QMenuBar>("MainMenu1");
+    QStringList titres;
+    for (const QAction* a : menus->actions())
+        titres << a->text();
+    EXPECT_EQ(titres, (QStringList{QStringLiteral("&Édition"), QStringLiteral("&Aide")}));
+
+    Activer(banc);
+    QSignalSpy aide(&banc.fenetre, &TForm1::aideDemandee);
+    QTest::keyClick(banc.Hexa(1), Qt::Key_F1);
+    EXPECT_EQ(aide.count(), 1);
 }

@@ -555,7 +555,7 @@ TEST(TForm2, ReglagesChoisisApresUnAllerRetourParLesCouleurs) {
     };
 
     QTimer::singleShot(0, &banc.fenetre, [&] {
-        banc.dialogues.reponsesFichier.push_back(choisi + QStringLiteral("_"));
+        banc.dialogues.reponsesDossier.push_back(banc.dossier.filePath(QStringLiteral("choisi")));
         static_cast<QPushButton*>(parametre("Button1"))->click();
         static_cast<TRadioGroup*>(parametre("RadioGroup1"))->setItemIndex(0);
         static_cast<QLineEdit*>(parametre("Edit1"))->setText(QStringLiteral("Noir"));

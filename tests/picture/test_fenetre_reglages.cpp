@@ -1,3 +1,4 @@
+#include "controles_test.h"
 #include "controls/radio_group.h"
 #include "core/atelier/atelier_images.h"
 #include "core/dessin/description_dessin.h"
@@ -7,9 +8,13 @@
 #include "picture/fenetre_reglages.h"
 #include "picture/intentions_dessin.h"
 
+#include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -277,28 +282,74 @@ TEST(TForm3, RetourALaSessionPrecedente) {
     EXPECT_TRUE(banc.fenetre.isVisible());
 }
 
+// The folder comes from a real folder picker, opened on the current folder; the folder keeps
+// one final separator, since saved pictures are named from it as it stands.
 TEST(TForm3, ChoixDuDossier) {
     Banc banc;
-    banc.reglages.CheminDesFichiers = QStringLiteral("/avant/");
-    banc.dialogues.reponsesFichier.push_back(QString());
+    QTemporaryDir racine;
+    ASSERT_TRUE(racine.isValid());
+    const QString avant = racine.path() + QStringLiteral("/avant/");
+    ASSERT_TRUE(QDir().mkpath(avant));
+    banc.reglages.CheminDesFichiers = avant;
+    banc.dialogues.reponsesDossier.push_back(QString());
     banc.cliquer("Button1"); // cancelled
-    EXPECT_EQ(banc.reglages.CheminDesFichiers, QStringLiteral("/avant/"));
+    EXPECT_EQ(banc.reglages.CheminDesFichiers, avant);
     EXPECT_TRUE(banc.dialogues.messages.empty());
-    ASSERT_EQ(banc.dialogues.fichiersDemandes.size(), 1u);
-    const OptionsFichier& o = banc.dialogues.fichiersDemandes[0];
-    EXPECT_EQ(
-        o.titre,
-        QStringLiteral("Recherche du dossier de rangement, cliquez sur n'importe quel fichier"));
-    EXPECT_EQ(o.nomFichier, QStringLiteral("_"));
-    EXPECT_FALSE(o.doitExister);
+    EXPECT_TRUE(banc.dialogues.fichiersDemandes.empty());
+    ASSERT_EQ(banc.dialogues.dossiersDemandes.size(), 1u);
+    EXPECT_EQ(banc.dialogues.dossiersDemandes[0].titre,
+              QStringLiteral("Choisir le dossier de rangement des images"));
+    EXPECT_EQ(banc.dialogues.dossiersDemandes[0].dossierInitial, racine.path() + "/avant");
 
-    banc.dialogues.reponsesFichier.push_back(QStringLiteral("/tmp/mes images/photo 1.bmp"));
-    banc.cliquer("Button1");
-    EXPECT_EQ(banc.reglages.CheminDesFichiers, QStringLiteral("/tmp/mes images/"));
-    EXPECT_EQ(banc.controle<QLabel>("Label6")->text(), QStringLiteral("/tmp/mes_images/"));
-    ASSERT_EQ(banc.dialogues.messages.size(), 1u);
-    EXPECT_EQ(banc.dialogues.messages[0].genre, QStringLiteral("information"));
-    EXPECT_EQ(banc.dialogues.messages[0].texte, QStringLiteral("Dossier : /tmp/mes images/"));
+    const struct {
+        const char* choisi;
+        const char* chemin;
+        const char* etiquette;
+    } cas[] = {
+        {"/tmp/mes images", "/tmp/mes images/", "/tmp/mes_images/"},
+        {"/tmp/mes images/", "/tmp/mes images/", "/tmp/mes_images/"},
+        {"/", "/", "/"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.choisi);
+        banc.dialogues.reponsesDossier.push_back(QString::fromUtf8(c.choisi));
+        banc.cliquer("Button1");
+        EXPECT_EQ(banc.reglages.CheminDesFichiers, QString::fromUtf8(c.chemin));
+        EXPECT_EQ(banc.controle<QLabel>("Label6")->text(), QString::fromUtf8(c.etiquette));
+        ASSERT_EQ(banc.dialogues.messages.size(), 1u);
+        EXPECT_EQ(banc.dialogues.messages[0].genre, QStringLiteral("information"));
+        EXPECT_EQ(banc.dialogues.messages[0].texte,
+                  QStringLiteral("Dossier : ") + QString::fromUtf8(c.chemin));
+        (void)banc.dialogues.prendreMessages();
+    }
+    EXPECT_TRUE(banc.dialogues.fichiersDemandes.empty());
+}
+
+// A picture folder that does not exist yet (it is created at the first save) opens the picker
+// on its nearest existing parent.
+TEST(TForm3, ChoixDuDossierPartDuParentExistant) {
+    QTemporaryDir racine;
+    ASSERT_TRUE(racine.isValid());
+    ASSERT_TRUE(QDir().mkpath(racine.filePath(QStringLiteral("a b"))));
+    const struct {
+        QString dossier;
+        QString initial;
+    } cas[] = {
+        {racine.filePath(QStringLiteral("a b")) + "/", racine.filePath(QStringLiteral("a b"))},
+        {racine.filePath(QStringLiteral("a b/manque/encore/")),
+         racine.filePath(QStringLiteral("a b"))},
+        {racine.filePath(QStringLiteral("manque")), racine.path()},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.dossier.toStdString());
+        Banc banc;
+        banc.reglages.CheminDesFichiers = c.dossier;
+        banc.dialogues.reponsesDossier.push_back(QString());
+        banc.cliquer("Button1");
+        ASSERT_EQ(banc.dialogues.dossiersDemandes.size(), 1u);
+        EXPECT_EQ(banc.dialogues.dossiersDemandes[0].dossierInitial, c.initial);
+        EXPECT_EQ(banc.reglages.CheminDesFichiers, c.dossier);
+    }
 }
 
 TEST(TForm3, EntreeDansUnChampNeDeclencheAucunBouton) {
@@ -309,4 +360,25 @@ TEST(TForm3, EntreeDansUnChampNeDeclencheAucunBouton) {
     EXPECT_TRUE(banc.dialogues.fichiersDemandes.empty());
     EXPECT_TRUE(banc.fenetre.isVisible());
     EXPECT_EQ(banc.dessin.lectures, 0);
+}
+
+// Every control says what it does and is read by its own caption; F1 asks for the help.
+TEST(TForm3, InfobullesNomsEtAide) {
+    Banc banc;
+    const QStringList defauts = DefautsDesControles(banc.fenetre);
+    EXPECT_TRUE(defauts.isEmpty()) << defauts.join(u'\n').toStdString();
+    for (int k = 1; k <= 3; ++k) {
+        const QByteArray nom = "Edit" + QByteArray::number(k);
+        EXPECT_EQ(banc.edit(nom.constData())->accessibleName(),
+                  QStringLiteral("Nom des fichiers de type %1").arg(k));
+    }
+    EXPECT_TRUE(banc.edit("Edit4")->toolTip().contains(QStringLiteral("de 1 à 8000")));
+    EXPECT_TRUE(banc.edit("Edit5")->toolTip().contains(QStringLiteral("de 1 à 6000")));
+
+    QApplication::setActiveWindow(&banc.fenetre);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&banc.fenetre));
+    QSignalSpy aide(&banc.fenetre, &TForm3::aideDemandee);
+    QTest::keyClick(banc.edit("Edit1"), Qt::Key_F1);
+    EXPECT_EQ(aide.count(), 1);
+    EXPECT_TRUE(banc.fenetre.isVisible());
 }

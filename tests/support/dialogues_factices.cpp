@@ -52,6 +52,7 @@ DialoguesFactices::~DialoguesFactices() {
                       << Citer(messages.liste_[i].texte);
     SignalerNonUtilisees(reponsesQuestion, "reponsesQuestion");
     SignalerNonUtilisees(reponsesFichier, "reponsesFichier");
+    SignalerNonUtilisees(reponsesDossier, "reponsesDossier");
     SignalerNonUtilisees(reponsesFonte, "reponsesFonte");
     SignalerNonUtilisees(reponsesCouleur, "reponsesCouleur");
     SignalerNonUtilisees(reponsesImpression, "reponsesImpression");
@@ -97,6 +98,12 @@ QString DialoguesFactices::OuvrirFichier(QWidget*, const OptionsFichier& o) {
 QString DialoguesFactices::EnregistrerFichier(QWidget*, const OptionsFichier& o) {
     fichiersDemandes.push_back(o);
     return PrendreReponse(reponsesFichier, QString(), "save-file dialog " + Citer(o.titre));
+}
+
+QString DialoguesFactices::ChoisirDossier(QWidget*, const QString& titre,
+                                          const QString& dossierInitial) {
+    dossiersDemandes.push_back({titre, dossierInitial});
+    return PrendreReponse(reponsesDossier, QString(), "folder picker " + Citer(titre));
 }
 
 std::optional<QFont> DialoguesFactices::ChoisirFonte(QWidget*, const QFont& initiale) {

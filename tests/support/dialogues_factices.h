@@ -10,7 +10,8 @@
 
 // Dialogs answered by the test, which states every dialog it expects:
 //
-// - A question, file, font, colour or print dialog takes the next answer of its queue. When its
+// - A question, file, folder, font, colour or print dialog takes the next answer of its queue. When
+// its
 //   queue is empty the dialog was not expected: the test fails, naming the dialog and its text or
 //   title, and the dialog answers "cancel" (No, an empty path, no font, no colour) so the code
 //   under test goes on. A test that means "cancel" queues it: false, QString(), std::nullopt.
@@ -52,6 +53,7 @@ public:
     // Answers, first in first out. Open and save dialogs share the file queue.
     std::deque<bool> reponsesQuestion;
     std::deque<QString> reponsesFichier;
+    std::deque<QString> reponsesDossier; // a folder, or QString() to cancel
     std::deque<std::optional<QFont>> reponsesFonte;
     std::deque<std::optional<QColor>> reponsesCouleur;
     std::deque<bool> reponsesImpression; // true prints, false cancels
@@ -62,6 +64,12 @@ public:
     QStringList questionsPosees;
     std::vector<ReponseParDefaut> defautsQuestions;
     std::vector<OptionsFichier> fichiersDemandes;
+    // Every folder picker opened, in order, expected or not: its title and initial folder.
+    struct DossierDemande {
+        QString titre;
+        QString dossierInitial;
+    };
+    std::vector<DossierDemande> dossiersDemandes;
     int impressionsDemandees = 0; // print dialogs opened, expected or not
 
     DialoguesFactices() = default;
@@ -83,6 +91,7 @@ public:
                   ReponseParDefaut defaut = ReponseParDefaut::Oui) override;
     QString OuvrirFichier(QWidget*, const OptionsFichier& options) override;
     QString EnregistrerFichier(QWidget*, const OptionsFichier& options) override;
+    QString ChoisirDossier(QWidget*, const QString& titre, const QString& dossierInitial) override;
     std::optional<QFont> ChoisirFonte(QWidget*, const QFont& initiale) override;
     std::optional<QColor> ChoisirCouleur(QWidget*, const QColor& initiale) override;
     bool ConfirmerImpression(QWidget*, QPrinter& imprimante) override;

@@ -21,6 +21,7 @@ public:
     }
     QString OuvrirFichier(QWidget*, const OptionsFichier&) override { return {}; }
     QString EnregistrerFichier(QWidget*, const OptionsFichier&) override { return {}; }
+    QString ChoisirDossier(QWidget*, const QString&, const QString&) override { return {}; }
     std::optional<QFont> ChoisirFonte(QWidget*, const QFont&) override { return std::nullopt; }
     std::optional<QColor> ChoisirCouleur(QWidget*, const QColor&) override { return std::nullopt; }
     bool ConfirmerImpression(QWidget*, QPrinter&) override { return false; }

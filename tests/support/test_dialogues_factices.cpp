@@ -17,6 +17,10 @@ TEST(DialoguesFactices, DialogueInattenduEchoueEtAnnule) {
                             "Unexpected open-file dialog \"Chargement du fond\"");
     EXPECT_NONFATAL_FAILURE(EXPECT_TRUE(d.EnregistrerFichier(nullptr, options).isEmpty()),
                             "Unexpected save-file dialog \"Chargement du fond\"");
+    EXPECT_NONFATAL_FAILURE(
+        EXPECT_TRUE(
+            d.ChoisirDossier(nullptr, QStringLiteral("Dossier des images"), "/a").isEmpty()),
+        "Unexpected folder picker \"Dossier des images\"");
     EXPECT_NONFATAL_FAILURE(EXPECT_FALSE(d.ChoisirFonte(nullptr, QFont()).has_value()),
                             "Unexpected font dialog");
     EXPECT_NONFATAL_FAILURE(EXPECT_FALSE(d.ChoisirCouleur(nullptr, Qt::red).has_value()),
@@ -26,6 +30,8 @@ TEST(DialoguesFactices, DialogueInattenduEchoueEtAnnule) {
                             "Unexpected print dialog");
     EXPECT_EQ(d.questionsPosees, QStringList{QStringLiteral("Effacer ?")});
     EXPECT_EQ(d.fichiersDemandes.size(), 2u);
+    ASSERT_EQ(d.dossiersDemandes.size(), 1u);
+    EXPECT_EQ(d.dossiersDemandes[0].dossierInitial, QStringLiteral("/a"));
     EXPECT_EQ(d.impressionsDemandees, 1);
 }
 
@@ -41,6 +47,10 @@ TEST(DialoguesFactices, ReponsesAttenduesPrisesDansLOrdre) {
                                                         Dialogues::ReponseParDefaut::Non}));
     EXPECT_EQ(d.OuvrirFichier(nullptr, {}), QStringLiteral("/a.bmp"));
     EXPECT_EQ(d.EnregistrerFichier(nullptr, {}), QString());
+    d.reponsesDossier = {QStringLiteral("/images"), QString()};
+    EXPECT_EQ(d.ChoisirDossier(nullptr, QStringLiteral("1"), QString()), QStringLiteral("/images"));
+    EXPECT_EQ(d.ChoisirDossier(nullptr, QStringLiteral("2"), QString()), QString());
+    EXPECT_EQ(d.dossiersDemandes.size(), 2u);
     EXPECT_FALSE(d.ChoisirCouleur(nullptr, Qt::red).has_value());
     d.reponsesImpression = {false, true};
     QPrinter imprimante;
@@ -65,6 +75,12 @@ TEST(DialoguesFactices, MessagesEtReponsesRestantsALaDestruction) {
             d.reponsesFichier.push_back(QString());
         },
         "Answer queued in reponsesFichier but no dialog took it: cancel");
+    EXPECT_NONFATAL_FAILURE(
+        {
+            DialoguesFactices d;
+            d.reponsesDossier.push_back(QStringLiteral("/images"));
+        },
+        "Answer queued in reponsesDossier but no dialog took it: \"/images\"");
     EXPECT_NONFATAL_FAILURE(
         {
             DialoguesFactices d;
