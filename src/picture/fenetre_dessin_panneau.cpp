@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <utility>
@@ -362,10 +363,19 @@ void TForm2::DecrireControles() {
     };
     for (const auto& [controle, bulle] : bulles)
         controle->setToolTip(QString::fromUtf8(bulle));
-    upDown1_->setToolTip(edit57_->toolTip());
-    upDown51_->setToolTip(edit56_->toolTip());
-    upDown2_->setToolTip(edit6_->toolTip());
-    upDown3_->setToolTip(edit7_->toolTip());
+    // Each arrow says which field it steps, and by how much.
+    const std::pair<TUpDown*, QLineEdit*> fleches[] = {
+        {upDown1_, edit57_}, {upDown51_, edit56_}, {upDown2_, edit6_}, {upDown3_, edit7_}};
+    for (const auto& [f, champ] : fleches) {
+        f->setToolTip(champ->toolTip());
+        const QString quoi = champ->accessibleName();
+        f->BoutonHaut()->setAccessibleName(QStringLiteral("%1 : augmenter").arg(quoi));
+        f->BoutonHaut()->setToolTip(
+            QStringLiteral("Augmente « %1 » de %2").arg(quoi).arg(f->Increment()));
+        f->BoutonBas()->setAccessibleName(QStringLiteral("%1 : diminuer").arg(quoi));
+        f->BoutonBas()->setToolTip(
+            QStringLiteral("Diminue « %1 » de %2").arg(quoi).arg(f->Increment()));
+    }
 
     // Items: the tooltip of each item of a group, "%1" standing for its caption.
     const std::pair<TRadioGroup*, const char*> items[] = {

@@ -2,7 +2,6 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
-#include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QAction>
@@ -12,6 +11,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScrollBar>
 #include <QWidget>
 
 #include <memory>
@@ -19,22 +19,18 @@
 namespace {
 
 // Qt's own parts of a composite control (the line edit of a spin box, the list of a combo
-// box, a scroll area's bars and viewport) are the control's, not the window's.
+// box, a scroll area's viewport and bars, a tab widget's bar) are the control's, not the
+// window's. What a scroll area or a tab widget holds is the window's own.
 bool PartieInterne(const QWidget& w, const QWidget& fenetre) {
-    for (const QWidget* p = &w; p != nullptr && p != &fenetre; p = p->parentWidget()) {
-        if (p->objectName().startsWith(QLatin1String("qt_")))
+    if (w.objectName().startsWith(QLatin1String("qt_")))
+        return true;
+    for (const QWidget* p = w.parentWidget(); p != nullptr && p != &fenetre; p = p->parentWidget())
+        if (qobject_cast<const QComboBox*>(p) != nullptr ||
+            qobject_cast<const QAbstractSpinBox*>(p) != nullptr)
             return true;
-        if (p != &w && (qobject_cast<const QComboBox*>(p) != nullptr ||
-                        qobject_cast<const QAbstractSpinBox*>(p) != nullptr))
-            return true;
-    }
     const QWidget* parent = w.parentWidget();
-    if (parent != nullptr && parent != &fenetre) {
-        const auto* zone = qobject_cast<const QAbstractScrollArea*>(parent->parentWidget());
-        if (zone != nullptr && qobject_cast<const QAbstractItemView*>(&w) == nullptr)
-            return true;
-    }
-    return false;
+    return qobject_cast<const QScrollBar*>(&w) != nullptr && parent != nullptr &&
+           parent->objectName().startsWith(QLatin1String("qt_scrollarea_"));
 }
 
 bool EstControle(const QWidget& w) {

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSpinBox>
 
 #include <gtest/gtest.h>
@@ -35,6 +36,14 @@ TEST(DefautsDesControles, TrouveChaqueDefautEtRienDePlus) {
     auto* fonds = new QPushButton(QStringLiteral("&Fond"), &fenetre); // same letter as the menu
     fonds->setObjectName(QStringLiteral("Fond"));
     fonds->setToolTip(QStringLiteral("Choisir le fond"));
+    // A control held by a scroll area is the window's own, and is checked like the others.
+    auto* defilement = new QScrollArea(&fenetre);
+    defilement->setFocusPolicy(Qt::NoFocus);
+    auto* contenu = new QWidget;
+    auto* defile = new QLineEdit(contenu);
+    defile->setObjectName(QStringLiteral("Defile"));
+    defile->setAccessibleName(QStringLiteral("Champ défilé"));
+    defilement->setWidget(contenu);
     auto* nomme = new QLineEdit(&fenetre);
     nomme->setObjectName(QStringLiteral("Nom"));
     nomme->setAccessibleName(QStringLiteral("Nom de l'élève"));
@@ -43,6 +52,7 @@ TEST(DefautsDesControles, TrouveChaqueDefautEtRienDePlus) {
     QStringList defauts = DefautsDesControles(fenetre);
     defauts.sort();
     const QStringList attendus = {
+        QStringLiteral("Defile (QLineEdit) : pas d'infobulle"),
         QStringLiteral("Doublon (QCheckBox) : son nom accessible « Enregistrer » est aussi celui "
                        "de Enregistrer (QPushButton)"),
         QStringLiteral("Enregistrer (QPushButton) : pas d'infobulle"),
