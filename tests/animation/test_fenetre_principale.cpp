@@ -242,7 +242,8 @@ TEST(TFParametres, ChoixDImageEtExtension) {
     f.dialogues.reponsesFichier.push_back(majuscules);
     f.cliquer("BoutonFond");
     EXPECT_EQ(f.sprites[0].fichier, majuscules);
-    EXPECT_EQ(f.pixelApercu("ImageFond"), grisRemplacant);
+    // A camera's ".JPG" is a JPEG too: the picture is recognised by its content.
+    EXPECT_TRUE(proche(f.pixelApercu("ImageFond"), qRgb(0, 0, 255)));
 
     // Cancelled: the slot keeps its file.
     f.dialogues.reponsesFichier.push_back(QString());

@@ -228,8 +228,13 @@ TEST(LectureImage, FichiersIllisiblesDonnentLeRemplacant) {
     };
     const Cas cas[] = {
         {"fond.jpg", jpeg, true},
-        {"fond.JPG", jpeg, false}, // not ".jpg": read as BMP, which it is not
-        {"fond.jpeg", jpeg, false},
+        // A picture is recognised by its content, whatever its name says.
+        {"fond.JPG", jpeg, true},
+        {"fond.jpeg", jpeg, true},
+        {"fond.png", enPng(imageTest()), true},
+        {"fond.PNG", enPng(imageTest()), true},
+        {"tronque.png", enPng(imageTest()).left(60), false},
+        {"png.jpg", enPng(imageTest()), true},
         {"image.bmp", bmp, true},
         {"image.BMP", bmp, true},
         {"mono.bmp", enBmp(imageTest().convertToFormat(QImage::Format_Mono)), true},
@@ -242,7 +247,7 @@ TEST(LectureImage, FichiersIllisiblesDonnentLeRemplacant) {
         {"entete.bmp", bmpEnteteFaux, false},
         {"geant.bmp", bmpDeclarant(60000, 60000), false},
         {"negatif.bmp", bmpDeclarant(-40, 30), false},
-        {"jpeg.bmp", jpeg, false},
+        {"jpeg.bmp", jpeg, true},
         {"texte.bmp", "BM pas une image", false},
     };
     for (const Cas& c : cas) {
@@ -252,12 +257,38 @@ TEST(LectureImage, FichiersIllisiblesDonnentLeRemplacant) {
         chargeur.ChargerImage(chemin, false);
         EXPECT_EQ(chargeur.bitmapTravail().size(), c.lisible ? QSize(40, 30) : QSize(50, 40))
             << c.nom;
+        // The caller can tell which file could not be read.
+        EXPECT_EQ(chargeur.fichierIllisible(), c.lisible ? QString() : chemin) << c.nom;
     }
     ChargeurImages chargeur(gris);
     chargeur.ChargerImage(dossier.filePath(QStringLiteral("absent.bmp")), true);
     EXPECT_EQ(chargeur.bitmapTravail().size(), QSize(5, 5));
     chargeur.ChargerImage(QString(), false);
     EXPECT_EQ(chargeur.bitmapTravail().size(), QSize(50, 40));
+}
+
+// A photo larger than the surface it is shown on is decoded at the smallest libjpeg reduction
+// that still covers the surface both ways; one no larger than the surface keeps its size.
+TEST(LectureImage, UnePhotoEstReduiteEnCouvrantLaSurface) {
+    QImage source(1600, 1200, QImage::Format_RGB32);
+    source.fill(QColor(30, 120, 200));
+    const QByteArray jpeg = enJpeg(source);
+    const struct {
+        QSize couvrir;
+        QSize attendue;
+    } cas[] = {
+        {QSize(), QSize(1600, 1200)},           // nothing to cover: full size
+        {QSize(330, 212), QSize(400, 300)},     // 1/8 (200 wide) would not cover it: 1/4
+        {QSize(200, 150), QSize(200, 150)},     // exactly covered at 1/8
+        {QSize(201, 150), QSize(400, 300)},     // one pixel more: 1/4
+        {QSize(500, 212), QSize(800, 600)},     // 1/4 is 400 wide: 1/2
+        {QSize(1920, 1080), QSize(1600, 1200)}, // larger than the photo: full size
+    };
+    for (const auto& c : cas) {
+        const std::optional<QImage> image = DecoderJpeg(jpeg, LimitesJpeg{}, c.couvrir);
+        ASSERT_TRUE(image.has_value());
+        EXPECT_EQ(image->size(), c.attendue) << c.couvrir.width() << "x" << c.couvrir.height();
+    }
 }
 
 TEST(LectureImage, SansRemplacantLImagePrecedenteReste) {

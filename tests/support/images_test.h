@@ -18,6 +18,14 @@ inline QByteArray enBmp(const QImage& image) {
     return octets;
 }
 
+inline QByteArray enPng(const QImage& image) {
+    QByteArray octets;
+    QBuffer tampon(&octets);
+    tampon.open(QIODevice::WriteOnly);
+    image.save(&tampon, "PNG");
+    return octets;
+}
+
 inline QByteArray enJpeg(const QImage& source) {
     return EncoderJpeg(source, 95).value();
 }

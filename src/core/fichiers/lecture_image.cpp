@@ -31,6 +31,19 @@ std::optional<int> ReductionJpeg(qint64 largeur, qint64 hauteur) {
     return std::nullopt;
 }
 
+// With a size to cover: the largest of 8, 4, 2 whose reduction (each side rounded up) still
+// covers `couvrir` both ways, when it is larger than what the limits ask; else `reduction`.
+int ReductionPourCouvrir(qint64 largeur, qint64 hauteur, int reduction, QSize couvrir) {
+    if (couvrir.isEmpty())
+        return reduction;
+    for (int d : {8, 4, 2}) {
+        if (d > reduction && (largeur + d - 1) / d >= couvrir.width() &&
+            (hauteur + d - 1) / d >= couvrir.height())
+            return d;
+    }
+    return reduction;
+}
+
 // A JPEG file larger than this cannot be a picture within the limits.
 constexpr qint64 octetsMaxJpeg = 512LL * 1024 * 1024;
 
@@ -164,7 +177,7 @@ void SuivreDecodage(j_common_ptr commun) {
 // Decodes into *image. Every object whose life crosses the jump lives in the caller or is
 // plain data, so no destructor is skipped.
 bool DecoderDansImage(const uchar* octets, unsigned long taille, const LimitesJpeg& limites,
-                      QImage* image) {
+                      QSize couvrir, QImage* image) {
     jpeg_decompress_struct info;
     ErreurJpeg erreur;
     info.err = jpeg_std_error(&erreur.pub);
@@ -190,7 +203,8 @@ bool DecoderDansImage(const uchar* octets, unsigned long taille, const LimitesJp
         return false;
     }
     info.scale_num = 1;
-    info.scale_denom = static_cast<unsigned int>(*reduction);
+    info.scale_denom = static_cast<unsigned int>(
+        ReductionPourCouvrir(info.image_width, info.image_height, *reduction, couvrir));
 #if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
     info.out_color_space = JCS_EXT_BGRX;
 #else
@@ -213,21 +227,64 @@ bool DecoderDansImage(const uchar* octets, unsigned long taille, const LimitesJp
 }
 } // namespace
 
-std::optional<QImage> DecoderJpeg(const QByteArray& octets, const LimitesJpeg& limites) {
+std::optional<QImage> DecoderJpeg(const QByteArray& octets, const LimitesJpeg& limites,
+                                  QSize couvrir) {
     if (octets.isEmpty())
         return std::nullopt;
     QImage image;
     if (!DecoderDansImage(reinterpret_cast<const uchar*>(octets.constData()),
-                          static_cast<unsigned long>(octets.size()), limites, &image))
+                          static_cast<unsigned long>(octets.size()), limites, couvrir, &image))
         return std::nullopt;
     return image;
 }
 
-std::optional<QImage> LireJpeg(const QString& chemin) {
+std::optional<QImage> LireJpeg(const QString& chemin, QSize couvrir) {
     QFile fichier(chemin);
     if (!fichier.open(QIODevice::ReadOnly) || fichier.size() > octetsMaxJpeg)
         return std::nullopt;
-    return DecoderJpeg(fichier.readAll());
+    return DecoderJpeg(fichier.readAll(), LimitesJpeg{}, couvrir);
+}
+
+std::optional<QImage> LirePng(const QString& chemin) {
+    QImageReader lecteur(chemin, "png");
+    lecteur.setDecideFormatFromContent(false);
+    const QSize taille = lecteur.size();
+    if (!taille.isValid() || !TailleAcceptable(taille.width(), taille.height()))
+        return std::nullopt;
+    lecteur.setAllocationLimit(static_cast<int>(pixelsMaxImage * 4 / (1024 * 1024)) + 1);
+    QImage image;
+    if (!lecteur.read(&image) || image.isNull())
+        return std::nullopt;
+    return image;
+}
+
+FormatFichierImage ReconnaitreFormat(const QByteArray& debut) {
+    if (debut.startsWith(QByteArrayLiteral("\xFF\xD8\xFF")))
+        return FormatFichierImage::Jpeg;
+    if (debut.startsWith(QByteArrayLiteral("\x89PNG\r\n\x1A\n")))
+        return FormatFichierImage::Png;
+    if (debut.startsWith("BM"))
+        return FormatFichierImage::Bmp;
+    return FormatFichierImage::Inconnu;
+}
+
+std::optional<QImage> LireImage(const QString& chemin, QSize couvrir) {
+    QFile fichier(chemin);
+    if (!fichier.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const FormatFichierImage format = ReconnaitreFormat(fichier.peek(8));
+    fichier.close();
+    switch (format) {
+    case FormatFichierImage::Jpeg:
+        return LireJpeg(chemin, couvrir);
+    case FormatFichierImage::Png:
+        return LirePng(chemin);
+    case FormatFichierImage::Bmp:
+        return LireBmp(chemin);
+    case FormatFichierImage::Inconnu:
+        break;
+    }
+    return std::nullopt;
 }
 
 namespace {
@@ -293,16 +350,19 @@ bool EstFichierJpeg(const QString& fichier) {
 ChargeurImages::ChargeurImages(QString fichierSpriteGris)
     : fichierSpriteGris_(std::move(fichierSpriteGris)) {}
 
-void ChargeurImages::ChargerImage(const QString& fichier, bool couper) {
+void ChargeurImages::ChargerImage(const QString& fichier, bool couper, QSize couvrir) {
+    fichierIllisible_.clear();
     if (fichier.isEmpty()) {
         ChargerSpriteGris(couper);
         return;
     }
-    std::optional<QImage> image = EstFichierJpeg(fichier) ? LireJpeg(fichier) : LireBmp(fichier);
-    if (image)
+    std::optional<QImage> image = LireImage(fichier, couvrir);
+    if (image) {
         bitmapTravail_ = std::move(*image);
-    else
+    } else {
+        fichierIllisible_ = fichier;
         ChargerSpriteGris(couper);
+    }
 }
 
 void ChargeurImages::ChargerSpriteGris(bool couper) {

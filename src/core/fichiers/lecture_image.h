@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
+#include <QSize>
 #include <QString>
 
 #include <optional>
@@ -29,11 +31,27 @@ struct LimitesJpeg {
 
 // Decodes a JPEG file with libjpeg-turbo into Format_RGB32. A picture beyond the limits above
 // is decoded at 1/2, 1/4 or 1/8 of its size, the first that fits (a large photo still makes a
-// background). Corrupt or truncated data, a size that even 1/8 does not bring within the
-// limits, or a decode past `limites`, gives nothing; it never ends the program.
-[[nodiscard]] std::optional<QImage> LireJpeg(const QString& chemin);
-[[nodiscard]] std::optional<QImage> DecoderJpeg(const QByteArray& octets,
-                                                const LimitesJpeg& limites = {});
+// background). Given `couvrir`, a picture larger than it is decoded at the smallest of those
+// reductions that still covers it both ways (a 48-megapixel photo for a 1920 × 1080 surface
+// takes 2000 × 1500 pixels, not 8000 × 6000): libjpeg-turbo reduces while decoding, so the
+// full size is never allocated. Corrupt or truncated data, a size that even 1/8 does not bring
+// within the limits, or a decode past `limites`, gives nothing; it never ends the program.
+[[nodiscard]] std::optional<QImage> LireJpeg(const QString& chemin, QSize couvrir = {});
+[[nodiscard]] std::optional<QImage>
+DecoderJpeg(const QByteArray& octets, const LimitesJpeg& limites = {}, QSize couvrir = {});
+
+// Reads a PNG file within the limits above (checked from its header before any pixel is
+// allocated); anything else gives nothing.
+[[nodiscard]] std::optional<QImage> LirePng(const QString& chemin);
+
+// A picture file's format, told by its first bytes whatever its name.
+enum class FormatFichierImage { Jpeg, Png, Bmp, Inconnu };
+[[nodiscard]] FormatFichierImage ReconnaitreFormat(const QByteArray& debut);
+
+// Reads a JPEG, PNG or BMP file, recognised by its content: "photo.JPG", "fond.jpeg" or a
+// JPEG picture saved under ".bmp" all load. `couvrir` as for LireJpeg. Nothing for a file
+// that cannot be opened, of another format, or that its reader refuses.
+[[nodiscard]] std::optional<QImage> LireImage(const QString& chemin, QSize couvrir = {});
 
 // The working picture of the animation side and its placeholder fallback.
 class ChargeurImages {
@@ -41,10 +59,14 @@ public:
     // fichierSpriteGris: the grey placeholder, an absolute path.
     explicit ChargeurImages(QString fichierSpriteGris);
 
-    // Loads fichier (absolute, or empty for none) into bitmapTravail: decoded as JPEG when its
-    // extension is exactly ".jpg", as BMP otherwise. On any failure the placeholder is loaded
-    // instead (ChargerSpriteGris), silently.
-    void ChargerImage(const QString& fichier, bool couper);
+    // Loads fichier (absolute, or empty for none) into bitmapTravail through LireImage, whatever
+    // its extension; `couvrir` as for LireJpeg. On any failure the placeholder is loaded instead
+    // (ChargerSpriteGris) and fichierIllisible() names the file, for the caller to tell.
+    void ChargerImage(const QString& fichier, bool couper, QSize couvrir = {});
+
+    // The file that the last ChargerImage could not read; empty when it read its file (or was
+    // given none).
+    [[nodiscard]] const QString& fichierIllisible() const { return fichierIllisible_; }
 
     // Loads the placeholder into bitmapTravail; with couper, keeps its top-left 5 x 5 pixels.
     // When the placeholder cannot be read, bitmapTravail keeps its previous content.
@@ -54,6 +76,7 @@ public:
 
 private:
     QString fichierSpriteGris_;
+    QString fichierIllisible_;
     QImage bitmapTravail_;
 };
 
