@@ -10,20 +10,21 @@
 
 #include <gtest/gtest.h>
 
-inline QByteArray enBmp(const QImage& image) {
+// The picture's file as Qt writes it in `format` ("BMP", "PNG").
+inline QByteArray enFormat(const QImage& image, const char* format) {
     QByteArray octets;
     QBuffer tampon(&octets);
     tampon.open(QIODevice::WriteOnly);
-    image.save(&tampon, "BMP");
+    image.save(&tampon, format);
     return octets;
 }
 
+inline QByteArray enBmp(const QImage& image) {
+    return enFormat(image, "BMP");
+}
+
 inline QByteArray enPng(const QImage& image) {
-    QByteArray octets;
-    QBuffer tampon(&octets);
-    tampon.open(QIODevice::WriteOnly);
-    image.save(&tampon, "PNG");
-    return octets;
+    return enFormat(image, "PNG");
 }
 
 inline QByteArray enJpeg(const QImage& source) {
