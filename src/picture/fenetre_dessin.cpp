@@ -55,6 +55,7 @@ TForm2::TForm2(AtelierImages& atelier, Dialogues& dialogues, const Chemins& chem
     ligneEtat_ = Etiquette(QString(), "LigneEtat", barreEtat_);
     ligneEtat_->setAccessibleName(QStringLiteral("Ligne d'état"));
     ligneEtat_->setTextInteractionFlags(Qt::TextSelectableByMouse); // the path can be copied
+    ligneEtat_->setTextFormat(Qt::PlainText); // a file name is shown as it is, never as markup
     // A long path is cut at the window's edge rather than widen the window, and the line never
     // keeps the picture area from narrowing.
     ligneEtat_->setMinimumWidth(1);
