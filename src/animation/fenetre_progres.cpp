@@ -22,12 +22,13 @@
 #include <QVBoxLayout>
 #include <QValueAxis>
 
-// The sessions as the table shows them; the texts come from the same cells as the export.
+// The sessions as the table shows them: the cells of the export, durations read as a person
+// says them.
 class ModeleSeances final : public QAbstractTableModel {
 public:
     explicit ModeleSeances(QObject* parent)
         : QAbstractTableModel(parent)
-        , entetes_(EnTetesSeances()) {}
+        , entetes_(EnTetesAffiches()) {}
 
     void Remplacer(const std::vector<Seance>* seances) {
         beginResetModel();
@@ -49,7 +50,7 @@ public:
                        : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
         if (role != Qt::DisplayRole && role != Qt::ToolTipRole)
             return {};
-        return TexteCellule((*seances_)[static_cast<size_t>(index.row())], index.column());
+        return TexteAffiche((*seances_)[static_cast<size_t>(index.row())], index.column());
     }
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
         if (role != Qt::DisplayRole)

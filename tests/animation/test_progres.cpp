@@ -141,7 +141,8 @@ TEST(Progres, FenetreDeLEleveChoisi) {
     QStringList entetes;
     for (int c = 0; c < modele->columnCount(); ++c)
         entetes << modele->headerData(c, Qt::Horizontal).toString();
-    EXPECT_EQ(entetes, EnTetesSeances());
+    EXPECT_EQ(entetes, EnTetesAffiches());
+    EXPECT_EQ(entetes[ColonneSeance::Duree], QStringLiteral("Durée"));
     QStringList dates;
     QStringList durees;
     for (int r = 0; r < 3; ++r) {
@@ -149,7 +150,7 @@ TEST(Progres, FenetreDeLEleveChoisi) {
         durees << modele->index(r, ColonneSeance::Duree).data().toString();
     }
     EXPECT_EQ(dates, (QStringList{"01/03/2026 10:00", "02/03/2026 10:00", "03/03/2026 10:00"}));
-    EXPECT_EQ(durees, (QStringList{"60,000", "120,000", "180,000"}));
+    EXPECT_EQ(durees, (QStringList{"1 min 00 s", "2 min 00 s", "3 min 00 s"}));
     EXPECT_EQ(modele->index(0, ColonneSeance::Delai).data().toString(), QString());
 
     QChart* graphique = p.controle<QChartView>(*p.progres, "GraphiqueSeances")->chart();

@@ -170,3 +170,20 @@ TEST(TableauSeances, UnTexteQuiCommenceCommeUneFormuleResteDuTexte) {
         EXPECT_EQ(lignes[1][ColonneSeance::Duree], QStringLiteral("-0,005"));
     }
 }
+
+// The progress window reads durations as a person says them; the export keeps seconds.
+TEST(TableauSeances, DureesLisibles) {
+    const std::pair<qint64, const char*> cas[] = {
+        {0, "0,0 s"},
+        {9570, "9,5 s"},
+        {59999, "59,9 s"},
+        {60000, "1 min 00 s"},
+        {1029000, "17 min 09 s"},
+        {3599999, "59 min 59 s"},
+        {3600000, "1 h 00 min"},
+        {3720000, "1 h 02 min"},
+        {-5, "0,0 s"},
+    };
+    for (const auto& [ms, texte] : cas)
+        EXPECT_EQ(DureeLisible(ms), QString::fromUtf8(texte)) << ms;
+}

@@ -2,6 +2,8 @@
 
 #include "core/commun/fichier_atomique.h"
 
+#include <algorithm>
+
 QStringList EnTetesSeances() {
     return {QStringLiteral("Date"),
             QStringLiteral("Durée (s)"),
@@ -60,6 +62,34 @@ QString TexteCellule(const Seance& s, int colonne) {
     default:
         return {};
     }
+}
+
+QStringList EnTetesAffiches() {
+    QStringList entetes = EnTetesSeances();
+    for (const int c : {int(ColonneSeance::Duree), int(ColonneSeance::Delai)})
+        entetes[c].remove(QLatin1String(" (s)"));
+    return entetes;
+}
+
+QString DureeLisible(qint64 ms) {
+    const qint64 secondes = std::max<qint64>(ms, 0) / 1000;
+    if (secondes < 60)
+        return QStringLiteral("%1,%2 s").arg(secondes).arg(std::max<qint64>(ms, 0) % 1000 / 100);
+    if (secondes < 3600)
+        return QStringLiteral("%1 min %2 s")
+            .arg(secondes / 60)
+            .arg(secondes % 60, 2, 10, QLatin1Char('0'));
+    return QStringLiteral("%1 h %2 min")
+        .arg(secondes / 3600)
+        .arg(secondes % 3600 / 60, 2, 10, QLatin1Char('0'));
+}
+
+QString TexteAffiche(const Seance& s, int colonne) {
+    if (colonne == ColonneSeance::Duree)
+        return DureeLisible(s.dureeMs);
+    if (colonne == ColonneSeance::Delai)
+        return s.delaiPremierDeplacementMs ? DureeLisible(*s.delaiPremierDeplacementMs) : QString();
+    return TexteCellule(s, colonne);
 }
 
 namespace {

@@ -37,6 +37,16 @@ enum : int {
 // decimal comma and three decimals ("12,345"), an empty delay when the pupil never moved.
 [[nodiscard]] QString TexteCellule(const Seance& seance, int colonne);
 
+// The headers and cells as the progress window shows them: the same as EnTetesSeances and
+// TexteCellule, but durations read as a person says them (DureeLisible), without the unit in
+// the header.
+[[nodiscard]] QStringList EnTetesAffiches();
+[[nodiscard]] QString TexteAffiche(const Seance& seance, int colonne);
+
+// A duration as a person reads it: "9,6 s" under a minute (tenths, truncated), "17 min 09 s"
+// under an hour, "1 h 02 min" from there on.
+[[nodiscard]] QString DureeLisible(qint64 ms);
+
 // Milliseconds as seconds with a decimal comma: 12345 gives "12,345", -5 gives "-0,005".
 [[nodiscard]] QString SecondesDecimales(qint64 ms);
 
