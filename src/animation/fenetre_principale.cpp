@@ -324,8 +324,11 @@ void TFParametres::Renommer() {
         return;
     }
     // The sessions follow the pupil under the new name.
-    if (journal_ != nullptr)
-        journal_->RenommerEleve(ancien, eleves_.tableEleves.at(static_cast<size_t>(r.index)).nom);
+    if (journal_ != nullptr) {
+        const QString& nouveau = eleves_.tableEleves.at(static_cast<size_t>(r.index)).nom;
+        journal_->RenommerEleve(ancien, nouveau);
+        Q_EMIT seancesChangees(ancien, nouveau);
+    }
     RemplirListeEleves();
     eleveCourant_ = r.index;
     const QSignalBlocker bloque(boiteEleves_);

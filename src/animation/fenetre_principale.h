@@ -47,6 +47,9 @@ Q_SIGNALS:
     void animationDemandee(int modeDeplacement, const QString& eleve);
     // "Progrès de l'élève…" with a pupil selected: the progress window is to show them.
     void progresDemande(const QString& eleve);
+    // The sessions logged as `ancien` now stand under `nouveau` (a rename), or were removed
+    // (`nouveau` is `ancien` then): a window that shows them reads them again.
+    void seancesChangees(const QString& ancien, const QString& nouveau);
     // "Réaliser des images".
     void realisationImagesDemandee();
     // Menu "Aide".

@@ -174,6 +174,8 @@ void TFParametres::RetirerSeancesSiDemande(const QString& nom) {
                                            "enregistrée(s) de « %2 » ?")
                                 .arg(nombre)
                                 .arg(nom),
-                            Dialogues::ReponseParDefaut::Non))
+                            Dialogues::ReponseParDefaut::Non)) {
         journal_->RetirerSeances(nom);
+        Q_EMIT seancesChangees(nom, nom);
+    }
 }

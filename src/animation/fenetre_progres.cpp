@@ -126,6 +126,11 @@ void TFProgres::Charger(const QString& eleve) {
     RemplirGraphique();
 }
 
+void TFProgres::Suivre(const QString& ancien, const QString& nouveau) {
+    if (isVisible() && eleve_ == ancien)
+        Charger(nouveau);
+}
+
 void TFProgres::Montrer(const QString& eleve) {
     Charger(eleve);
     table_->resizeColumnsToContents();

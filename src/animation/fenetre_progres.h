@@ -28,6 +28,8 @@ public:
     void Montrer(const QString& eleve);
     // The same without showing the window (Montrer's work, for measures).
     void Charger(const QString& eleve);
+    // The sessions of `ancien` were renamed `nouveau` or removed: shown, they are read again.
+    void Suivre(const QString& ancien, const QString& nouveau);
 
     [[nodiscard]] const std::vector<Seance>& seances() const { return seances_; }
 

@@ -23,6 +23,7 @@ Fenetres::Fenetres(Contexte& contexte)
     TFEcran* e = ecran.get();
     QObject::connect(p, &TFParametres::animationDemandee, e, &TFEcran::Demarrer);
     QObject::connect(p, &TFParametres::progresDemande, progres.get(), &TFProgres::Montrer);
+    QObject::connect(p, &TFParametres::seancesChangees, progres.get(), &TFProgres::Suivre);
     // The session on screen ends with the program, before the end of the run closes the screen.
     QObject::connect(p, &TFParametres::sessionFermee, e,
                      [e] { e->TerminerSeance(FinSeance::fermeture); });

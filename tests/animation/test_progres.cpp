@@ -12,6 +12,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QPushButton>
@@ -39,6 +40,8 @@ struct Principale {
         progres = std::make_unique<TFProgres>(journal, dialogues);
         QObject::connect(fenetre.get(), &TFParametres::progresDemande, progres.get(),
                          &TFProgres::Montrer);
+        QObject::connect(fenetre.get(), &TFParametres::seancesChangees, progres.get(),
+                         &TFProgres::Suivre);
         fenetre->show();
     }
     // `n` sessions of `eleve`, one a day from 1 March 2026, the newest written first.
@@ -77,6 +80,29 @@ TEST(Progres, RenommerGardeLesSeances) {
     EXPECT_EQ(p.journal.NombreSeances(QStringLiteral("Ana")), 0);
     EXPECT_EQ(p.journal.NombreSeances(QStringLiteral("Anaïs")), 2);
     EXPECT_EQ(p.journal.NombreSeances(QStringLiteral("Bob")), 1);
+}
+
+// An open progress window follows a rename and a removal of the sessions it shows, and leaves
+// another pupil's alone.
+TEST(Progres, LaFenetreOuverteSuitLeRenommageEtLeRetrait) {
+    Principale p;
+    p.Ajouter(QStringLiteral("Ana"), 2);
+    p.Ajouter(QStringLiteral("Bob"), 1);
+    p.Choisir(0);
+    p.Cliquer(*p.fenetre, "BoutonProgres");
+    ASSERT_TRUE(p.progres->isVisible());
+    auto* titre = p.controle<QLabel>(*p.progres, "LabelEleve");
+    EXPECT_EQ(titre->text(), QStringLiteral("Ana : 2 séance(s)"));
+
+    p.controle<QLineEdit>(*p.fenetre, "EditNom")->setText(QStringLiteral("Anaïs"));
+    p.Cliquer(*p.fenetre, "BoutonRemplacer");
+    EXPECT_EQ(titre->text(), QStringLiteral("Anaïs : 2 séance(s)"));
+    EXPECT_EQ(p.progres->seances().size(), 2u);
+
+    p.dialogues.reponsesQuestion = {true, true}; // the pupil, then their sessions
+    p.Cliquer(*p.fenetre, "BoutonRetirer");
+    EXPECT_EQ(titre->text(), QStringLiteral("Anaïs : 0 séance(s)"));
+    EXPECT_TRUE(p.progres->seances().empty());
 }
 
 // Removing a pupil asks, after the removal itself, whether their sessions go too; Enter keeps
