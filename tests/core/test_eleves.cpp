@@ -335,6 +335,30 @@ TEST(ListeEleves, LesHomonymesGardentChacunLeursReglages) {
               QStringLiteral("Impossible de supprimer ce nom, il n'est pas dans le tableau"));
 }
 
+TEST(ListeEleves, UnEleveRetireSeRemetALaMemePlace) {
+    // Two pupils of one name: the one put back must be the one taken out, at its own place.
+    ListeEleves liste = chargee("Anne\tun.bmp\t\t\t\t0\t0\t0\r\n"
+                                "anne\tdeux.bmp\t\t\t\t0\t0\t1\r\n"
+                                "Bruno\r\n");
+    const QStringList avant = liste.lignesEleves;
+    const TEleve retire = liste.tableEleves[2];
+    ASSERT_TRUE(RetirerEleve(liste, 2).ok);
+    const Resultat r = RemettreEleve(liste, 2, retire);
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(r.index, 2);
+    EXPECT_EQ(liste.lignesEleves, avant);
+    EXPECT_EQ(liste.tableEleves[2], retire);
+
+    // Only 1..N + 1 exist; the unnamed entry 0 is never replaced.
+    for (const int index : {0, 5, -1})
+        EXPECT_FALSE(RemettreEleve(liste, index, retire).ok) << index;
+    EXPECT_EQ(liste.nombre(), 3);
+    // An empty list takes its first pupil.
+    ListeEleves vide;
+    ASSERT_TRUE(RemettreEleve(vide, 1, retire).ok);
+    EXPECT_EQ(vide.nombre(), 1);
+}
+
 TEST(ListeEleves, RenommerReclasseEtSuitLEleve) {
     ListeEleves liste = chargee("Ana\r\nBob\tb.bmp\r\nCyd\r\n");
     const Resultat r = RenommerEleve(liste, 2, QStringLiteral("zack"));

@@ -405,3 +405,15 @@ Resultat RetirerEleve(ListeEleves& liste, int index) {
     RemplirLignes(liste);
     return {.index = index};
 }
+
+Resultat RemettreEleve(ListeEleves& liste, int index, const TEleve& eleve) {
+    if (liste.tableEleves.empty())
+        liste.tableEleves.emplace_back();
+    if (index < 1 || index > liste.nombre() + 1)
+        return {.ok = false,
+                .message =
+                    QStringLiteral("Impossible de remettre ce nom à la place %1").arg(index)};
+    liste.tableEleves.insert(liste.tableEleves.begin() + index, eleve);
+    RemplirLignes(liste);
+    return {.index = index};
+}

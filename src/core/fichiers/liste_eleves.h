@@ -132,3 +132,8 @@ Resultat RenommerEleve(ListeEleves& liste, int index, const QString& nom);
 // Removes entry index (1..N) only, whatever the other entries are named, or refuses with
 // "Impossible de supprimer ce nom, il n'est pas dans le tableau".
 Resultat RetirerEleve(ListeEleves& liste, int index);
+
+// Puts back a pupil taken out of entry `index` (1..N + 1), as it was: the undoing of a removal,
+// or the redoing of an addition. The list must be as the removal left it, so the entry falls
+// back into its alphabetical place. Refuses an index outside 1..N + 1.
+Resultat RemettreEleve(ListeEleves& liste, int index, const TEleve& eleve);
