@@ -1,9 +1,12 @@
 #include "controls/dialogues.h"
 
+#include "controls/apercu_image.h"
+
 #include <QColorDialog>
 #include <QDir>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPrintDialog>
 
@@ -56,6 +59,16 @@ QString DialoguesQt::OuvrirFichier(QWidget* parent, const OptionsFichier& o) {
     dialogue.setFileMode(o.doitExister ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     if (!o.nomFichier.isEmpty())
         dialogue.selectFile(o.nomFichier);
+    if (o.apercuImage) {
+        // Qt's own dialog, whose layout can take the preview; the desktop's would not show it.
+        dialogue.setOption(QFileDialog::DontUseNativeDialog);
+        if (auto* grille = qobject_cast<QGridLayout*>(dialogue.layout())) {
+            auto* apercu = new ApercuImage(&dialogue);
+            grille->addWidget(apercu, 0, grille->columnCount(), grille->rowCount(), 1);
+            QObject::connect(&dialogue, &QFileDialog::currentChanged, apercu,
+                             &ApercuImage::Montrer);
+        }
+    }
     if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty())
         return {};
     return dialogue.selectedFiles().constFirst();

@@ -21,6 +21,8 @@ struct OptionsFichier {
     // Save dialogs: the dialog asks before replacing an existing file. False when the caller
     // checks the chosen name first and asks itself.
     bool confirmerEcrasement = true;
+    // Open dialogs: a preview of the picture under the cursor beside the list.
+    bool apercuImage = false;
 };
 
 // Every dialog and message box of the program goes through this interface, so that tests can
