@@ -9,6 +9,7 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -18,6 +19,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QUndoStack>
 #include <QVBoxLayout>
 
 const std::array<QString, 4> TFParametres::imagesParDefaut = {
@@ -44,7 +46,8 @@ TFParametres::TFParametres(ListeEleves& eleves, TableSprites& sprites, const Che
     , chemins_(chemins)
     , dialogues_(dialogues)
     , journal_(journal)
-    , chargeur_(chemins.fichierSpriteGris) {
+    , chargeur_(chemins.fichierSpriteGris)
+    , annulations_(new QUndoStack(this)) {
     ChargerRessourcesVistrelle();
     setObjectName(QStringLiteral("TFParametres"));
     setWindowTitle(QStringLiteral("Vistrelle"));
@@ -66,6 +69,70 @@ TFParametres::TFParametres(ListeEleves& eleves, TableSprites& sprites, const Che
     vertical->addWidget(CreerBandeBas());
     setCentralWidget(centre);
     CreerMenu();
+    DecrireControles();
+}
+
+void TFParametres::DecrireControles() {
+    // Each control's own name for a screen reader, and what it does.
+    const struct {
+        const char* controle;
+        const char* nom;
+        const char* bulle;
+    } descriptions[] = {
+        {"ComboBoxEleves", "Élève",
+         "L'élève dont les images et le mode de déplacement sont montrés"},
+        {"BoutonRetirer", "Retirer cet élève de la liste",
+         "Retire l'élève choisi de la liste (Ctrl+Z le remet)"},
+        {"EditNom", "Nom de l'élève", "Le nom à ajouter à la liste, ou le nouveau nom de l'élève"},
+        {"BoutonAjouter", "Ajouter l'élève dont le nom suit",
+         "Ajoute à la liste un élève portant le nom écrit dessous"},
+        {"BoutonRemplacer", "Remplacer le nom de l'élève",
+         "Donne à l'élève choisi le nom écrit dessous"},
+        {"BoutonFond", "Image de fond", "Choisir l'image de fond (BMP, JPEG ou PNG)"},
+        {"BoutonArrierePlan", "Image d'arrière-plan",
+         "Choisir l'image mobile de l'arrière-plan (BMP, JPEG ou PNG)"},
+        {"BoutonPlanMoyen", "Image du plan moyen",
+         "Choisir l'image mobile du plan moyen (BMP, JPEG ou PNG)"},
+        {"BoutonAvantPlan", "Image d'avant-plan",
+         "Choisir l'image mobile de l'avant-plan (BMP, JPEG ou PNG)"},
+        {"BoutonEchanger12", "Échanger l'arrière-plan et le plan moyen",
+         "Échange les images de l'arrière-plan et du plan moyen"},
+        {"BoutonEchanger13", "Échanger l'arrière-plan et l'avant-plan",
+         "Échange les images de l'arrière-plan et de l'avant-plan"},
+        {"BoutonEchanger23", "Échanger le plan moyen et l'avant-plan",
+         "Échange les images du plan moyen et de l'avant-plan"},
+        {"RadioDeplacement0", "C : Clavier uniquement",
+         "Les images se déplacent avec les flèches du clavier ; la souris est sans effet"},
+        {"RadioDeplacement1", "B : Clavier et Souris sans boutons",
+         "L'image choisie suit la souris ; les boutons de la souris sont sans effet"},
+        {"RadioDeplacement2", "S : Clavier et Souris avec boutons",
+         "Un clic prend ou lâche une image, qui suit ensuite la souris"},
+        {"BoutonRealiser", "Réaliser des images",
+         "Ouvre la réalisation d'images : couleurs, motifs, enregistrement, impression"},
+        {"BoutonAnimer", "Mettre des images en mouvement",
+         "Montre l'écran d'animation avec les images de l'élève choisi"},
+        {"BoutonFermer", "Fermer la session", "Enregistre la liste des élèves et quitte Vistrelle"},
+    };
+    for (const auto& d : descriptions) {
+        auto* controle = findChild<QWidget*>(QLatin1String(d.controle));
+        if (controle == nullptr)
+            continue;
+        controle->setAccessibleName(QString::fromUtf8(d.nom));
+        controle->setToolTip(QString::fromUtf8(d.bulle));
+    }
+    static const char* const nomsApercus[4] = {
+        "Aperçu de l'image de fond", "Aperçu de l'image d'arrière-plan",
+        "Aperçu de l'image du plan moyen", "Aperçu de l'image d'avant-plan"};
+    for (size_t s = 0; s < apercus_.size(); ++s)
+        apercus_[s]->setAccessibleName(QString::fromUtf8(nomsApercus[s]));
+    // Reading order: the name field comes before the buttons that use it.
+    auto* ajouter = findChild<QWidget*>(QStringLiteral("BoutonAjouter"));
+    auto* remplacer = findChild<QWidget*>(QStringLiteral("BoutonRemplacer"));
+    auto* retirer = findChild<QWidget*>(QStringLiteral("BoutonRetirer"));
+    setTabOrder(boiteEleves_, retirer);
+    setTabOrder(retirer, nom_);
+    setTabOrder(nom_, ajouter);
+    setTabOrder(ajouter, remplacer);
 }
 
 QWidget* TFParametres::CreerColonneGenerale() {
@@ -146,14 +213,56 @@ QWidget* TFParametres::CreerBandeBas() {
 }
 
 void TFParametres::CreerMenu() {
-    QMenu* aide = menuBar()->addMenu(QStringLiteral("Aide"));
+    const auto commande = [this](QMenu* menu, const QString& texte, const QString& bulle,
+                                 const QKeySequence& raccourci) {
+        QAction* action = menu->addAction(texte);
+        action->setToolTip(bulle);
+        action->setStatusTip(bulle);
+        if (!raccourci.isEmpty())
+            action->setShortcut(raccourci);
+        return action;
+    };
+
+    QMenu* fichier = menuBar()->addMenu(QStringLiteral("&Fichier"));
+    fichier->setObjectName(QStringLiteral("MenuFichier"));
+    connect(commande(fichier, QStringLiteral("&Réaliser des images"),
+                     QStringLiteral("Ouvre la réalisation d'images (choix des couleurs)"),
+                     QKeySequence(Qt::CTRL | Qt::Key_I)),
+            &QAction::triggered, this, &TFParametres::realisationImagesDemandee);
+    connect(commande(fichier, QStringLiteral("&Mettre des images en mouvement"),
+                     QStringLiteral("Montre l'écran d'animation avec les images de l'élève"),
+                     QKeySequence(Qt::CTRL | Qt::Key_M)),
+            &QAction::triggered, this, &TFParametres::Animer);
+    connect(commande(fichier, QStringLiteral("&Progrès de l'élève…"),
+                     QStringLiteral("Les séances d'animation de l'élève choisi"),
+                     QKeySequence(Qt::CTRL | Qt::Key_E)),
+            &QAction::triggered, this, &TFParametres::MontrerProgres);
+    fichier->addSeparator();
+    connect(commande(fichier, QStringLiteral("&Fermer la session"),
+                     QStringLiteral("Enregistre la liste des élèves et quitte Vistrelle"),
+                     QKeySequence(Qt::CTRL | Qt::Key_Q)),
+            &QAction::triggered, this, &QWidget::close);
+
+    QMenu* edition = menuBar()->addMenu(QStringLiteral("&Édition"));
+    edition->setObjectName(QStringLiteral("MenuEdition"));
+    QAction* annuler = annulations_->createUndoAction(this, QStringLiteral("Annuler"));
+    annuler->setObjectName(QStringLiteral("ActionAnnuler"));
+    annuler->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    QAction* retablir = annulations_->createRedoAction(this, QStringLiteral("Rétablir"));
+    retablir->setObjectName(QStringLiteral("ActionRetablir"));
+    retablir->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+    edition->addAction(annuler);
+    edition->addAction(retablir);
+
+    QMenu* aide = menuBar()->addMenu(QStringLiteral("&Aide"));
     aide->setObjectName(QStringLiteral("MenuAide"));
     connect(aide->addAction(QStringLiteral("A propos...")), &QAction::triggered, this,
             &TFParametres::aProposDemande);
     connect(aide->addAction(QStringLiteral("Liste des raccourcis clavier ...")),
             &QAction::triggered, this, &TFParametres::aideDemandee);
-    connect(aide->addAction(QStringLiteral("Aide rapide ...")), &QAction::triggered, this,
-            &TFParametres::aideDemandee);
+    QAction* aideRapide = aide->addAction(QStringLiteral("Aide rapide ..."));
+    aideRapide->setShortcut(QKeySequence(Qt::Key_F1));
+    connect(aideRapide, &QAction::triggered, this, &TFParametres::aideDemandee);
 }
 
 int TFParametres::PositionBoite() const {
@@ -212,6 +321,7 @@ void TFParametres::EcrireEleve() {
 
 void TFParametres::AfficherApercu(int s) {
     chargeur_.ChargerImage(chemins_.Resoudre(sprites_[static_cast<size_t>(s)].fichier), false);
+    SignalerImageIllisible(s);
     QLabel* apercu = apercus_[static_cast<size_t>(s)];
     const QImage& image = chargeur_.bitmapTravail();
     if (image.isNull()) {
@@ -221,6 +331,18 @@ void TFParametres::AfficherApercu(int s) {
     // Stretched to fill the preview exactly, proportions not kept.
     apercu->setPixmap(QPixmap::fromImage(
         image.scaled(TailleApercu(s), Qt::IgnoreAspectRatio, Qt::FastTransformation)));
+}
+
+void TFParametres::SignalerImageIllisible(int s) {
+    const QString& fichier = chargeur_.fichierIllisible();
+    if (!signalerIllisibles_ || fichier.isEmpty() ||
+        sprites_[static_cast<size_t>(s)].fichier.isEmpty() || illisiblesSignales_.contains(fichier))
+        return;
+    illisiblesSignales_.insert(fichier);
+    dialogues_.Avertissement(this, QStringLiteral("L'image « %1 » ne peut pas être lue (fichier "
+                                                  "absent, illisible ou d'un format inconnu) : "
+                                                  "elle est remplacée par un carré gris.")
+                                       .arg(QDir::toNativeSeparators(fichier)));
 }
 
 void TFParametres::AfficherApercus() {
@@ -263,32 +385,58 @@ void TFParametres::ChangerEleve() {
 }
 
 void TFParametres::AfficherImagesParDefaut() {
+    // The default pictures are the installation's: one that is missing shows as the grey square
+    // without a word at every start (the user never chose it).
+    const bool signaler = signalerIllisibles_;
+    signalerIllisibles_ = false;
     for (int s = 0; s < 4; ++s) {
         sprites_[static_cast<size_t>(s)].fichier = imagesParDefaut[static_cast<size_t>(s)];
         sprites_[static_cast<size_t>(s)].echelle = 1.0;
         AfficherApercu(s);
     }
+    signalerIllisibles_ = signaler;
 }
 
 QString TFParametres::ChoisirFichierImage(int s) {
     OptionsFichier options;
     options.dossierInitial = chemins_.dossierImages;
     options.doitExister = true;
+    options.apercuImage = true;
+    // Pictures are read by their content: every case of the extensions is offered.
+    const QString extensions = QStringLiteral(
+        "*.bmp *.jpg *.jpeg *.png *.BMP *.JPG *.JPEG *.PNG *.Bmp *.Jpg *.Jpeg *.Png");
     if (s == 0) {
         options.titre = QStringLiteral("Chargement de l'image de fond");
-        options.filtre = QStringLiteral("Image de fond : bitmap ou Jpeg (*.bmp *.jpg)");
+        options.filtre = QStringLiteral("Image de fond : bitmap, Jpeg ou PNG (%1)").arg(extensions);
     } else {
         options.titre = QStringLiteral("Chargement de l'image mobile");
-        options.filtre = QStringLiteral("Image mobile : bitmap (*.bmp)");
+        options.filtre = QStringLiteral("Image mobile : bitmap, Jpeg ou PNG (%1)").arg(extensions);
     }
+    options.filtre += QStringLiteral(";;Tous les fichiers (*)");
     return dialogues_.OuvrirFichier(this, options);
 }
 
 void TFParametres::ChoisirImage(int s) {
     const QString chemin = ChoisirFichierImage(s);
-    if (!chemin.isEmpty()) {
-        sprites_[static_cast<size_t>(s)].fichier = chemin;
-        sprites_[static_cast<size_t>(s)].echelle = 1.0;
+    TSprite& slot = sprites_[static_cast<size_t>(s)];
+    if (!chemin.isEmpty() && (chemin != slot.fichier || slot.echelle != 1.0)) {
+        const QString fichierAvant = slot.fichier;
+        const double echelleAvant = slot.echelle;
+        slot.fichier = chemin;
+        slot.echelle = 1.0;
+        const int eleve = eleveCourant_;
+        const auto remettre = [this, s, eleve](const QString& fichier, double echelle) {
+            MontrerEleve(eleve);
+            sprites_[static_cast<size_t>(s)].fichier = fichier;
+            sprites_[static_cast<size_t>(s)].echelle = echelle;
+            AfficherApercu(s);
+        };
+        static const char* const nomsImages[4] = {"l'image de fond", "l'image d'arrière-plan",
+                                                  "l'image du plan moyen", "l'image d'avant-plan"};
+        Empiler(
+            QStringLiteral("le choix de %1").arg(QString::fromUtf8(nomsImages[s])),
+            [remettre, fichierAvant, echelleAvant] { remettre(fichierAvant, echelleAvant); },
+            [remettre, chemin] { remettre(chemin, 1.0); });
     }
     AfficherApercu(s);
 }
@@ -298,64 +446,6 @@ void TFParametres::EchangerImages(int a, int b) {
     TSprite& y = sprites_[static_cast<size_t>(b)];
     std::swap(x.fichier, y.fichier);
     std::swap(x.echelle, y.echelle);
-}
-
-void TFParametres::Ajouter() {
-    // The selection moves to the new pupil (or, refused, shows the same one again).
-    GarderChoix();
-    const Resultat r = AjouterEleve(eleves_, nom_->text());
-    if (!r.ok) {
-        dialogues_.Information(this, r.message);
-    } else {
-        RemplirListeEleves();
-        const QSignalBlocker bloque(boiteEleves_);
-        boiteEleves_->setCurrentIndex(r.index - 1);
-    }
-    AfficherEleve();
-}
-
-void TFParametres::Renommer() {
-    eleveCourant_ = PositionBoite() + 1;
-    const QString ancien = eleves_.tableEleves.at(static_cast<size_t>(eleveCourant_)).nom;
-    const Resultat r = RenommerEleve(eleves_, eleveCourant_, nom_->text());
-    if (!r.ok) {
-        if (!r.message.isEmpty())
-            dialogues_.Information(this, r.message);
-        return;
-    }
-    // The sessions follow the pupil under the new name.
-    if (journal_ != nullptr) {
-        const QString& nouveau = eleves_.tableEleves.at(static_cast<size_t>(r.index)).nom;
-        journal_->RenommerEleve(ancien, nouveau);
-        Q_EMIT seancesChangees(ancien, nouveau);
-    }
-    RemplirListeEleves();
-    eleveCourant_ = r.index;
-    const QSignalBlocker bloque(boiteEleves_);
-    boiteEleves_->setCurrentIndex(eleveCourant_ - 1);
-    // The name as kept, without the blanks typed around it.
-    nom_->setText(eleves_.tableEleves.at(static_cast<size_t>(eleveCourant_)).nom);
-}
-
-void TFParametres::Retirer() {
-    eleveCourant_ = PositionBoite() + 1;
-    if (eleveCourant_ == 0)
-        return;
-    const QString nom = eleves_.tableEleves.at(static_cast<size_t>(eleveCourant_)).nom;
-    // Enter answers No: a removal is never one key away.
-    if (!dialogues_.Question(
-            this, QStringLiteral("Retirer l'élève « %1 » de la liste des élèves ?").arg(nom),
-            Dialogues::ReponseParDefaut::Non))
-        return;
-    nom_->setText(nom);
-    RetirerSeancesSiDemande(nom);
-    // Only the selected entry goes, even when another pupil bears the same name.
-    if (RetirerEleve(eleves_, eleveCourant_).ok) {
-        RemplirListeEleves();
-        const QSignalBlocker bloque(boiteEleves_);
-        boiteEleves_->setCurrentIndex(eleves_.nombre() > 0 ? 0 : -1);
-    }
-    AfficherEleve();
 }
 
 void TFParametres::Animer() {

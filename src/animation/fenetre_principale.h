@@ -3,10 +3,14 @@
 #include "core/animation/sprite.h"
 #include "core/fichiers/lecture_image.h"
 #include "core/fichiers/liste_eleves.h"
+#include "core/journal/seance.h"
 
 #include <QMainWindow>
 
+#include <QSet>
+
 #include <array>
+#include <functional>
 
 struct Chemins;
 class Dialogues;
@@ -15,6 +19,7 @@ class QButtonGroup;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QUndoStack;
 
 // The main window: the pupil list, the pictures and input mode chosen for the current pupil,
 // and the way to the animation screen and to picture making. It owns the picture loading
@@ -30,6 +35,9 @@ public:
 
     [[nodiscard]] ChargeurImages& chargeurImages() { return chargeur_; }
     [[nodiscard]] int eleveCourant() const { return eleveCourant_; }
+    // What Ctrl+Z and Ctrl+Maj+Z undo and redo: the additions, renamings and removals of pupils
+    // and the changes of a pupil's pictures.
+    [[nodiscard]] QUndoStack& annulations() { return *annulations_; }
 
     // The default pictures of slots 0-3, relative to the program's folder.
     static const std::array<QString, 4> imagesParDefaut;
@@ -65,6 +73,8 @@ private:
     QWidget* CreerColonneEleve();
     QWidget* CreerBandeBas();
     void CreerMenu();
+    // Accessible names, tooltips and tab order of the controls.
+    void DecrireControles();
 
     void RemplirListeEleves();
     void LireEleve();
@@ -82,14 +92,34 @@ private:
     QString ChoisirFichierImage(int s);
     void ChoisirImage(int s);
     void EchangerImages(int a, int b);
+    // The swap of two slots with their previews, as the arrows do it.
+    void EchangerApercusEtImages(int a, int b);
+    // Tells once, naming the file, that the picture of slot s could not be read and shows as
+    // the grey placeholder.
+    void SignalerImageIllisible(int s);
+    void Animer();
+    void MontrerProgres();
+
+    // The pupil list's changes, each one undoable (fenetre_principale_annulation.cpp).
     void Ajouter();
     void Renommer();
     void Retirer();
-    void Animer();
-    void MontrerProgres();
     // Asks whether the sessions of `nom` leave the log too (only when it holds some and no
-    // other pupil bears that name).
-    void RetirerSeancesSiDemande(const QString& nom);
+    // other pupil bears that name); the sessions removed, for an undo to put them back.
+    std::vector<Seance> RetirerSeancesSiDemande(const QString& nom);
+    // Puts back into the log the sessions of `nom` that a removal took out.
+    void RemettreSeances(const QString& nom, const std::vector<Seance>& seances);
+    // The sessions of `ancien` now stand under `nouveau`.
+    void SuivreRenommage(const QString& ancien, const QString& nouveau);
+    // Fills the pupil box again and shows entry `index` (0: none selected).
+    void MontrerListe(int index);
+    // Shows entry `index` when another pupil is on screen, keeping that pupil's choices as a
+    // change of pupil does.
+    void MontrerEleve(int index);
+    // A change already made, put on the undo stack with what undoes and redoes it. `texte`
+    // names it after "Annuler"/"Rétablir": "le retrait de « Paul »".
+    void Empiler(const QString& texte, std::function<void()> annuler,
+                 std::function<void()> refaire);
     // The preview sizes: the background 200 x 150, the moving pictures 100 x 100.
     static QSize TailleApercu(int s);
     [[nodiscard]] int PositionBoite() const;
@@ -102,6 +132,9 @@ private:
     Dialogues& dialogues_;
     JournalSeances* journal_;
     ChargeurImages chargeur_;
+    QUndoStack* annulations_ = nullptr;
+    QSet<QString> illisiblesSignales_; // files already named as unreadable
+    bool signalerIllisibles_ = true;
 
     int eleveCourant_ = 0;
     int controleLogiciel_ = 0; // hidden choices: -1 or 0..2

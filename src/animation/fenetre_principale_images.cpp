@@ -4,7 +4,6 @@
 
 #include "controls/controles_nommes.h"
 #include "controls/dialogues.h"
-#include "core/journal/journal_seances.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -14,8 +13,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
-
-#include <algorithm>
 
 namespace {
 const char* const nomsApercus[4] = {"ImageFond", "ImageArrierePlan", "ImagePlanMoyen",
@@ -75,13 +72,14 @@ QWidget* TFParametres::CreerColonneEleve() {
         const int a = f.a;
         const int c = f.b;
         connect(b, &QPushButton::clicked, this, [this, a, c] {
-            // The previews are exchanged as they stand; the hints stay where they were.
-            QLabel* premier = apercus_[static_cast<size_t>(a)];
-            QLabel* second = apercus_[static_cast<size_t>(c)];
-            const QPixmap bitmapEchange = premier->pixmap();
-            premier->setPixmap(second->pixmap());
-            second->setPixmap(bitmapEchange);
-            EchangerImages(a, c);
+            EchangerApercusEtImages(a, c);
+            const int eleve = eleveCourant_;
+            // A swap undoes itself.
+            const auto echanger = [this, a, c, eleve] {
+                MontrerEleve(eleve);
+                EchangerApercusEtImages(a, c);
+            };
+            Empiler(QStringLiteral("l'échange de deux images"), echanger, echanger);
         });
         echanges[i] = b;
     }
@@ -148,6 +146,16 @@ QWidget* TFParametres::CreerColonneEleve() {
     return groupe;
 }
 
+void TFParametres::EchangerApercusEtImages(int a, int b) {
+    // The previews are exchanged as they stand; the hints stay where they were.
+    QLabel* premier = apercus_[static_cast<size_t>(a)];
+    QLabel* second = apercus_[static_cast<size_t>(b)];
+    const QPixmap bitmapEchange = premier->pixmap();
+    premier->setPixmap(second->pixmap());
+    second->setPixmap(bitmapEchange);
+    EchangerImages(a, b);
+}
+
 void TFParametres::MontrerProgres() {
     const int position = PositionBoite();
     if (position < 0) {
@@ -155,27 +163,4 @@ void TFParametres::MontrerProgres() {
         return;
     }
     Q_EMIT progresDemande(eleves_.tableEleves.at(static_cast<size_t>(position + 1)).nom);
-}
-
-void TFParametres::RetirerSeancesSiDemande(const QString& nom) {
-    if (journal_ == nullptr)
-        return;
-    // Sessions are tied to the name: a pupil of the same name (a hand-edited list) keeps them.
-    const auto homonymes = std::count_if(eleves_.tableEleves.begin() + 1, eleves_.tableEleves.end(),
-                                         [&nom](const TEleve& e) { return e.nom == nom; });
-    if (homonymes > 1)
-        return;
-    const int nombre = journal_->NombreSeances(nom);
-    if (nombre == 0)
-        return;
-    // Enter keeps the sessions: records are never lost by one key.
-    if (dialogues_.Question(this,
-                            QStringLiteral("Retirer aussi du journal les %1 séance(s) "
-                                           "enregistrée(s) de « %2 » ?")
-                                .arg(nombre)
-                                .arg(nom),
-                            Dialogues::ReponseParDefaut::Non)) {
-        journal_->RetirerSeances(nom);
-        Q_EMIT seancesChangees(nom, nom);
-    }
 }

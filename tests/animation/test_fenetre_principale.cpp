@@ -5,6 +5,7 @@
 #include <QAbstractItemView>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -106,7 +107,7 @@ TEST(TFParametres, MenuAideEtRealiserDesImages) {
     QSignalSpy aide(&f.fenetre, &TFParametres::aideDemandee);
     QSignalSpy realiser(&f.fenetre, &TFParametres::realisationImagesDemandee);
     auto* menu = f.controle<QMenu>("MenuAide");
-    ASSERT_EQ(menu->title(), QStringLiteral("Aide"));
+    ASSERT_EQ(menu->title(), QStringLiteral("&Aide"));
     const QList<QAction*> actions = menu->actions();
     ASSERT_EQ(actions.size(), 3);
     EXPECT_EQ(actions[0]->text(), QStringLiteral("A propos..."));
@@ -192,6 +193,7 @@ TEST(TFParametres, LesHomonymesNeSontPasConfondus) {
     f.cliquer("BoutonRetirer");
     ASSERT_EQ(f.eleves.nombre(), 1);
     EXPECT_EQ(f.eleves.tableEleves[1].imageArrierePlan, QStringLiteral("un.bmp"));
+    EXPECT_EQ(f.dialogues.messages.size(), 2u); // deux.bmp and un.bmp do not exist
 }
 
 TEST(TFParametres, ModeHorsBornesAfficheEtStockeCommeLaBorne) {
@@ -254,7 +256,12 @@ TEST(TFParametres, ChoixDImageEtExtension) {
     f.cliquer("BoutonArrierePlan");
     EXPECT_EQ(f.dialogues.fichiersDemandes.back().titre,
               QStringLiteral("Chargement de l'image mobile"));
-    EXPECT_FALSE(f.dialogues.fichiersDemandes.back().filtre.contains(QStringLiteral("*.jpg")));
+    // Every picture dialog offers the three formats in any case, with a preview.
+    for (const OptionsFichier& o : f.dialogues.fichiersDemandes) {
+        for (const char* motif : {"*.bmp", "*.jpg", "*.jpeg", "*.png", "*.JPG", "*.PNG"})
+            EXPECT_TRUE(o.filtre.contains(QLatin1String(motif))) << motif;
+        EXPECT_TRUE(o.apercuImage);
+    }
     EXPECT_EQ(f.pixelApercu("ImageArrierePlan"), qRgb(255, 255, 255));
     EXPECT_EQ(f.controle<QLabel>("ImageArrierePlan")->pixmap().toImage().pixel(50, 50),
               couleursSprites[1]);
@@ -372,6 +379,13 @@ TEST(TFParametres, ChangerDEleveGardeLesChoixDuPrecedent) {
     f.choisir(0); // Eva's choices came back with her
     EXPECT_EQ(f.sprites[0].fichier, fond);
     EXPECT_EQ(f.modeCoche(), 2);
+    f.choisir(1);
+    f.choisir(0);
+    // Lou's missing picture was named once, not at each showing.
+    ASSERT_EQ(f.dialogues.messages.size(), 1u);
+    EXPECT_EQ(f.dialogues.messages[0].genre, QStringLiteral("avertissement"));
+    EXPECT_TRUE(f.dialogues.messages[0].texte.contains(
+        QDir::toNativeSeparators(f.programme.chemins.Resoudre(QStringLiteral("lou.bmp")))));
 
     // Adding a pupil moves the selection too; then the session ends without any animation.
     f.dialogues.reponsesFichier.push_back(f.programme.image(QStringLiteral("Sprite2.bmp")));
@@ -396,6 +410,7 @@ TEST(TFParametres, FermerGardeLesChoixDeLEleveAffiche) {
     f.cliquer("BoutonFond");
     f.cocherMode(2);
     f.cliquer("BoutonFermer");
+    EXPECT_EQ(f.dialogues.messages.size(), 1u); // lou.bmp does not exist
     EXPECT_EQ(lireFichier(f.programme.chemins.fichierEleves),
               "Eva\t\t\t\t\t0\t0\t0\t0\t0\t0\r\nLou\tlou.bmp\t\t\t" + fond.toUtf8() +
                   "\t0\t0\t2\t0\t0\t0\r\n");
