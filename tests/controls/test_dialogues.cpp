@@ -1,9 +1,13 @@
 #include "controls/dialogues.h"
 
+#include "controls/apercu_image.h"
+#include "images_test.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -93,4 +97,63 @@ TEST(DialoguesQt, ChoixDeDossier) {
         else
             EXPECT_TRUE(choisi.isEmpty());
     }
+}
+
+// A picture dialog shows the picture under the cursor, whatever the case of its extension, and
+// says in words that a file is not a picture; the choice itself is unchanged.
+TEST(DialoguesQt, ChoixDImageAvecApercu) {
+    DialoguesQt dialogues(QStringLiteral("Vistrelle"));
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    const QImage rouge = uni(400, 300, qRgb(255, 0, 0));
+    const struct {
+        const char* fichier;
+        QByteArray octets;
+        bool image;
+    } cas[] = {
+        {"photo.JPG", enJpeg(rouge), true},
+        {"fond.jpeg", enJpeg(rouge), true},
+        {"dessin.png", enPng(rouge), true},
+        {"petit.bmp", enBmp(uni(20, 10, qRgb(255, 0, 0))), true},
+        {"casse.bmp", QByteArray("BM pas une image"), false},
+    };
+    for (const auto& c : cas)
+        ecrireFichier(dossier.filePath(QLatin1String(c.fichier)), c.octets);
+
+    bool vu = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialogue = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialogue, nullptr);
+        auto* apercu = dialogue->findChild<ApercuImage*>();
+        ASSERT_NE(apercu, nullptr);
+        vu = true;
+        for (const auto& c : cas) {
+            SCOPED_TRACE(c.fichier);
+            Q_EMIT dialogue->currentChanged(dossier.filePath(QLatin1String(c.fichier)));
+            if (c.image) {
+                const QImage montree = apercu->pixmap().toImage();
+                EXPECT_FALSE(montree.isNull());
+                EXPECT_LE(montree.width(), ApercuImage::largeurApercu);
+                EXPECT_LE(montree.height(), ApercuImage::hauteurApercu);
+                EXPECT_GE(QColor(montree.pixel(montree.width() / 2, montree.height() / 2)).red(),
+                          250); // JPEG rounds
+            } else {
+                EXPECT_TRUE(apercu->pixmap().isNull());
+                EXPECT_TRUE(apercu->text().contains(QLatin1String(c.fichier)));
+            }
+        }
+        Q_EMIT dialogue->currentChanged(dossier.path());
+        EXPECT_TRUE(apercu->pixmap().isNull());
+        EXPECT_TRUE(apercu->text().isEmpty());
+        dialogue->selectFile(dossier.filePath(QStringLiteral("photo.JPG")));
+        static_cast<QDialog*>(dialogue)->accept();
+    });
+    OptionsFichier options;
+    options.titre = QStringLiteral("Chargement de l'image de fond");
+    options.dossierInitial = dossier.path();
+    options.filtre = QStringLiteral("Images (*.bmp *.jpg *.jpeg *.png *.BMP *.JPG *.JPEG *.PNG)");
+    options.apercuImage = true;
+    const QString choisi = dialogues.OuvrirFichier(nullptr, options);
+    EXPECT_TRUE(vu);
+    EXPECT_EQ(QFileInfo(choisi).fileName(), QStringLiteral("photo.JPG"));
 }
