@@ -5,6 +5,7 @@
 #include "core/journal/journal_seances.h"
 #include "core/journal/tableau_seances.h"
 
+#include <QAbstractButton>
 #include <QAbstractTableModel>
 #include <QChart>
 #include <QChartView>
@@ -16,6 +17,7 @@
 #include <QLabel>
 #include <QLineSeries>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSplitter>
 #include <QStandardPaths>
 #include <QTableView>
@@ -85,6 +87,12 @@ TFProgres::TFProgres(JournalSeances& journal, Dialogues& dialogues, QWidget* par
     table_->setObjectName(QStringLiteral("TableSeances"));
     table_->setAccessibleName(QStringLiteral("Séances de l'élève, de la plus ancienne à la plus "
                                              "récente"));
+    table_->setToolTip(QStringLiteral("Une ligne par séance d'animation : date, durée, images, "
+                                      "mode et déplacements"));
+    if (auto* coin = table_->findChild<QAbstractButton*>()) {
+        coin->setAccessibleName(QStringLiteral("Sélectionner toutes les séances"));
+        coin->setToolTip(QStringLiteral("Sélectionne toutes les séances du tableau"));
+    }
     modele_ = new ModeleSeances(table_);
     table_->setModel(modele_);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -96,6 +104,11 @@ TFProgres::TFProgres(JournalSeances& journal, Dialogues& dialogues, QWidget* par
     vueGraphique_->setObjectName(QStringLiteral("GraphiqueSeances"));
     vueGraphique_->setAccessibleName(
         QStringLiteral("Graphique : durée des séances et délai avant le premier déplacement"));
+    vueGraphique_->setToolTip(QStringLiteral("La durée de chaque séance et le délai avant le "
+                                             "premier déplacement, au fil des dates"));
+    // The drawing surface inside the view takes the focus too.
+    vueGraphique_->viewport()->setAccessibleName(QStringLiteral("Tracé du graphique des séances"));
+    vueGraphique_->viewport()->setToolTip(vueGraphique_->toolTip());
     vueGraphique_->setRenderHint(QPainter::Antialiasing);
     vueGraphique_->setMinimumHeight(240);
     partage->addWidget(table_);
@@ -103,10 +116,19 @@ TFProgres::TFProgres(JournalSeances& journal, Dialogues& dialogues, QWidget* par
     pile->addWidget(partage, 1);
 
     auto* bas = new QHBoxLayout;
-    auto* exporter = Bouton(QStringLiteral("Exporter…"), "BoutonExporter", this);
+    auto* exporter = Bouton(QStringLiteral("&Exporter…"), "BoutonExporter", this);
+    exporter->setAccessibleName(QStringLiteral("Exporter les séances"));
     exporter->setToolTip(QStringLiteral("Écrire les séances affichées dans un fichier CSV pour "
                                         "un tableur"));
-    auto* fermer = Bouton(QStringLiteral("Fermer"), "BoutonFermerProgres", this);
+    auto* fermer = Bouton(QStringLiteral("&Fermer"), "BoutonFermerProgres", this);
+    fermer->setAccessibleName(QStringLiteral("Fermer la fenêtre des progrès"));
+    fermer->setToolTip(QStringLiteral("Ferme cette fenêtre (Échap)"));
+    // Escape and Ctrl+W close the window, as in the other windows of the desktop.
+    for (const QKeySequence& touche :
+         {QKeySequence(Qt::Key_Escape), QKeySequence(QKeySequence::Close)}) {
+        auto* raccourci = new QShortcut(touche, this);
+        connect(raccourci, &QShortcut::activated, this, &QWidget::close);
+    }
     connect(exporter, &QPushButton::clicked, this, &TFProgres::Exporter);
     connect(fermer, &QPushButton::clicked, this, &QWidget::close);
     bas->addWidget(exporter);

@@ -2,6 +2,7 @@
 // rename or a removal of the pupil does to their sessions.
 #include "animation/fenetre_principale.h"
 #include "animation/fenetre_progres.h"
+#include "controles_test.h"
 #include "core/journal/journal_seances.h"
 #include "core/journal/tableau_seances.h"
 #include "dialogues_factices.h"
@@ -215,4 +216,19 @@ TEST(Progres, Exporter) {
     p.Cliquer(*p.progres, "BoutonExporter");
     EXPECT_EQ(p.dialogues.textes(),
               QStringList{QStringLiteral("Impossible de créer le fichier ") + impossible});
+}
+
+// Each control has a tooltip and a name of its own, and Escape closes the window.
+TEST(Progres, ControlesNommesEtEchapFerme) {
+    Principale p;
+    p.Ajouter(QStringLiteral("Ana"), 2);
+    p.Choisir(0);
+    p.Cliquer(*p.fenetre, "BoutonProgres");
+    ASSERT_TRUE(p.progres->isVisible());
+    const QStringList defauts = DefautsDesControles(*p.progres);
+    EXPECT_TRUE(defauts.isEmpty()) << defauts.join(u'\n').toStdString();
+    p.progres->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(p.progres.get()));
+    QTest::keyClick(p.controle<QTableView>(*p.progres, "TableSeances"), Qt::Key_Escape);
+    EXPECT_FALSE(p.progres->isVisible());
 }
