@@ -3,8 +3,8 @@
 #include <QLabel>
 #include <QString>
 
-// The preview of a picture dialog: the picture under the cursor, reduced to fit, with its size
-// in pixels below it; a file that cannot be read says so in words instead of an empty square.
+// The preview of a picture dialog: the picture under the cursor, reduced to fit; a file that
+// cannot be read says so in words instead of an empty square.
 class ApercuImage : public QLabel {
     Q_OBJECT
 public:

@@ -65,6 +65,8 @@ QString DialoguesQt::OuvrirFichier(QWidget* parent, const OptionsFichier& o) {
         if (auto* grille = qobject_cast<QGridLayout*>(dialogue.layout())) {
             auto* apercu = new ApercuImage(&dialogue);
             grille->addWidget(apercu, 0, grille->columnCount(), grille->rowCount(), 1);
+            // Room for the list beside the preview.
+            dialogue.resize(dialogue.sizeHint().expandedTo(QSize(860, 480)));
             QObject::connect(&dialogue, &QFileDialog::currentChanged, apercu,
                              &ApercuImage::Montrer);
         }
