@@ -35,7 +35,9 @@ struct Ecran {
     void Redimensionner(QSize taille) {
         ecran.setWindowState(Qt::WindowNoState);
         ecran.resize(taille);
-        QTRY_COMPARE(ecran.size(), taille);
+        // qWaitFor, not QTRY_COMPARE: a QTest macro that fails only returns, unseen by gtest.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return ecran.size() == taille; }))
+            << ecran.width() << " x " << ecran.height();
         QCoreApplication::processEvents();
     }
     Animation& animation() { return ecran.animation(); }
@@ -130,7 +132,7 @@ TEST(TFEcran, PlusEtMoinsDeLaRangeePrincipale) {
 // size the background, the pointer limits and the clipping follow.
 TEST(TFEcran, LaSurfaceEstLaZoneDeDessinAffichee) {
     Ecran e(2, false);
-    QTRY_VERIFY(e.ecran.width() > 330);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return e.ecran.width() > 330; }));
     QCoreApplication::processEvents();
     EXPECT_EQ(e.animation().composition().size(), e.ecran.size());
     EXPECT_EQ(e.animation().largeurSurface(), e.ecran.width());

@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
@@ -21,7 +22,8 @@
 
 namespace {
 // Writes a largeur x hauteur JPEG file one row at a time, so the whole picture is never in
-// memory: the top half in `haut`, the bottom half in `bas`. False when the file cannot be made.
+// memory: the top half in `haut`, the bottom half in `bas`, each channel within 8 of it (the
+// colours must stay 8 or more from 0 and 255). False when the file cannot be made.
 bool EcrireJpegParLignes(const QString& chemin, int largeur, int hauteur, QRgb haut, QRgb bas) {
     FILE* fichier = std::fopen(QFile::encodeName(chemin).constData(), "wb");
     if (fichier == nullptr)
@@ -39,12 +41,16 @@ bool EcrireJpegParLignes(const QString& chemin, int largeur, int hauteur, QRgb h
     jpeg_set_quality(&info, 90, TRUE);
     jpeg_start_compress(&info, TRUE);
     std::vector<JSAMPLE> ligne(static_cast<size_t>(largeur) * 3);
+    quint32 grain = 1;
     for (int y = 0; y < hauteur; ++y) {
         const QRgb c = y < hauteur / 2 ? haut : bas;
         for (size_t x = 0; x < ligne.size(); x += 3) {
-            ligne[x] = JSAMPLE(qRed(c));
-            ligne[x + 1] = JSAMPLE(qGreen(c));
-            ligne[x + 2] = JSAMPLE(qBlue(c));
+            // A fine grain, as in a photo, so that the file has a photo's size too.
+            grain = grain * 1103515245u + 12345u;
+            const int g = static_cast<int>(grain >> 28) - 8;
+            ligne[x] = JSAMPLE(qRed(c) + g);
+            ligne[x + 1] = JSAMPLE(qGreen(c) + g);
+            ligne[x + 2] = JSAMPLE(qBlue(c) + g);
         }
         JSAMPROW rangee = ligne.data();
         jpeg_write_scanlines(&info, &rangee, 1);
@@ -105,5 +111,8 @@ TEST(EcranPhoto, UnePhotoDe48MegapixelsCouvreLEcranSansEtreDecodeeEnEntier) {
     ASSERT_GT(pic, 0);
     std::printf("Peak memory with a 8000 x 6000 background on a 1920 x 1080 screen: %lld MB\n",
                 static_cast<long long>(pic * 1024 / 1000000));
+    std::printf("Photo file: %lld MB\n",
+                static_cast<long long>(
+                    QFileInfo(programme.image(QStringLiteral("photo.jpg"))).size() / 1000000));
     EXPECT_LT(pic * 1024, 150LL * 1000 * 1000);
 }
