@@ -6,10 +6,12 @@
 #include "ressources_vistrelle.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QScreen>
 #include <QTimer>
 
 namespace {
@@ -50,8 +52,18 @@ TFEcran::TFEcran(TableSprites& sprites, const Chemins& chemins, ChargeurImages& 
 
 TFEcran::~TFEcran() = default;
 
+QRect TFEcran::GeometrieEcran() const {
+    const QScreen* ecranQt = screen();
+    if (ecranQt == nullptr)
+        ecranQt = QGuiApplication::primaryScreen();
+    return ecranQt != nullptr ? ecranQt->geometry() : QRect(QPoint(0, 0), size());
+}
+
 void TFEcran::PreparerAnimation() {
-    chargeur_.ChargerImage(chemins_.Resoudre(sprites_[0].fichier), false);
+    // The background needs no more pixels than the surface it will be stretched over: the whole
+    // screen once shown (or the window, if it is larger). A large photo is decoded reduced.
+    const QSize surface = GeometrieEcran().size().expandedTo(size());
+    chargeur_.ChargerImage(chemins_.Resoudre(sprites_[0].fichier), false, surface);
     const QImage fond = chargeur_.bitmapTravail();
     std::array<QImage, 3> mobiles;
     for (int s = 1; s <= 3; ++s) {
@@ -79,7 +91,10 @@ void TFEcran::Demarrer(int modeDeplacement, const QString& eleve) {
         if (journal_->seanceOuverte())
             enregistrement_->start();
     }
-    showMaximized();
+    // Full screen, and over the screen's whole geometry too: without a window manager the
+    // full-screen state is only a wish that nobody grants, and the window would keep its size.
+    setGeometry(GeometrieEcran());
+    showFullScreen();
     raise();
     activateWindow();
 }
@@ -139,6 +154,14 @@ void TFEcran::mouseMoveEvent(QMouseEvent* event) {
 
 void TFEcran::keyPressEvent(QKeyEvent* event) {
     const int touche = event->key();
+    if (touche == Qt::Key_Escape) {
+        // Escape leaves: the session ends as when the window is closed, and the settings window
+        // comes back in front. It is no move of the pupil: nothing is placed or counted.
+        event->accept();
+        close();
+        Q_EMIT parametresDemandes();
+        return;
+    }
     switch (touche) {
     case Qt::Key_C:
         animation_.modeDeplacement = 0;

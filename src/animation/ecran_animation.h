@@ -14,8 +14,8 @@ class JournalSeances;
 class QTimer;
 
 // The animation screen: the background and the three moving pictures, moved with the mouse
-// or the arrow keys and scaled with + and - (keypad or main row). The surface is the window's
-// drawing area as shown, measured again at each change of size. The frame is composed
+// or the arrow keys and scaled with + and - (keypad or main row); Escape leaves it. The surface is
+// the window's drawing area as shown, measured again at each change of size. The frame is composed
 // off-screen by Animation and copied to the window in one operation.
 class TFEcran : public QWidget {
     Q_OBJECT
@@ -29,9 +29,12 @@ public:
     ~TFEcran() override;
 
     // Loads the background and the moving pictures of slots 0-3 and composes the first frame.
+    // A background larger than the screen is decoded at the largest reduction that still covers
+    // it (a 48-megapixel photo takes 2000 x 1500 pixels for a 1920 x 1080 screen).
     void PreparerAnimation();
 
-    // PreparerAnimation with the given input mode, then shows the screen maximised in front.
+    // PreparerAnimation with the given input mode, then shows the screen full screen in front,
+    // over the whole screen's geometry (so also without a window manager).
     // A session of `eleve` starts in the log; one still open ends first ("relance" for the
     // same pupil, "autre élève" otherwise).
     void Demarrer(int modeDeplacement, const QString& eleve = QString());
@@ -49,7 +52,8 @@ public:
     [[nodiscard]] bool curseurInvisible() const { return curseurInvisibleActif_; }
 
 Q_SIGNALS:
-    // Key P: the settings window comes to the front.
+    // Key P (the screen stays open behind) or Escape (the screen closes): the settings window
+    // comes to the front.
     void parametresDemandes();
     // After every key: the input mode now in force (0, 1 or 2).
     void modeDeplacementAffiche(int mode);
@@ -63,6 +67,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The geometry of the screen the window is on (the primary screen before it is shown).
+    [[nodiscard]] QRect GeometrieEcran() const;
     void AppliquerCurseur(Animation::Curseur curseur);
     void AfficherFrame();
 

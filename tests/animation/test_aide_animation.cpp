@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 TEST(TForm8, TexteDAideModifiableNonEnregistre) {
     TForm8 aide;
     EXPECT_EQ(aide.size(), QSize(522, 482));
@@ -18,17 +20,45 @@ TEST(TForm8, TexteDAideModifiableNonEnregistre) {
     ASSERT_NE(texte, nullptr);
     EXPECT_FALSE(texte->isReadOnly());
     const QStringList lignes = texte->toPlainText().split(QLatin1Char('\n'));
-    ASSERT_EQ(lignes.size(), 26);
-    EXPECT_EQ(lignes[6], QString(75, QLatin1Char('*')));
-    EXPECT_EQ(lignes[12], QStringLiteral(" p : Retour à la fenêtre des paramètres"));
-    // The scaling keys work on the keypad and on the main row; the help says both.
-    for (int i : {13, 14}) {
-        EXPECT_TRUE(lignes[i].contains(QStringLiteral("pavé numérique"))) << i;
-        EXPECT_TRUE(lignes[i].contains(QStringLiteral("rangée du haut"))) << i;
+    ASSERT_GT(lignes.size(), 20);
+    EXPECT_TRUE(lignes.contains(QString(75, QLatin1Char('*'))));
+    // One line per key of the animation screen, each saying what it does.
+    const struct {
+        const char* debut;
+        const char* dit;
+    } touches[] = {
+        {" p : Retour à la fenêtre des paramètres", "reste ouverte"},
+        {" Échap : ", "retour à la fenêtre des paramètres"},
+        {" + ou = : agrandissement", "sélectionnée"},
+        {" - : réduction", "sélectionnée"},
+        {" c : ", "seul le clavier"},
+        {" b : ", "sans ses boutons"},
+        {" s : ", "souris complète"},
+    };
+    for (const auto& t : touches) {
+        const QString debut = QString::fromUtf8(t.debut);
+        SCOPED_TRACE(debut.toStdString());
+        const auto ligne = std::find_if(lignes.begin(), lignes.end(),
+                                        [&](const QString& l) { return l.startsWith(debut); });
+        ASSERT_NE(ligne, lignes.end());
+        EXPECT_TRUE(ligne->contains(QString::fromUtf8(t.dit)));
     }
-    EXPECT_TRUE(lignes[13].startsWith(QStringLiteral(" + ou = : agrandissement")));
-    EXPECT_TRUE(lignes[14].startsWith(QStringLiteral(" - : réduction")));
-    EXPECT_EQ(lignes[25], QStringLiteral(" "));
+    // The scaling keys work on the keypad and on the main row; the help says both.
+    for (const QString& l : lignes)
+        if (l.startsWith(QStringLiteral(" + ou = :")) || l.startsWith(QStringLiteral(" - :"))) {
+            EXPECT_TRUE(l.contains(QStringLiteral("pavé numérique"))) << l.toStdString();
+            EXPECT_TRUE(l.contains(QStringLiteral("rangée du haut"))) << l.toStdString();
+        }
+    EXPECT_EQ(lignes.last(), QStringLiteral(" "));
+
+    // It says what the program offers and where things are, and points to nothing that is not
+    // shipped (no "Help" folder of Word files).
+    const QString tout = texte->toPlainText();
+    for (const char* mot : {"liste des élèves", "quatre images", "Progrès de l'élève", "Exporter",
+                            "journal des séances", "Parameters", "Pictures"})
+        EXPECT_TRUE(tout.contains(QString::fromUtf8(mot))) << mot;
+    for (const char* mot : {"Help", "Word"})
+        EXPECT_FALSE(tout.contains(QString::fromUtf8(mot))) << mot;
 
     // Every line can be read without scrolling sideways: long lines wrap at the field's width.
     aide.show();
@@ -36,7 +66,7 @@ TEST(TForm8, TexteDAideModifiableNonEnregistre) {
     EXPECT_EQ(texte->horizontalScrollBar()->maximum(), 0);
     const QFontMetrics mesure(texte->font());
     EXPECT_GT(mesure.horizontalAdvance(lignes[0]), texte->viewport()->width());
-    EXPECT_GT(texte->document()->lineCount(), 26); // the first line takes more than one row
+    EXPECT_GT(texte->document()->lineCount(), lignes.size()); // the first line takes two rows
 }
 
 // The help is the compiled-in text file, shown byte for byte; without it the window would open

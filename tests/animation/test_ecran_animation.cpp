@@ -1,9 +1,13 @@
 #include "animation/ecran_animation.h"
 #include "core/fichiers/lecture_image.h"
+#include "core/journal/journal_seances.h"
+#include "horloge_factice.h"
 #include "pointeur_factice.h"
 #include "programme_test.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -31,7 +35,9 @@ struct Ecran {
     void Redimensionner(QSize taille) {
         ecran.setWindowState(Qt::WindowNoState);
         ecran.resize(taille);
-        QTRY_COMPARE(ecran.size(), taille);
+        // qWaitFor, not QTRY_COMPARE: a QTest macro that fails only returns, unseen by gtest.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return ecran.size() == taille; }))
+            << ecran.width() << " x " << ecran.height();
         QCoreApplication::processEvents();
     }
     Animation& animation() { return ecran.animation(); }
@@ -126,7 +132,7 @@ TEST(TFEcran, PlusEtMoinsDeLaRangeePrincipale) {
 // size the background, the pointer limits and the clipping follow.
 TEST(TFEcran, LaSurfaceEstLaZoneDeDessinAffichee) {
     Ecran e(2, false);
-    QTRY_VERIFY(e.ecran.width() > 330);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return e.ecran.width() > 330; }));
     QCoreApplication::processEvents();
     EXPECT_EQ(e.animation().composition().size(), e.ecran.size());
     EXPECT_EQ(e.animation().largeurSurface(), e.ecran.width());
@@ -215,4 +221,72 @@ TEST(TFEcran, UnNouveauDepartReprendLesPositions) {
     EXPECT_DOUBLE_EQ(e.sprites[3].echelle, 1.25);
     EXPECT_EQ(e.animation().spriteSelectionne, 3);
     EXPECT_TRUE(e.ecran.curseurInvisible());
+}
+
+// The screen covers the whole screen, by its full-screen state and by its geometry (a window
+// manager may not be there to grant the state), and the background fills all of it.
+TEST(TFEcran, PleinEcranSurToutLEcran) {
+    Ecran e(2, false);
+    const QScreen* ecranQt = QGuiApplication::primaryScreen();
+    ASSERT_NE(ecranQt, nullptr);
+    EXPECT_TRUE(e.ecran.isFullScreen());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return e.ecran.geometry() == ecranQt->geometry(); }))
+        << e.ecran.width() << " x " << e.ecran.height();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(e.animation().composition().size(), ecranQt->geometry().size());
+    EXPECT_TRUE(proche(e.animation().composition().pixel(ecranQt->geometry().width() - 1,
+                                                         ecranQt->geometry().height() - 1),
+                       couleurFond));
+
+    // After P the screen stays open behind the settings window; a new start covers it again.
+    e.touche(Qt::Key_P);
+    EXPECT_TRUE(e.ecran.isVisible());
+    e.ecran.Demarrer(2);
+    EXPECT_TRUE(e.ecran.isFullScreen());
+    EXPECT_EQ(e.ecran.geometry(), ecranQt->geometry());
+}
+
+// Escape leaves the animation: the session ends as when the window is closed, the settings
+// window is asked to the front, and the key is no move of the pupil, even in keyboard mode
+// where any other key places the selected picture at the pointer.
+TEST(TFEcran, EchapTermineLaSeanceSansCompterDeDeplacement) {
+    DossierProgramme programme;
+    TableSprites sprites;
+    ChargeurImages chargeur{programme.chemins.fichierSpriteGris};
+    PointeurFactice pointeur;
+    HorlogeFactice horloge;
+    JournalSeances journal{horloge};
+    ASSERT_EQ(journal.Ouvrir(FichierJournal(programme.chemins)), QString());
+    TFEcran ecran{sprites, programme.chemins, chargeur, &pointeur, &journal};
+    sprites[0].fichier = QStringLiteral("Pictures/Fond2.jpg");
+    for (int s = 1; s <= 3; ++s)
+        sprites[static_cast<size_t>(s)].fichier = QStringLiteral("Pictures/Sprite%1.bmp").arg(s);
+    QSignalSpy parametres(&ecran, &TFEcran::parametresDemandes);
+
+    ecran.Demarrer(2, QStringLiteral("Ana"));
+    QTest::mouseClick(&ecran, Qt::LeftButton, {}, QPoint(20, 15)); // selects slot 3
+    ASSERT_EQ(ecran.animation().spriteSelectionne, 3);
+    pointeur.position = QPoint(20, 15);
+    QTest::keyClick(&ecran, Qt::Key_C); // keyboard only
+    pointeur.position = QPoint(200, 100);
+    horloge.Avancer(700);
+    const Rectangle32 avant = sprites[3].rectCible;
+
+    QTest::keyClick(&ecran, Qt::Key_Escape);
+    EXPECT_FALSE(ecran.isVisible());
+    EXPECT_EQ(parametres.count(), 1);
+    EXPECT_EQ(sprites[3].rectCible, avant);
+    EXPECT_EQ(pointeur.position, QPoint(200, 100));
+    EXPECT_FALSE(journal.seanceOuverte());
+    const std::vector<Seance> seances = journal.Seances(QStringLiteral("Ana"));
+    ASSERT_EQ(seances.size(), 1u);
+    EXPECT_EQ(seances[0].fin, FinSeance::ecranFerme);
+    EXPECT_EQ(seances[0].dureeMs, 700);
+    EXPECT_EQ(seances[0].compteurs.Deplacements(), 0);
+    EXPECT_EQ(seances[0].compteurs.selections, 1);
+
+    // Started again, the pictures are where they were left.
+    ecran.Demarrer(0, QStringLiteral("Ana"));
+    EXPECT_TRUE(ecran.isVisible());
+    EXPECT_EQ(sprites[3].rectCible, avant);
 }
