@@ -39,7 +39,9 @@ struct Seances {
         ecran->Demarrer(mode, eleve);
         ecran->setWindowState(Qt::WindowNoState);
         ecran->resize(330, 212);
-        QTRY_COMPARE(ecran->size(), QSize(330, 212));
+        // qWaitFor, not QTRY_COMPARE: a QTest macro that fails only returns, unseen by gtest.
+        EXPECT_TRUE(QTest::qWaitFor([this] { return ecran->size() == QSize(330, 212); }))
+            << "screen at " << ecran->width() << " x " << ecran->height();
         QCoreApplication::processEvents();
     }
     // A press and release where the pointer already stands (moved there first).
