@@ -51,6 +51,8 @@ BoiteAPropos::BoiteAPropos(const ConfigurationAPropos& configuration, QWidget* p
 
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("OKButton"));
+    ok->setAccessibleName(QStringLiteral("OK, fermer « À propos »"));
+    ok->setToolTip(QStringLiteral("Ferme cette fenêtre (Entrée ou Échap)"));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 

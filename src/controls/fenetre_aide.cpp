@@ -33,6 +33,12 @@ FenetreAide::FenetreAide(const ConfigurationAide& configuration, QWidget* parent
 
     auto* texte = new QPlainTextEdit(this);
     texte->setObjectName(QStringLiteral("Memo1"));
+    // Each side may give it a name of its own; this one says what it is in any case.
+    texte->setAccessibleName(QStringLiteral("Texte de l'aide"));
+    texte->setToolTip(configuration.lectureSeule
+                          ? QStringLiteral("Le texte de l'aide, en lecture seule")
+                          : QStringLiteral("Le texte de l'aide ; vous pouvez y écrire vos notes, "
+                                           "elles ne sont pas enregistrées"));
     texte->setReadOnly(configuration.lectureSeule);
     texte->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     texte->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
