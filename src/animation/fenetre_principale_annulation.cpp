@@ -129,25 +129,19 @@ void TFParametres::Renommer() {
     nom_->setText(nouveau);
 
     // Undone and redone, the renamed pupil is shown, as after a change of pupil.
+    const auto renommer = [this](int index, const QString& de, const QString& vers) {
+        GarderChoix();
+        const Resultat r = RenommerEleve(eleves_, index, vers);
+        if (!r.ok)
+            return;
+        SuivreRenommage(de, vers);
+        MontrerListe(r.index);
+    };
     const int indexApres = r.index;
     Empiler(
         QStringLiteral("le changement de nom de « %1 »").arg(ancien),
-        [this, indexApres, ancien, nouveau] {
-            GarderChoix();
-            const Resultat retour = RenommerEleve(eleves_, indexApres, ancien);
-            if (!retour.ok)
-                return;
-            SuivreRenommage(nouveau, ancien);
-            MontrerListe(retour.index);
-        },
-        [this, indexAvant, ancien, nouveau] {
-            GarderChoix();
-            const Resultat aller = RenommerEleve(eleves_, indexAvant, nouveau);
-            if (!aller.ok)
-                return;
-            SuivreRenommage(ancien, nouveau);
-            MontrerListe(aller.index);
-        });
+        [renommer, indexApres, ancien, nouveau] { renommer(indexApres, nouveau, ancien); },
+        [renommer, indexAvant, ancien, nouveau] { renommer(indexAvant, ancien, nouveau); });
 }
 
 void TFParametres::Retirer() {

@@ -1,7 +1,5 @@
 #include "animation/ecran_animation.h"
 #include "core/fichiers/lecture_image.h"
-#include "core/journal/journal_seances.h"
-#include "horloge_factice.h"
 #include "pointeur_factice.h"
 #include "programme_test.h"
 
@@ -244,49 +242,4 @@ TEST(TFEcran, PleinEcranSurToutLEcran) {
     e.ecran.Demarrer(2);
     EXPECT_TRUE(e.ecran.isFullScreen());
     EXPECT_EQ(e.ecran.geometry(), ecranQt->geometry());
-}
-
-// Escape leaves the animation: the session ends as when the window is closed, the settings
-// window is asked to the front, and the key is no move of the pupil, even in keyboard mode
-// where any other key places the selected picture at the pointer.
-TEST(TFEcran, EchapTermineLaSeanceSansCompterDeDeplacement) {
-    DossierProgramme programme;
-    TableSprites sprites;
-    ChargeurImages chargeur{programme.chemins.fichierSpriteGris};
-    PointeurFactice pointeur;
-    HorlogeFactice horloge;
-    JournalSeances journal{horloge};
-    ASSERT_EQ(journal.Ouvrir(FichierJournal(programme.chemins)), QString());
-    TFEcran ecran{sprites, programme.chemins, chargeur, &pointeur, &journal};
-    sprites[0].fichier = QStringLiteral("Pictures/Fond2.jpg");
-    for (int s = 1; s <= 3; ++s)
-        sprites[static_cast<size_t>(s)].fichier = QStringLiteral("Pictures/Sprite%1.bmp").arg(s);
-    QSignalSpy parametres(&ecran, &TFEcran::parametresDemandes);
-
-    ecran.Demarrer(2, QStringLiteral("Ana"));
-    QTest::mouseClick(&ecran, Qt::LeftButton, {}, QPoint(20, 15)); // selects slot 3
-    ASSERT_EQ(ecran.animation().spriteSelectionne, 3);
-    pointeur.position = QPoint(20, 15);
-    QTest::keyClick(&ecran, Qt::Key_C); // keyboard only
-    pointeur.position = QPoint(200, 100);
-    horloge.Avancer(700);
-    const Rectangle32 avant = sprites[3].rectCible;
-
-    QTest::keyClick(&ecran, Qt::Key_Escape);
-    EXPECT_FALSE(ecran.isVisible());
-    EXPECT_EQ(parametres.count(), 1);
-    EXPECT_EQ(sprites[3].rectCible, avant);
-    EXPECT_EQ(pointeur.position, QPoint(200, 100));
-    EXPECT_FALSE(journal.seanceOuverte());
-    const std::vector<Seance> seances = journal.Seances(QStringLiteral("Ana"));
-    ASSERT_EQ(seances.size(), 1u);
-    EXPECT_EQ(seances[0].fin, FinSeance::ecranFerme);
-    EXPECT_EQ(seances[0].dureeMs, 700);
-    EXPECT_EQ(seances[0].compteurs.Deplacements(), 0);
-    EXPECT_EQ(seances[0].compteurs.selections, 1);
-
-    // Started again, the pictures are where they were left.
-    ecran.Demarrer(0, QStringLiteral("Ana"));
-    EXPECT_TRUE(ecran.isVisible());
-    EXPECT_EQ(sprites[3].rectCible, avant);
 }

@@ -1,11 +1,8 @@
 // Undo and redo in the main window: pupils added, renamed and removed (with their sessions),
 // pictures chosen and swapped; and what a keyboard or screen-reader user finds on its controls.
-#include "animation/fenetre_principale.h"
 #include "controles_test.h"
-#include "core/journal/journal_seances.h"
 #include "core/journal/tableau_seances.h"
-#include "dialogues_factices.h"
-#include "programme_test.h"
+#include "principale_test.h"
 
 #include <QAction>
 #include <QApplication>
@@ -26,20 +23,10 @@ const QByteArray listeEcrite = "Ana\ta1.bmp\ta2.bmp\ta3.bmp\tfond.jpg\t0\t1\t2\t
                                "Bob\tb1.bmp\t\t\t\t2\t0\t0\t0\t0\t0\r\n"
                                "Cleo\t\t\t\t\t0\t0\t1\t0.5\t0\t0\r\n";
 
-struct Principale {
-    DossierProgramme programme;
-    ListeEleves eleves;
-    TableSprites sprites;
-    DialoguesFactices dialogues;
-    JournalSeances journal;
-    std::unique_ptr<TFParametres> fenetre;
-
-    explicit Principale(const QByteArray& liste = listeEcrite)
-        : programme(liste) {
-        EXPECT_EQ(journal.Ouvrir(FichierJournal(programme.chemins)), QString());
-        fenetre =
-            std::make_unique<TFParametres>(eleves, sprites, programme.chemins, dialogues, &journal);
-        fenetre->show();
+// The main window with the log, active, its pupils' missing pictures already named.
+struct Annulable : Principale {
+    explicit Annulable(const QByteArray& liste = listeEcrite)
+        : Principale(liste) {
         fenetre->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(fenetre.get()));
         // The pictures of the list do not exist: each is named once as it is first shown.
@@ -48,15 +35,10 @@ struct Principale {
         std::ignore = dialogues.prendreMessages();
     }
     template <class T> T* controle(const char* nom) {
-        T* c = fenetre->findChild<T*>(QLatin1String(nom));
-        EXPECT_NE(c, nullptr) << nom;
-        return c;
+        return Principale::controle<T>(*fenetre, nom);
     }
     QComboBox* boite() { return controle<QComboBox>("ComboBoxEleves"); }
-    void Choisir(int i) { boite()->setCurrentIndex(i); }
-    void Cliquer(const char* bouton) {
-        QTest::mouseClick(controle<QPushButton>(bouton), Qt::LeftButton);
-    }
+    void Cliquer(const char* bouton) { Principale::Cliquer(*fenetre, bouton); }
     // The key pressed while the pupil box has the focus.
     void Touche(QKeyCombination c) {
         boite()->setFocus();
@@ -71,18 +53,6 @@ struct Principale {
             n << boite()->itemText(i);
         return n;
     }
-    void Ajouter(const QString& eleve, int n) {
-        for (int i = 0; i < n; ++i) {
-            Seance s;
-            s.eleve = eleve;
-            s.debut = QDateTime(QDate(2026, 3, 1 + i), QTime(10, 0));
-            s.dureeMs = 60000 * (i + 1);
-            s.compteurs.deplacementsSouris = 10 * i;
-            s.delaiPremierDeplacementMs = 1000 * i;
-            s.fin = FinSeance::toucheP;
-            ASSERT_GT(journal.AjouterSeance(s), 0);
-        }
-    }
 };
 
 // The log's rows of a pupil as the export writes them (ids left out).
@@ -94,7 +64,7 @@ QString Lignes(JournalSeances& journal, const QString& eleve) {
 // A removal undone and redone twice, then undone: the pupil comes back with every field and
 // every session, and the list file written at the end is the one read, byte for byte.
 TEST(Annulation, RetraitDefaitEtRefaitRendLeMemeFichier) {
-    Principale p;
+    Annulable p;
     p.Ajouter(QStringLiteral("Bob"), 3);
     const QString seancesBob = Lignes(p.journal, QStringLiteral("Bob"));
     p.Choisir(1);
@@ -134,7 +104,7 @@ TEST(Annulation, ChaqueChangementSeDefaitEtSeRefait) {
         int seancesAna = 0;
         int seancesAnais = 0;
     };
-    Principale p;
+    Annulable p;
     p.Ajouter(QStringLiteral("Ana"), 2);
     const auto etat = [&p] {
         Etat e{p.noms(),
@@ -191,23 +161,22 @@ TEST(Annulation, ChaqueChangementSeDefaitEtSeRefait) {
         apres.push_back(etat());
         EXPECT_EQ(p.texteAnnuler(), QString::fromUtf8(c.annuler));
     }
+    const auto verifier = [&etat](const Etat& attendu) {
+        const Etat e = etat();
+        EXPECT_EQ(e.noms, attendu.noms);
+        EXPECT_EQ(e.fichiers, attendu.fichiers);
+        EXPECT_EQ(e.seancesAna, attendu.seancesAna);
+        EXPECT_EQ(e.seancesAnais, attendu.seancesAnais);
+    };
     for (size_t i = std::size(changements); i-- > 0;) {
         SCOPED_TRACE(changements[i].annuler);
         p.Annuler();
-        const Etat e = etat();
-        EXPECT_EQ(e.noms, avant[i].noms);
-        EXPECT_EQ(e.fichiers, avant[i].fichiers);
-        EXPECT_EQ(e.seancesAna, avant[i].seancesAna);
-        EXPECT_EQ(e.seancesAnais, avant[i].seancesAnais);
+        verifier(avant[i]);
     }
     for (size_t i = 0; i < std::size(changements); ++i) {
         SCOPED_TRACE(changements[i].annuler);
         p.Retablir();
-        const Etat e = etat();
-        EXPECT_EQ(e.noms, apres[i].noms);
-        EXPECT_EQ(e.fichiers, apres[i].fichiers);
-        EXPECT_EQ(e.seancesAna, apres[i].seancesAna);
-        EXPECT_EQ(e.seancesAnais, apres[i].seancesAnais);
+        verifier(apres[i]);
     }
     // Zoé kept the background chosen for her while she was shown.
     p.Cliquer("BoutonFermer");
@@ -218,7 +187,7 @@ TEST(Annulation, ChaqueChangementSeDefaitEtSeRefait) {
 // A change made after an undo drops what could have been redone; a refused change is not
 // put on the stack.
 TEST(Annulation, UnRefusNEstPasEmpileEtUnChangementEfface) {
-    Principale p;
+    Annulable p;
     auto* nom = p.controle<QLineEdit>("EditNom");
     nom->setText(QStringLiteral("bob"));
     p.Cliquer("BoutonAjouter"); // refused: Bob exists
@@ -239,7 +208,7 @@ TEST(Annulation, UnRefusNEstPasEmpileEtUnChangementEfface) {
 // Every control has a tooltip and a name of its own; the menus have distinct accelerators;
 // F1 asks for the help and the name field comes before the buttons that use it.
 TEST(Annulation, ControlesNommesEtMenus) {
-    Principale p;
+    Annulable p;
     const QStringList defauts = DefautsDesControles(*p.fenetre);
     EXPECT_TRUE(defauts.isEmpty()) << defauts.join(u'\n').toStdString();
     QStringList titres;

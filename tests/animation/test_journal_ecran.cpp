@@ -8,6 +8,7 @@
 #include "programme_test.h"
 
 #include <QCoreApplication>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -205,4 +206,38 @@ TEST(JournalEcran, EnregistrementEnCoursDeSeance) {
                              "fin "));
     t.Touche(Qt::Key_P);
     EXPECT_FALSE(minuterie->isActive());
+}
+
+// Escape leaves the animation: the session ends as when the window is closed, the settings
+// window is asked to the front, and the key is no move of the pupil, even in keyboard mode
+// where any other key places the selected picture at the pointer.
+TEST(JournalEcran, EchapTermineLaSeanceSansCompterDeDeplacement) {
+    Seances p;
+    QSignalSpy parametres(p.ecran.get(), &TFEcran::parametresDemandes);
+    p.Demarrer(2);
+    p.pointeur.position = QPoint(20, 15);
+    p.Appui(QPoint(20, 15)); // selects slot 3
+    ASSERT_EQ(p.ecran->animation().spriteSelectionne, 3);
+    p.Touche(Qt::Key_C); // keyboard only
+    p.pointeur.position = QPoint(200, 100);
+    p.horloge.Avancer(700);
+    const Rectangle32 avant = p.sprites[3].rectCible;
+
+    p.Touche(Qt::Key_Escape);
+    EXPECT_FALSE(p.ecran->isVisible());
+    EXPECT_EQ(parametres.count(), 1);
+    EXPECT_EQ(p.sprites[3].rectCible, avant);
+    EXPECT_EQ(p.pointeur.position, QPoint(200, 100));
+    EXPECT_FALSE(p.journal.seanceOuverte());
+    const std::vector<Seance> seances = p.journal.Seances(QStringLiteral("Ana"));
+    ASSERT_EQ(seances.size(), 1u);
+    EXPECT_EQ(seances[0].fin, FinSeance::ecranFerme);
+    EXPECT_EQ(seances[0].dureeMs, 700);
+    EXPECT_EQ(seances[0].compteurs.Deplacements(), 0);
+    EXPECT_EQ(seances[0].compteurs.selections, 1);
+
+    // Started again, the pictures are where they were left.
+    p.Demarrer(0);
+    EXPECT_TRUE(p.ecran->isVisible());
+    EXPECT_EQ(p.sprites[3].rectCible, avant);
 }
