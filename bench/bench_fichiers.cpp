@@ -112,8 +112,33 @@ void JpegProgressifLePlusGrand(benchmark::State& etat) {
             etat.SkipWithError("le plus grand fichier progressif est refusé");
 }
 
+// A 48-megapixel photo (8000 x 6000) as the background of a 1920 x 1080 animation: decoded
+// whole (192 MB of pixels) or at the largest reduction that still covers the screen
+// (2000 x 1500, 12 MB). Rasters this large are mapped afresh by malloc at every decode, so every
+// pass pays the first touch of its memory: each figure is a first render.
+void PhotoPourEcran(benchmark::State& etat) {
+    static const QByteArray photo = [] {
+        QImage image(8000, 6000, QImage::Format_RGB32);
+        for (int y = 0; y < image.height(); ++y) {
+            auto* ligne = reinterpret_cast<QRgb*>(image.scanLine(y));
+            for (int x = 0; x < image.width(); ++x)
+                ligne[x] = qRgb(x % 256, y % 256, (x ^ y) % 256);
+        }
+        return EncoderJpeg(image, 90).value_or(QByteArray());
+    }();
+    const QSize couvrir = etat.range(0) == 1 ? QSize(1920, 1080) : QSize();
+    for (auto _ : etat) {
+        const std::optional<QImage> image = DecoderJpeg(photo, {}, couvrir);
+        if (!image)
+            etat.SkipWithError("la photo n'a pas été décodée");
+        else
+            etat.counters["largeur"] = image->width();
+    }
+}
+
 } // namespace
 
+BENCHMARK(PhotoPourEcran)->ArgName("couvrir")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(MemoireEnregistrement)
     ->ArgNames({"jpeg", "parLignes"})
     ->Args({0, 1})
