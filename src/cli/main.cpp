@@ -1,6 +1,7 @@
 // vistrelle-images: renders a drawing description given on the command line to a BMP or JPEG
 // file, or a whole series of them from a pattern-and-colour file, without any display.
 #include "cli/options_images.h"
+#include "cli/progression.h"
 #include "cli/serie_images.h"
 #include "core/dessin/rendu_ecran.h"
 #include "core/fichiers/ecriture_image.h"
@@ -8,6 +9,7 @@
 #include "core/impression/rendu_page.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QStringDecoder>
 
@@ -138,8 +140,20 @@ int main(int argc, char** argv) {
         if (pdf)
             return EcrireSeriePdf(plan->images, options->sortie, plan->dossier);
         const int total = int(plan->images.size());
-        const bool terminal = TerminalErreur();
+        // --progression: whole lines, at most one a second; otherwise a line rewritten in
+        // place, on a terminal only.
+        const bool terminal = TerminalErreur() && !options->progression;
+        QElapsedTimer chrono;
+        chrono.start();
+        AnnonceProgression annonce(
+            total, [&chrono] { return std::int64_t(chrono.elapsed()); },
+            [](const QString& ligne) {
+                Afficher(stderr, ligne);
+                std::fflush(stderr);
+            });
         const BilanSerie bilan = ExecuterSerie(*plan, *options, [&](int n) {
+            if (options->progression)
+                annonce.Avancer(n);
             if (terminal)
                 Afficher(stderr, QStringLiteral("\rimage %1 / %2").arg(n).arg(total));
         });

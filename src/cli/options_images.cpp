@@ -191,6 +191,10 @@ std::optional<OptionsImages> LireOptions(const QStringList& arguments, QString& 
             options.motifs = true;
             continue;
         }
+        if (nom == QLatin1String("progression") && egal < 0) {
+            options.progression = true;
+            continue;
+        }
         if (nom == QLatin1String("serie") || nom == QLatin1String("premier")) {
             if (egal < 0 || (nom == QLatin1String("serie") && egal + 1 == argument.size())) {
                 erreur = QStringLiteral("%1 : valeur manquante, écrire --%1=valeur").arg(nom);
@@ -271,7 +275,7 @@ std::optional<OptionsImages> LireOptions(const QStringList& arguments, QString& 
 QString TexteAide() {
     QString texte = QStringLiteral(
         "Usage : vistrelle-images [--champ=valeur ...] SORTIE.bmp|SORTIE.jpg|SORTIE.pdf\n"
-        "        vistrelle-images --serie=FICHIER.jop [--motifs] [--premier=N]\n"
+        "        vistrelle-images --serie=FICHIER.jop [--motifs] [--premier=N] [--progression]\n"
         "                         [--champ=valeur ...] DOSSIER/PREFIXE.jpg|DOSSIER/PREFIXE.bmp\n"
         "        vistrelle-images --serie=FICHIER.jop [--motifs] [--champ=valeur ...] SERIE.pdf\n"
         "\n"
@@ -296,7 +300,9 @@ QString TexteAide() {
         "(couleurs 1 et 2 à 000000) sont sautées. Comme dans le programme, seules les 500\n"
         "premières lignes de motifs et de couleurs sont lues ; les suivantes sont nommées sur\n"
         "la sortie d'erreur. Une ligne de progression s'affiche sur la sortie d'erreur quand\n"
-        "c'est un terminal, et une ligne de bilan à la fin.\n"
+        "c'est un terminal, et une ligne de bilan à la fin. Avec --progression, une ligne\n"
+        "« Image 37 sur 110 (34 %) » au plus chaque seconde, et celle de la dernière image,\n"
+        "même quand la sortie d'erreur n'est pas un terminal.\n"
         "\n"
         "Codes de sortie : 0 réussite, 2 argument incorrect ou fichier de motifs illisible\n"
         "(aucun fichier écrit), 1 fichier impossible à écrire ou image trop grande pour la\n"

@@ -17,14 +17,16 @@ struct OptionsImages {
     QString serie;
     bool motifs = false;
     int premier = 1;
+    // A progress line at most once a second on stderr, terminal or not.
+    bool progression = false;
 };
 
 // Reads the arguments (without the program name): "--champ=valeur" for the fields of the
 // drawing description and qualiteJpeg, "--help", "--serie=FICHIER.jop", "--motifs",
-// "--premier=N", and one output path ending in .bmp, .jpg, .jpeg or .pdf. A picture size below 1
-// (LargeurEcran, HauteurEcran; with --apercuImpression=1 and no PDF, largeurPageApercu and
-// hauteurPageApercu) is refused, and a negative one always. On error, `erreur` holds one French
-// line naming the field and the result is empty.
+// "--premier=N", "--progression", and one output path ending in .bmp, .jpg, .jpeg or .pdf. A
+// picture size below 1 (LargeurEcran, HauteurEcran; with --apercuImpression=1 and no PDF,
+// largeurPageApercu and hauteurPageApercu) is refused, and a negative one always. On error,
+// `erreur` holds one French line naming the field and the result is empty.
 std::optional<OptionsImages> LireOptions(const QStringList& arguments, QString& erreur);
 
 // The French help text, one paragraph per field.
