@@ -255,12 +255,22 @@ std::optional<ReglageMesure> ConvertirDemande(int typeDessin, const DemandeMesur
         const auto pas = [w](std::int64_t n) {
             return 2.0 * double(w / (2 * n - 1));
         };
-        const std::int64_t n0 = std::max<std::int64_t>(1, std::llround(w / periode + 0.5));
-        std::int64_t meilleur = n0;
-        for (std::int64_t n = std::max<std::int64_t>(1, n0 - 2); n <= n0 + 2; ++n)
-            if (pas(n) >= periodeMinimalePixels &&
+        // For each spacing near half the period, the count that draws it (2n - 1 the largest
+        // odd number up to w / s), if any; and the count nearest by division.
+        std::int64_t meilleur = std::max<std::int64_t>(1, std::llround(w / periode + 0.5));
+        const auto essayer = [&](std::int64_t n) {
+            if (n >= 1 && pas(n) >= periodeMinimalePixels &&
                 std::abs(pas(n) - periode) < std::abs(pas(meilleur) - periode))
                 meilleur = n;
+        };
+        const std::int64_t demiBas = std::int64_t(std::floor(periode / 2));
+        for (std::int64_t e = std::max<std::int64_t>(1, demiBas - 1); e <= demiBas + 2; ++e) {
+            std::int64_t m = w / e;
+            if (m % 2 == 0)
+                --m;
+            if (m >= 1)
+                essayer((m + 1) / 2);
+        }
         r.nombreDeTraces = int(std::min<std::int64_t>(meilleur, 2147483647));
         largeurCible = pas(meilleur) / 2.0; // stripes as wide as the gaps between them
     }
