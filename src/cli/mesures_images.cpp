@@ -8,23 +8,6 @@ bool SortiePdf(const OptionsImages& options) {
     return options.sortie.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive);
 }
 
-namespace {
-
-Calibration CalibrationPapier(double distanceCm) {
-    return {PagePdf().resolution / 25.4, distanceCm};
-}
-
-// The PDF page as a measured surface, for a description prepared by PreparerPagePdf.
-Surface SurfacePage(const DescriptionDessin& d, double distanceCm) {
-    const PageImprimante page = PagePdf();
-    return {.largeur = page.largeur,
-            .echelle = d.largeurPageApercu > 0 ? double(page.largeur) / d.largeurPageApercu : 1.0,
-            .calibration = CalibrationPapier(distanceCm),
-            .papier = true};
-}
-
-} // namespace
-
 bool AppliquerMesures(OptionsImages& options, const ReglagesMesures& stockes,
                       double pixelsParMmEcran, QStringList& lignes, QString& erreur) {
     if (!options.unite)
@@ -106,10 +89,7 @@ std::optional<PlanSerie> PlanifierEchelle(const OptionsImages& options, QStringL
 
 QStringList PiedsDePagePdf(const QList<DescriptionDessin>& pages) {
     QStringList pieds;
-    for (const DescriptionDessin& d : pages) {
-        const Surface page = SurfacePage(d, distanceParDefautCm);
-        const auto g = GeometrieDessinee(d.typeDessin, d.tailleDessin, d.nombreDeTraces, page);
-        pieds << (g ? TextePiedDePage(d.typeDessin, *g, page.calibration) : QString());
-    }
+    for (const DescriptionDessin& d : pages)
+        pieds << PiedDePage(d);
     return pieds;
 }

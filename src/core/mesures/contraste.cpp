@@ -1,5 +1,6 @@
 #include "core/mesures/contraste.h"
 
+#include "core/memoire/memoire_motifs.h"
 #include "core/mesures/mesures.h"
 
 #include <QStringList>
@@ -186,4 +187,21 @@ QString TexteMarche(const MarcheContraste& m) {
     return QStringLiteral("Marche %1 : %2 % demandé, %3 % obtenu, %4 / %5")
         .arg(m.rang)
         .arg(TexteReel(m.demande, 1), TexteReel(m.obtenu, 1), Code(m.sombre), Code(m.claire));
+}
+
+MemoireMotifs MemoireDeLEchelle(const DescriptionDessin& motif, Couleur gris,
+                                const QList<MarcheContraste>& marches) {
+    MemoireMotifs memoire;
+    memoire.InitialiserMemoire(motif.NomFonte, motif.tailleFonte, motif.nombreDeMotifs);
+    (void)memoire.MemoriserMotif(motif, motif.nombreDeMotifs);
+    for (const MarcheContraste& m : marches) {
+        if (!m.refus.isEmpty())
+            continue;
+        DescriptionDessin d = motif;
+        d.couleur1 = m.sombre;
+        d.couleur2 = m.claire;
+        d.couleur3 = gris;
+        (void)memoire.MemoriserCouleurs(d);
+    }
+    return memoire;
 }

@@ -7,6 +7,8 @@
 
 #include <optional>
 
+class MemoireMotifs;
+
 // Contrast in steps around a mean colour. Contrast is Michelson's, (Lmax - Lmin) /
 // (Lmax + Lmin), on relative luminance (Rec. 709 weights of the linear channels) through the
 // sRGB transfer function, which is how a screen of the usual kind turns 8-bit codes into
@@ -63,3 +65,9 @@ struct EchelleContraste {
 // A step's line: "Marche 3 : 50,1 % demandé, 50,0 % obtenu, 4D4D4D / A9A9A9" or
 // "Marche 8 : 8,9 % demandé, refusée : …".
 [[nodiscard]] QString TexteMarche(const MarcheContraste& marche);
+
+// The memory a ladder is saved from as a pattern-and-colour file: the pattern of `motif` (its
+// font, letter, glyph size and count, offsets) and one colour set per step drawn (couleur1 the
+// dark colour, couleur2 the light one, couleur3 the grey), in order; refused steps are left out.
+[[nodiscard]] MemoireMotifs MemoireDeLEchelle(const DescriptionDessin& motif, Couleur gris,
+                                              const QList<MarcheContraste>& marches);

@@ -307,3 +307,20 @@ double PixelsParMmDeTaille(int largeurPixels, double largeurMm) {
     }
     return pixelsParMmParDefaut;
 }
+
+Surface SurfacePage(const DescriptionDessin& d, double distanceCm) {
+    return {.largeur = d.largeurPage,
+            .echelle = d.largeurPageApercu > 0 ? double(d.largeurPage) / d.largeurPageApercu : 1.0,
+            .calibration = {d.resolutionImprimante > 0 ? d.resolutionImprimante / 25.4
+                                                       : pixelsParMmParDefaut,
+                            distanceCm},
+            .papier = true};
+}
+
+QString PiedDePage(const DescriptionDessin& d) {
+    if (d.largeurPage <= 0 || d.resolutionImprimante <= 0 || d.largeurPageApercu <= 0)
+        return {};
+    const Surface page = SurfacePage(d, distanceParDefautCm);
+    const auto g = GeometrieDessinee(d.typeDessin, d.tailleDessin, d.nombreDeTraces, page);
+    return g ? TextePiedDePage(d.typeDessin, *g, page.calibration) : QString();
+}

@@ -126,6 +126,16 @@ struct ReglageMesure {
                                                             const Surface& surface,
                                                             QString& erreur);
 
+struct DescriptionDessin;
+
+// The printed page of a description whose page values are set (largeurPage,
+// resolutionImprimante and the print preview's largeurPageApercu) as a measured surface.
+[[nodiscard]] Surface SurfacePage(const DescriptionDessin& description, double distanceCm);
+
+// The footer line of a printed page (TextePiedDePage on SurfacePage), or empty when the
+// drawing has no measures or the page values are not set.
+[[nodiscard]] QString PiedDePage(const DescriptionDessin& description);
+
 // The pixels per mm a screen reports through its physical size (width in pixels over width in
 // mm), or pixelsParMmParDefaut when it reports none or an absurd one.
 [[nodiscard]] double PixelsParMmDeTaille(int largeurPixels, double largeurMm);
