@@ -105,7 +105,8 @@ void TForm2::PlacerSurZone() {
     label9_->move(8, 8);
     label9_->setFixedHeight(label9_->heightForWidth(label9_->width()));
     labelMesures_->move(8, 8 + label9_->height() + 2);
-    labelMesures_->setFixedHeight(labelMesures_->heightForWidth(labelMesures_->width()));
+    labelMesures_->setFixedHeight(
+        std::max(0, labelMesures_->heightForWidth(labelMesures_->width())));
     label1_->adjustSize();
     label1_->move((zone.width() - label1_->width()) / 2, zone.height() - label1_->height() - 24);
     button7_->adjustSize();
