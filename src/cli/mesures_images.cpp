@@ -15,6 +15,7 @@ bool AppliquerMesures(OptionsImages& options, const ReglagesMesures& stockes,
     const double distance = options.distanceCm.value_or(stockes.Distance(QString()));
     DescriptionDessin& d = options.description;
     Surface surface;
+    int contour = 0;
     if (SortiePdf(options)) {
         DescriptionDessin page = d;
         if (!PreparerPagePdf(page)) {
@@ -22,7 +23,9 @@ bool AppliquerMesures(OptionsImages& options, const ReglagesMesures& stockes,
             return false;
         }
         surface = SurfacePage(page, distance);
+        contour = EffetContour(page, true);
     } else {
+        contour = EffetContour(d, false);
         surface = {.largeur = d.LargeurEcran,
                    .echelle = 1.0,
                    .calibration = {options.pixelsParMm.value_or(
@@ -31,7 +34,7 @@ bool AppliquerMesures(OptionsImages& options, const ReglagesMesures& stockes,
                    .papier = false};
     }
     const DemandeMesure demande{*options.unite, options.tailleMesuree, d.nombreDeTraces,
-                                options.nombreDonne};
+                                options.nombreDonne, contour};
     QString raison;
     const std::optional<ReglageMesure> r = ConvertirDemande(d.typeDessin, demande, surface, raison);
     if (!r) {

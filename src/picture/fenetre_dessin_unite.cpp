@@ -89,14 +89,16 @@ QString TForm2::TexteMesures() const {
         return {};
     if (d.apercuImpression) {
         const Surface page = SurfacePage(d, reglages_.mesures.Distance(reglages_.mesures.eleve));
-        const auto g = GeometrieDessinee(d.typeDessin, d.tailleDessin, d.nombreDeTraces, page);
+        const auto g = GeometrieDessinee(d.typeDessin, d.tailleDessin, d.nombreDeTraces, page,
+                                         EffetContour(d, true));
         return g ? ::TexteMesures(d.typeDessin, *g, page.calibration, true) : QString();
     }
     const Surface ecran{.largeur = d.LargeurEcran,
                         .echelle = 1.0,
                         .calibration = CalibrationEcran(reglages_.mesures, this),
                         .papier = false};
-    const auto g = GeometrieDessinee(d.typeDessin, d.tailleDessin, d.nombreDeTraces, ecran);
+    const auto g = GeometrieDessinee(d.typeDessin, d.tailleDessin, d.nombreDeTraces, ecran,
+                                     EffetContour(d, false));
     return g ? ::TexteMesures(d.typeDessin, *g, ecran.calibration, false) : QString();
 }
 
@@ -126,7 +128,9 @@ void TForm2::AppliquerMesure() {
     QString erreur;
     const std::optional<ReglageMesure> r =
         ConvertirDemande(description_.typeDessin,
-                         {unite, *valeur, description_.nombreDeTraces, false}, surface, erreur);
+                         {unite, *valeur, description_.nombreDeTraces, false,
+                          EffetContour(description_, description_.apercuImpression)},
+                         surface, erreur);
     if (!r) {
         dialogues_.Erreur(this, QStringLiteral("Mesure : %1").arg(erreur));
         return;

@@ -49,6 +49,18 @@ QByteArray Sortie(const QString& programme, const QStringList& arguments) {
     return p.readAllStandardOutput();
 }
 
+// The width of the first light stripe of a middle row.
+int LargeurDeRayure(const QImage& image) {
+    const int y = image.height() / 2;
+    int x = 0;
+    while (x < image.width() && qGray(image.pixel(x, y)) <= 128)
+        ++x;
+    int largeur = 0;
+    while (x + largeur < image.width() && qGray(image.pixel(x + largeur, y)) > 128)
+        ++largeur;
+    return largeur;
+}
+
 // The step in pixels between the left edges of the first two light stripes of a middle row
 // (the outline of the stripes runs along the first and last rows).
 int PasDesRayures(const QImage& image) {
@@ -88,7 +100,7 @@ TEST(MesuresImages, ReseauxSurUnEcranEtalonne) {
     };
     const Cas cas[] = {
         {"cpd", "1", 0, 38, "0,99 c/° à 57 cm"},
-        {"cpd", "18", 0, 0, "18,80 c/°"}, // 1 pixel of stripe, 1 of gap
+        {"cpd", "18", 0, 2, "18,80 c/°"}, // 1 pixel of stripe, 1 of gap
         {"cpd", "30", 2, 0,
          "le plus fin que l'on puisse dessiner sur cet écran à 57 cm est "
          "18,80 c/°"},
@@ -111,7 +123,10 @@ TEST(MesuresImages, ReseauxSurUnEcranEtalonne) {
             continue;
         }
         if (c.pas > 0) {
+            // The outline, in the background's colour, is made up for: the stripes show as
+            // wide as the gaps.
             EXPECT_EQ(PasDesRayures(QImage(bmp)), c.pas);
+            EXPECT_EQ(LargeurDeRayure(QImage(bmp)) * 2, c.pas);
         }
     }
 }

@@ -222,3 +222,44 @@ TEST(Contraste, EchellesIncorrectesNommees) {
         EXPECT_TRUE(erreur.contains(QString::fromUtf8(c.nomme))) << erreur.toStdString();
     }
 }
+
+// The outline runs on the first column of each shape and the column past it: in the
+// background's colour it takes a pixel off the width shown, in the shapes' colour it adds one.
+// Requests make up for it, and a grating the outline would fill is refused.
+TEST(Mesures, ContourCompense) {
+    struct Cas {
+        int plume;
+        bool noire;
+        Couleur fond, motif;
+        int effet;
+    };
+    const Cas cas[] = {
+        {0, true, 0x000000, 0xFFFFFF, -1}, // largeurDePlume 0: the background's colour
+        {1, true, 0x000000, 0xFFFFFF, -1}, // black on black
+        {1, false, 0x000000, 0xFFFFFF, 1}, // white on white stripes
+        {1, true, 0x808080, 0xFFFFFF, 0},  // a third colour
+        {2, true, 0x000000, 0xFFFFFF, 0},  // wider pens: the size asked
+    };
+    for (const Cas& c : cas) {
+        DescriptionDessin d;
+        d.largeurDePlume = c.plume;
+        d.plumeNoire = c.noire;
+        d.couleur1 = c.fond;
+        d.couleur2 = c.motif;
+        EXPECT_EQ(EffetContour(d, false), c.effet) << c.plume << " " << c.noire;
+    }
+    QString erreur;
+    const auto fond = ConvertirDemande(
+        RayuresVerticales, {Unite::CyclesParDegre, 18.0, 9, false, -1}, Ecran(), erreur);
+    ASSERT_TRUE(fond) << erreur.toStdString();
+    EXPECT_EQ(fond->tailleDessin, 2);
+    EXPECT_EQ(fond->geometrie, (GeometrieTraces{1, 2}));
+    const auto motif = ConvertirDemande(RayuresVerticales,
+                                        {Unite::CyclesParDegre, 1.0, 9, false, 1}, Ecran(), erreur);
+    ASSERT_TRUE(motif) << erreur.toStdString();
+    EXPECT_EQ(motif->tailleDessin, 18);
+    EXPECT_EQ(motif->geometrie, (GeometrieTraces{19, 38}));
+    EXPECT_FALSE(ConvertirDemande(RayuresVerticales, {Unite::CyclesParDegre, 18.0, 9, false, 1},
+                                  Ecran(), erreur));
+    EXPECT_TRUE(erreur.contains(QStringLiteral("contour"))) << erreur.toStdString();
+}

@@ -98,7 +98,8 @@ QString NomDessin(int typeDessin) {
 } // namespace
 
 std::optional<GeometrieTraces> GeometrieDessinee(int typeDessin, int tailleDessin,
-                                                 int nombreDeTraces, const Surface& surface) {
+                                                 int nombreDeTraces, const Surface& surface,
+                                                 int contour) {
     if (!DessinMesurable(typeDessin) || tailleDessin < 1 || nombreDeTraces < 1 ||
         surface.largeur < 1)
         return std::nullopt;
@@ -112,6 +113,7 @@ std::optional<GeometrieTraces> GeometrieDessinee(int typeDessin, int tailleDessi
             const int ecart = Div(Moins(w, Fois(n, g.largeurPx)), n - 1);
             g.periodePx = std::max(0, Plus(g.largeurPx, ecart));
         }
+        g.largeurPx += contour;
         if (g.largeurPx < 1)
             return std::nullopt;
         return g;
@@ -274,7 +276,8 @@ std::optional<ReglageMesure> ConvertirDemande(int typeDessin, const DemandeMesur
         r.nombreDeTraces = int(std::min<std::int64_t>(meilleur, 2147483647));
         largeurCible = pas(meilleur) / 2.0; // stripes as wide as the gaps between them
     }
-    r.tailleDessin = TailleDeLargeur(largeurCible, surface.echelle);
+    // The size drawn makes up for what the outline adds to the width shown.
+    r.tailleDessin = TailleDeLargeur(largeurCible - demande.contour, surface.echelle);
     if (deduire && !Rayures(typeDessin)) {
         // Figures: a step of d + (w - n d) / (n - 1), nearest the period.
         const std::int64_t d = std::int64_t(std::trunc(r.tailleDessin * surface.echelle));
@@ -288,7 +291,16 @@ std::optional<ReglageMesure> ConvertirDemande(int typeDessin, const DemandeMesur
                 meilleur = n;
         r.nombreDeTraces = int(std::min<std::int64_t>(meilleur, 2147483647));
     }
-    const auto g = GeometrieDessinee(typeDessin, r.tailleDessin, r.nombreDeTraces, surface);
+    const auto g =
+        GeometrieDessinee(typeDessin, r.tailleDessin, r.nombreDeTraces, surface, demande.contour);
+    if (g && deduire && demande.contour > 0 && Rayures(typeDessin) &&
+        2 * g->largeurPx > g->periodePx) {
+        erreur = QStringLiteral("%1 %2 : avec ce contour d'un pixel de la couleur des rayures, "
+                                "les rayures couvriraient tout ; prendre une plume de la couleur "
+                                "du fond (largeur 0) ou une période plus grande")
+                     .arg(TexteReel(demande.valeur), unite);
+        return std::nullopt;
+    }
     if (!g) {
         erreur = QStringLiteral("%1 %2 : rien ne serait dessiné avec %3 tracés")
                      .arg(TexteReel(demande.valeur), unite)
@@ -308,6 +320,23 @@ double PixelsParMmDeTaille(int largeurPixels, double largeurMm) {
     return pixelsParMmParDefaut;
 }
 
+int EffetContour(const DescriptionDessin& d, bool surPapier) {
+    const Couleur fond = surPapier ? d.couleur1 : CouleurDeFond(d);
+    int largeurPlume = d.largeurDePlume;
+    if (surPapier && d.largeurPageApercu > 0)
+        largeurPlume = int(d.largeurDePlume * (double(d.largeurPage) / d.largeurPageApercu) /
+                           3.0); // the page's pen, as the page renderer computes it
+    if (largeurPlume > 1)
+        return 0;
+    const Couleur plume =
+        d.largeurDePlume == 0 ? fond : (d.plumeNoire ? Couleur(0x000000) : Couleur(0xFFFFFF));
+    if ((plume & 0xFFFFFF) == (fond & 0xFFFFFF))
+        return -1;
+    if ((plume & 0xFFFFFF) == (d.couleur2 & 0xFFFFFF))
+        return 1;
+    return 0;
+}
+
 Surface SurfacePage(const DescriptionDessin& d, double distanceCm) {
     return {.largeur = d.largeurPage,
             .echelle = d.largeurPageApercu > 0 ? double(d.largeurPage) / d.largeurPageApercu : 1.0,
@@ -321,6 +350,7 @@ QString PiedDePage(const DescriptionDessin& d) {
     if (d.largeurPage <= 0 || d.resolutionImprimante <= 0 || d.largeurPageApercu <= 0)
         return {};
     const Surface page = SurfacePage(d, distanceParDefautCm);
-    const auto g = GeometrieDessinee(d.typeDessin, d.tailleDessin, d.nombreDeTraces, page);
+    const auto g = GeometrieDessinee(d.typeDessin, d.tailleDessin, d.nombreDeTraces, page,
+                                     EffetContour(d, true));
     return g ? TextePiedDePage(d.typeDessin, *g, page.calibration) : QString();
 }

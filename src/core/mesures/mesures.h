@@ -75,8 +75,11 @@ struct GeometrieTraces {
 // computed as the renderers compute it (stripes: a step of twice largeur / (2n - 1); figures: a
 // step of the size plus the gap (largeur - n size) / (n - 1)). Empty when nothing measurable is
 // drawn (not a stripe or a figure, a count or size below 1, or values past 32 bits).
-[[nodiscard]] std::optional<GeometrieTraces>
-GeometrieDessinee(int typeDessin, int tailleDessin, int nombreDeTraces, const Surface& surface);
+// `contour` is what the outline adds to the width each stripe or figure shows (EffetContour).
+[[nodiscard]] std::optional<GeometrieTraces> GeometrieDessinee(int typeDessin, int tailleDessin,
+                                                               int nombreDeTraces,
+                                                               const Surface& surface,
+                                                               int contour = 0);
 
 // A geometry in measures on a calibrated surface.
 struct Mesures {
@@ -107,6 +110,7 @@ struct DemandeMesure {
     double valeur = 0;
     int nombreDeTraces = 0;
     bool nombreDonne = false;
+    int contour = 0; // EffetContour of the description: the size drawn makes up for it
 };
 
 // The field values of a request, and what they draw.
@@ -127,6 +131,14 @@ struct ReglageMesure {
                                                             QString& erreur);
 
 struct DescriptionDessin;
+
+// What the outline of the stripes and figures adds to the width they show, in pixels of the
+// surface: a one-pixel outline (largeurDePlume 0, or a pen of one device pixel) runs on the
+// first column of each shape and on the column just past it, so in the background's colour it
+// takes one pixel off (-1), in the shapes' colour it adds one (+1). A wider pen, or one of a
+// third colour, counts 0 (the width is then the size asked, outline apart). On paper the pen is
+// the page's (largeurDePlume × the page's scale / 3) and the background couleur1.
+[[nodiscard]] int EffetContour(const DescriptionDessin& description, bool surPapier);
 
 // The printed page of a description whose page values are set (largeurPage,
 // resolutionImprimante and the print preview's largeurPageApercu) as a measured surface.
