@@ -782,6 +782,15 @@ TEST(TForm2, MesuresEtUnite) {
     const QString ligne = banc.etiquette("LabelMesures")->text();
     EXPECT_TRUE(ligne.contains(QStringLiteral("période 10,05 mm"))) << ligne.toStdString();
     EXPECT_TRUE(ligne.contains(QStringLiteral("0,99 c/° à 57 cm"))) << ligne.toStdString();
+    // The pupil chosen for the measures brings their own distance.
+    banc.reglages.mesures.distancesEleves[QStringLiteral("Tom")] = 114;
+    banc.reglages.mesures.eleve = QStringLiteral("Tom");
+    banc.fenetre.RafraichirApercu();
+    EXPECT_TRUE(
+        banc.etiquette("LabelMesures")->text().contains(QStringLiteral("1,98 c/° à 114 cm")))
+        << banc.etiquette("LabelMesures")->text().toStdString();
+    banc.reglages.mesures.eleve.clear();
+    banc.fenetre.RafraichirApercu();
 
     banc.effacerEtTaper("EditMesure", QStringLiteral("30"));
     QTest::mouseClick(banc.controle<QPushButton>("BoutonAppliquerMesure"), Qt::LeftButton);
