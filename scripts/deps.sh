@@ -8,6 +8,8 @@ set -euo pipefail
 paquets=(g++ cmake make qt6-base-dev libjpeg62-turbo-dev libgtest-dev libgmock-dev
          libbenchmark-dev fonts-dejavu-core qt6-translations-l10n qt6-charts-dev
          libqt6opengl6-dev libqt6sql6-sqlite
+         libqpdf-dev pkg-config # a PDF at true size asks viewers not to shrink it
+         qpdf # the tests read the drawing operators of the PDF pages
          poppler-utils) # pdftoppm: the tests read the PDF pages as poppler draws them
 if [ "${1:-}" = "--fuzz" ]; then
     paquets+=(clang libclang-rt-14-dev strace)

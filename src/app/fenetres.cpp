@@ -45,6 +45,8 @@ Fenetres::Fenetres(Contexte& contexte)
     });
 
     RelierFenetresImages(*form2, *form3, *form5, *aboutBox, *form6);
+    // The screen's calibration offers the pupils of the list, read only.
+    form3->UtiliserEleves(contexte.eleves);
     RelierChoixCouleurs(*form1, *form2);
 }
 

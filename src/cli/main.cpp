@@ -1,14 +1,20 @@
 // vistrelle-images: renders a drawing description given on the command line to a BMP or JPEG
 // file, or a whole series of them from a pattern-and-colour file, without any display.
+#include "cli/mesures_images.h"
 #include "cli/options_images.h"
+#include "cli/progression.h"
 #include "cli/serie_images.h"
 #include "core/dessin/rendu_ecran.h"
 #include "core/fichiers/ecriture_image.h"
 #include "core/fichiers/enregistrement_image.h"
 #include "core/impression/rendu_page.h"
+#include "core/reglages/magasin_reglages.h"
+#include "core/reglages/reglages.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QScreen>
 #include <QStringDecoder>
 
 #include <cstdio>
@@ -48,12 +54,19 @@ bool TerminalErreur() {
 // The pages the program prints, one per description, in one PDF file: 0 when it is written,
 // 1 when a page cannot be drawn or the file cannot be written (nothing is written then). The
 // folder of a series is created first, as for a series of pictures.
-int EcrireSeriePdf(QList<DescriptionDessin> pages, const QString& sortie, const QString& dossier) {
+// With `options.unite` the file asks to be printed at true size; with options.piedDePage each
+// page states its measures in a footer.
+int EcrireSeriePdf(QList<DescriptionDessin> pages, const QString& sortie, const QString& dossier,
+                   const OptionsImages& options) {
     for (DescriptionDessin& d : pages)
         (void)PreparerPagePdf(d); // the design-size area always gives a preview
+    OptionsPdf pdf;
+    pdf.echelleReelle = options.unite.has_value();
+    if (options.piedDePage)
+        pdf.piedsDePage = PiedsDePagePdf(pages);
     Resultat r = CreerDossier(dossier);
     if (r)
-        r = EcrirePdf(sortie, pages);
+        r = EcrirePdf(sortie, pages, pdf);
     if (!r) {
         Afficher(stderr, QStringLiteral("vistrelle-images : %1\n").arg(r.message));
         return 1;
@@ -104,7 +117,7 @@ int main(int argc, char** argv) {
         arguments << QString::fromUtf8(argv[i]);
     }
     QString erreur;
-    const std::optional<OptionsImages> options = LireOptions(arguments, erreur);
+    std::optional<OptionsImages> options = LireOptions(arguments, erreur);
     if (!options) {
         Afficher(stderr, QStringLiteral("vistrelle-images : %1\n").arg(erreur));
         return 2;
@@ -127,8 +140,40 @@ int main(int argc, char** argv) {
         application = std::make_unique<QCoreApplication>(argc, argv);
     }
 
-    if (!options->serie.isEmpty()) {
-        const std::optional<PlanSerie> plan = PlanifierSerie(*options, erreur);
+    if (options->unite) {
+        // The screen's own report of its size when it has one (a display), else 96 dpi.
+        double pixelsParMmEcran = pixelsParMmParDefaut;
+        if (const auto* gui = qobject_cast<QGuiApplication*>(application.get()))
+            if (const QScreen* ecran = gui->primaryScreen())
+                pixelsParMmEcran =
+                    PixelsParMmDeTaille(ecran->size().width(), ecran->physicalSize().width());
+        ReglagesMesures stockes;
+        ChargerMesures(MagasinReglagesQt(), stockes);
+        QStringList lignes;
+        const bool accepte = AppliquerMesures(*options, stockes, pixelsParMmEcran, lignes, erreur);
+        for (const QString& ligne : lignes)
+            Afficher(stderr, QStringLiteral("vistrelle-images : %1\n").arg(ligne));
+        if (!accepte) {
+            Afficher(stderr, QStringLiteral("vistrelle-images : %1\n").arg(erreur));
+            return 2;
+        }
+    }
+
+    std::optional<PlanSerie> planEchelle;
+    if (options->echelleContraste) {
+        QStringList lignes;
+        planEchelle = PlanifierEchelle(*options, lignes, erreur);
+        for (const QString& ligne : lignes)
+            Afficher(stderr, QStringLiteral("vistrelle-images : %1\n").arg(ligne));
+        if (!planEchelle) {
+            Afficher(stderr, QStringLiteral("vistrelle-images : %1\n").arg(erreur));
+            return 2;
+        }
+    }
+
+    if (!options->serie.isEmpty() || planEchelle) {
+        const std::optional<PlanSerie> plan =
+            planEchelle ? planEchelle : PlanifierSerie(*options, erreur);
         if (!plan) {
             Afficher(stderr, QStringLiteral("vistrelle-images : %1\n").arg(erreur));
             return 2;
@@ -136,10 +181,22 @@ int main(int argc, char** argv) {
         if (!plan->remarque.isEmpty())
             Afficher(stderr, QStringLiteral("vistrelle-images : %1\n").arg(plan->remarque));
         if (pdf)
-            return EcrireSeriePdf(plan->images, options->sortie, plan->dossier);
+            return EcrireSeriePdf(plan->images, options->sortie, plan->dossier, *options);
         const int total = int(plan->images.size());
-        const bool terminal = TerminalErreur();
+        // --progression: whole lines, at most one a second; otherwise a line rewritten in
+        // place, on a terminal only.
+        const bool terminal = TerminalErreur() && !options->progression;
+        QElapsedTimer chrono;
+        chrono.start();
+        AnnonceProgression annonce(
+            total, [&chrono] { return std::int64_t(chrono.elapsed()); },
+            [](const QString& ligne) {
+                Afficher(stderr, ligne);
+                std::fflush(stderr);
+            });
         const BilanSerie bilan = ExecuterSerie(*plan, *options, [&](int n) {
+            if (options->progression)
+                annonce.Avancer(n);
             if (terminal)
                 Afficher(stderr, QStringLiteral("\rimage %1 / %2").arg(n).arg(total));
         });
@@ -152,7 +209,7 @@ int main(int argc, char** argv) {
     }
 
     if (pdf)
-        return EcrireSeriePdf({options->description}, options->sortie, QString());
+        return EcrireSeriePdf({options->description}, options->sortie, QString(), *options);
     DescriptionDessin description = options->description;
     const QImage image = DessinerImage(description, description.typeDessin);
     if (image.isNull()) {

@@ -174,6 +174,16 @@ std::optional<OptionsImages> LireOptions(const QStringList& arguments, QString& 
             options.aide = true;
             return options;
         }
+        // The unit decides how --tailleDessin reads, wherever it comes.
+        if (argument.startsWith(QLatin1String("--unite="))) {
+            const QString nom = argument.mid(8);
+            options.unite = UniteDeNom(nom);
+            if (!options.unite || *options.unite == Unite::Pixels) {
+                erreur =
+                    QStringLiteral("unite : '%1' n'est pas une unité (mm, cpcm ou cpd)").arg(nom);
+                return std::nullopt;
+            }
+        }
     }
     for (const QString& argument : arguments) {
         if (!argument.startsWith(QLatin1String("--"))) {
@@ -191,6 +201,60 @@ std::optional<OptionsImages> LireOptions(const QStringList& arguments, QString& 
             options.motifs = true;
             continue;
         }
+        if (nom == QLatin1String("progression") && egal < 0) {
+            options.progression = true;
+            continue;
+        }
+        if (nom == QLatin1String("piedDePage") && egal < 0) {
+            options.piedDePage = true;
+            continue;
+        }
+        if (nom == QLatin1String("unite") && egal >= 0)
+            continue; // read above
+        if (nom == QLatin1String("distance") || nom == QLatin1String("pixelsParMm") ||
+            nom == QLatin1String("echelleContraste") ||
+            (nom == QLatin1String("tailleDessin") && options.unite)) {
+            if (egal < 0) {
+                erreur = QStringLiteral("%1 : valeur manquante, écrire --%1=valeur").arg(nom);
+                return std::nullopt;
+            }
+            const QString valeur = argument.mid(egal + 1);
+            if (nom == QLatin1String("echelleContraste")) {
+                QString raison;
+                options.echelleContraste = LireEchelleContraste(valeur, raison);
+                if (!options.echelleContraste) {
+                    erreur = QStringLiteral("echelleContraste : %1").arg(raison);
+                    return std::nullopt;
+                }
+                continue;
+            }
+            const std::optional<double> reel = ReelSaisi(valeur);
+            const bool distance = nom == QLatin1String("distance");
+            const bool pixels = nom == QLatin1String("pixelsParMm");
+            const double minimum = distance ? distanceMinCm : pixels ? pixelsParMmMin : 0.0;
+            const double maximum = distance ? distanceMaxCm : pixels ? pixelsParMmMax : 1e9;
+            if (!reel || *reel < minimum || *reel > maximum || *reel <= 0) {
+                erreur = QStringLiteral("%1 : '%2' n'est pas un nombre de %3 à %4 (avec « . » "
+                                        "ou « , »)")
+                             .arg(nom, valeur, TexteReel(minimum, 1), TexteReel(maximum, 0));
+                if (!distance && !pixels)
+                    erreur = QStringLiteral("%1 : '%2' n'est pas une mesure positive en %3 "
+                                            "(avec « . » ou « , »)")
+                                 .arg(nom, valeur, SymboleUnite(*options.unite));
+                return std::nullopt;
+            }
+            if (distance)
+                options.distanceCm = *reel;
+            else if (pixels)
+                options.pixelsParMm = *reel;
+            else {
+                options.tailleMesuree = *reel;
+                options.tailleDonnee = true;
+            }
+            continue;
+        }
+        if (nom == QLatin1String("nombreDeTraces"))
+            options.nombreDonne = true;
         if (nom == QLatin1String("serie") || nom == QLatin1String("premier")) {
             if (egal < 0 || (nom == QLatin1String("serie") && egal + 1 == argument.size())) {
                 erreur = QStringLiteral("%1 : valeur manquante, écrire --%1=valeur").arg(nom);
@@ -248,6 +312,15 @@ std::optional<OptionsImages> LireOptions(const QStringList& arguments, QString& 
             return std::nullopt;
         }
     }
+    if (options.unite && !options.tailleDonnee) {
+        erreur = QStringLiteral("tailleDessin : avec --unite, donner la mesure "
+                                "(--tailleDessin=5 en mm, ou la fréquence en c/cm ou c/°)");
+        return std::nullopt;
+    }
+    if (options.echelleContraste && !options.serie.isEmpty()) {
+        erreur = QStringLiteral("echelleContraste : ne s'emploie pas avec --serie");
+        return std::nullopt;
+    }
     if (options.motifs && options.serie.isEmpty()) {
         erreur = QStringLiteral("motifs : s'emploie avec --serie=FICHIER.jop");
         return std::nullopt;
@@ -271,7 +344,11 @@ std::optional<OptionsImages> LireOptions(const QStringList& arguments, QString& 
 QString TexteAide() {
     QString texte = QStringLiteral(
         "Usage : vistrelle-images [--champ=valeur ...] SORTIE.bmp|SORTIE.jpg|SORTIE.pdf\n"
-        "        vistrelle-images --serie=FICHIER.jop [--motifs] [--premier=N]\n"
+        "        vistrelle-images --unite=mm|cpcm|cpd --tailleDessin=MESURE [--distance=CM]\n"
+        "                         [--pixelsParMm=X] [--piedDePage] [--champ=valeur ...] SORTIE\n"
+        "        vistrelle-images --echelleContraste=GRIS:DEPART:PAS:NOMBRE [--premier=N]\n"
+        "                         [--champ=valeur ...] DOSSIER/PREFIXE.bmp|.jpg|SERIE.pdf\n"
+        "        vistrelle-images --serie=FICHIER.jop [--motifs] [--premier=N] [--progression]\n"
         "                         [--champ=valeur ...] DOSSIER/PREFIXE.jpg|DOSSIER/PREFIXE.bmp\n"
         "        vistrelle-images --serie=FICHIER.jop [--motifs] [--champ=valeur ...] SERIE.pdf\n"
         "\n"
@@ -296,7 +373,31 @@ QString TexteAide() {
         "(couleurs 1 et 2 à 000000) sont sautées. Comme dans le programme, seules les 500\n"
         "premières lignes de motifs et de couleurs sont lues ; les suivantes sont nommées sur\n"
         "la sortie d'erreur. Une ligne de progression s'affiche sur la sortie d'erreur quand\n"
-        "c'est un terminal, et une ligne de bilan à la fin.\n"
+        "c'est un terminal, et une ligne de bilan à la fin. Avec --progression, une ligne\n"
+        "« Image 37 sur 110 (34 %) » au plus chaque seconde, et celle de la dernière image,\n"
+        "même quand la sortie d'erreur n'est pas un terminal.\n"
+        "\n"
+        "Mesures : --unite=mm|cpcm|cpd lit --tailleDessin dans cette unité : en mm, la\n"
+        "largeur des rayures ou la taille des figures ; en c/cm ou en c/° (cycles par\n"
+        "degré), la fréquence du réseau de rayures, dont chaque rayure fait la moitié de\n"
+        "la période. --nombreDeTraces suit alors de la largeur de l'image, sauf s'il est\n"
+        "donné. Sur un PDF la mesure est prise sur le papier (et le PDF demande d'être\n"
+        "imprimé sans réduction) ; sur un BMP ou un JPEG, sur l'écran de --pixelsParMm=X\n"
+        "(défaut : l'étalonnage enregistré par le programme, sinon 96 points par pouce),\n"
+        "vu à --distance=CM (défaut : la distance enregistrée, sinon 57 cm). Les nombres\n"
+        "s'écrivent avec « . » ou « , ». Les mesures réellement dessinées, après\n"
+        "l'arrondi au pixel, sont écrites sur la sortie d'erreur ; une période de moins de\n"
+        "2 pixels est refusée (code 2) avec la plus fine que l'on puisse dessiner.\n"
+        "--piedDePage écrit ces mesures en bas de chaque page d'un PDF.\n"
+        "\n"
+        "Contraste : --echelleContraste=GRIS:DEPART:PAS:NOMBRE, par exemple\n"
+        "808080:100:0.15:8, dessine une image par marche (ou une page de PDF par\n"
+        "marche), numérotées comme une série : contraste de Michelson sur la luminance\n"
+        "(sRGB) de DEPART % en descendant de PAS unités log à chaque marche, autour de la\n"
+        "luminance du GRIS (couleur1 la plus sombre, couleur2 la plus claire). Une marche\n"
+        "que les codes de couleur sur 8 bits ne peuvent pas dessiner est refusée (code 2),\n"
+        "jamais arrondie à 0 % en silence ; chaque marche est écrite sur la sortie\n"
+        "d'erreur.\n"
         "\n"
         "Codes de sortie : 0 réussite, 2 argument incorrect ou fichier de motifs illisible\n"
         "(aucun fichier écrit), 1 fichier impossible à écrire ou image trop grande pour la\n"

@@ -89,6 +89,12 @@ void TForm1::CreerMenus() {
     retablir->setToolTip(QStringLiteral("Refaire le changement de couleur annulé"));
     edition->addAction(annuler);
     edition->addAction(retablir);
+    edition->addSeparator();
+    QAction* contraste = edition->addAction(QStringLiteral("&Contraste…"));
+    contraste->setObjectName(QStringLiteral("ActionContraste"));
+    contraste->setToolTip(QStringLiteral("Une échelle de contrastes autour d'un gris, en pas "
+                                         "log : appliquer une marche ou l'enregistrer"));
+    connect(contraste, &QAction::triggered, this, &TForm1::OuvrirContraste);
     // The shortcuts work wherever the focus is in the window, the menu closed.
     addAction(annuler);
     addAction(retablir);

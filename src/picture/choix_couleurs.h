@@ -20,6 +20,8 @@ class QPushButton;
 class QUndoStack;
 class TRadioGroup;
 class TUpDown;
+class DialogueContraste;
+struct MarcheContraste;
 struct DescriptionDessin;
 
 // The colour chooser ("Choix de deux couleurs"), the entry into picture making. It sets the two
@@ -78,6 +80,14 @@ public:
     void ChoisirCouleur1();       // "&Dialogue couleur 1"
     void CreerImage();            // "&Créer l'image"
     void RevenirAnimation();      // "Revenir aux images en mouvement"
+    // "&Contraste…": opens the contrast ladder (window-modal, without waiting) on the current
+    // pattern; its steps come back through AppliquerMarche.
+    void OuvrirContraste();
+    // A step of the ladder becomes the colours (1 the dark, 2 the light, 3 the grey) as one
+    // change of the undo stack ("la marche de contraste N"), bases and arrows following.
+    void AppliquerMarche(const MarcheContraste& marche, Couleur gris);
+    // The contrast ladder while it is open, else null.
+    DialogueContraste* Contraste() const { return contraste_; }
 
     // Paints the eight swatches, then the drawing window's background and fill groups.
     void AfficherCouleurs();
@@ -174,6 +184,7 @@ private:
     bool enregistrement_ = false;
     QUndoStack* annulations_ = nullptr;
     QMenuBar* menus_ = nullptr;
+    DialogueContraste* contraste_ = nullptr;
 
     std::array<QFrame*, 8> panneaux_{};
     QWidget* bandeau_ = nullptr;

@@ -7,6 +7,7 @@
 #include "controls/updown.h"
 #include "core/atelier/atelier_images.h"
 #include "core/dessin/canevas.h"
+#include "picture/dialogue_contraste.h"
 #include "picture/intentions_dessin.h"
 
 #include <QApplication>
@@ -304,4 +305,30 @@ void TForm1::AppliquerPosition(int k) {
 void TForm1::EcrirePositions() {
     for (std::size_t i = 0; i < couleurs_.size(); ++i)
         couleurs_[i].position->setText(QString::number(reglage_.positions[i]));
+}
+
+void TForm1::OuvrirContraste() {
+    if (contraste_) {
+        contraste_->raise();
+        return;
+    }
+    contraste_ = new DialogueContraste(
+        description_, atelier_.reglages().CheminDesFichiers, dialogues_,
+        [this](const MarcheContraste& m) { AppliquerMarche(m, contraste_->Gris()); }, this);
+    contraste_->setAttribute(Qt::WA_DeleteOnClose);
+    connect(contraste_, &QObject::destroyed, this, [this] { contraste_ = nullptr; });
+    contraste_->open();
+}
+
+void TForm1::AppliquerMarche(const MarcheContraste& m, Couleur gris) {
+    EnregistrerChangement(QStringLiteral("la marche de contraste %1").arg(m.rang), -1,
+                          [this, &m, gris] {
+                              const Couleur couleurs[3] = {m.sombre, m.claire, gris};
+                              for (int k = 1; k <= 3; ++k) {
+                                  CouleurNumero(description_, k) = couleurs[k - 1];
+                                  PrendreCommeBase(k, couleurs[k - 1]);
+                              }
+                              AfficherCodesHexa();
+                              AfficherCouleurs();
+                          });
 }

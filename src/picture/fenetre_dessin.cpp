@@ -119,6 +119,7 @@ void TForm2::CreerZoneApercu() {
     // Printing from the preview: Button7 prints, Button11 cancels; shown only in print preview.
     button7_->hide();
     button11_->hide();
+    CreerOptionsImpression();
 }
 
 void TForm2::Connecter() {

@@ -17,6 +17,8 @@ class Dialogues;
 class Imprimante;
 class MagasinReglages;
 class QAction;
+class QCheckBox;
+class QComboBox;
 class QGridLayout;
 class QGroupBox;
 class QLabel;
@@ -150,6 +152,21 @@ public:
     // The text of the status line.
     QString LigneEtat() const;
 
+    // "Appliquer" beside the "Unité" choice: the measure typed in the unit chosen (mm: the
+    // stripe or figure width; c/cm, c/°: the frequency of the grating) becomes the pixel values
+    // of "L" and "x", written into those fields as a user would, on this screen (its
+    // calibration and the distance of the pupil chosen for the measures) or, in print preview,
+    // on the page. The value actually drawn is shown beside the request. A request the pixels
+    // cannot draw, or a text that is not a positive number, is said in a French message and
+    // changes nothing. In pixels nothing is converted.
+    void AppliquerMesure();
+    // The measures line under the info text: what the stripes or figures measure on this screen
+    // (or on the page in print preview); empty for glyphs.
+    QString TexteMesures() const;
+    // True once a measure has been applied: a PDF written from print preview then asks to be
+    // printed at true size.
+    bool MesureDemandee() const { return mesureDemandee_; }
+
     QString PrefixeCourant() const { return prefixeCourant_; }
     QRect RectApercu() const { return rectApercu_; }
     QAction& MenuParametres() const { return *menuParametres_; }
@@ -205,6 +222,8 @@ private:
     void CreerTypeDessin(QVBoxLayout* colonne, QWidget* panneau);
     void CreerTraces(QVBoxLayout* colonne, QWidget* panneau);
     void CreerMotif(QVBoxLayout* colonne, QWidget* panneau);
+    void CreerUnite(QVBoxLayout* colonne, QWidget* panneau);
+    void CreerOptionsImpression();
     void CreerMemoire(QGridLayout* grille, int ligne, QWidget* groupe);
     void CreerRemplissageEtFond(QVBoxLayout* colonne, QWidget* panneau);
     void CreerBoutonsCouleurs(QVBoxLayout* colonne, QWidget* panneau);
@@ -271,6 +290,14 @@ private:
     QLabel* ligneEtat_ = nullptr;
     TZoneApercu* image1_ = nullptr;
     QLabel* label9_ = nullptr;
+    QLabel* labelMesures_ = nullptr; // the measures line, under Label9
+    QCheckBox* casePiedDePage_ = nullptr;
+    QWidget* blocUnite_ = nullptr;
+    QComboBox* choixUnite_ = nullptr;
+    QLineEdit* editMesure_ = nullptr;
+    QPushButton* boutonMesure_ = nullptr;
+    QLabel* labelMesureDessinee_ = nullptr;
+    bool mesureDemandee_ = false;
     QLabel* label1_ = nullptr;
     QPushButton* button7_ = nullptr;
     QPushButton* button11_ = nullptr;

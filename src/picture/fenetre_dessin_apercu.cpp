@@ -9,6 +9,7 @@
 #include "core/dessin/rendu_ecran.h"
 #include "picture/zone_apercu.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
 
@@ -56,6 +57,9 @@ bool TForm2::CadrerApercu() {
     if (cadrage->largeurInfo >= 0)
         label9_->setFixedWidth(std::max(0, cadrage->largeurInfo));
     label9_->setText(cadrage->texteInfo);
+    labelMesures_->setFixedWidth(label9_->width());
+    labelMesures_->setText(TexteMesures());
+    labelMesures_->setVisible(!labelMesures_->text().isEmpty());
     label1_->setText(cadrage->texteRayure);
     PlacerSurZone();
     return true;
@@ -100,6 +104,9 @@ void TForm2::PlacerSurZone() {
     const QSize zone = image1_->size();
     label9_->move(8, 8);
     label9_->setFixedHeight(label9_->heightForWidth(label9_->width()));
+    labelMesures_->move(8, 8 + label9_->height() + 2);
+    labelMesures_->setFixedHeight(
+        std::max(0, labelMesures_->heightForWidth(labelMesures_->width())));
     label1_->adjustSize();
     label1_->move((zone.width() - label1_->width()) / 2, zone.height() - label1_->height() - 24);
     button7_->adjustSize();
@@ -107,6 +114,9 @@ void TForm2::PlacerSurZone() {
     button7_->move((zone.width() - button7_->width()) / 2, zone.height() - 150);
     button11_->move((zone.width() - button11_->width()) / 2,
                     zone.height() - 150 + button7_->height() + 8);
+    casePiedDePage_->adjustSize();
+    casePiedDePage_->move((zone.width() - casePiedDePage_->width()) / 2,
+                          button11_->y() + button11_->height() + 8);
 }
 
 // Shown, or resized: the preview is drawn again for the new area when it waits for it or when

@@ -40,6 +40,7 @@ void TForm2::AdapterTypeDessin() {
 // only means something for stripes.
 void TForm2::MontrerControlesDuType(bool motifs) {
     blocTraces_->setVisible(!motifs);
+    blocUnite_->setVisible(!motifs);
     for (QWidget* c : std::initializer_list<QWidget*>{edit4_, edit8_, edit9_, radioGroup4_,
                                                       radioGroup2_, groupeTraces_})
         c->setVisible(!motifs);

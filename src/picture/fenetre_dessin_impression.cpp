@@ -4,10 +4,13 @@
 #include "controls/dialogues.h"
 #include "core/atelier/atelier_images.h"
 #include "core/impression/rendu_page.h"
+#include "core/mesures/mesures.h"
+#include "core/reglages/reglages.h"
 #include "picture/imprimante.h"
 #include "picture/zone_apercu.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QDir>
 #include <QPushButton>
 #include <QSize>
@@ -55,6 +58,7 @@ void TForm2::AfficherApercuImpression() {
 void TForm2::BasculerApercuImpression(bool on) {
     button7_->setVisible(on);
     button11_->setVisible(on);
+    casePiedDePage_->setVisible(on);
     button2_->setVisible(!on);
     actionEnregistrerImage_->setEnabled(!on); // the save command follows its button
     description_.apercuImpression = on;
@@ -90,7 +94,9 @@ void TForm2::ImprimerDessin() {
     }
     if (!dialogues_.ConfirmerImpression(this, imprimante.printer()))
         return;
-    if (const Resultat r = imprimante.ImprimerPage(description_, description_.typeDessin); !r)
+    if (const Resultat r = imprimante.ImprimerPage(description_, description_.typeDessin,
+                                                   reglages_.mesures.piedDePage);
+        !r)
         dialogues_.Erreur(this, r.message);
     else if (const QPrinter& p = imprimante.printer(); p.outputFileName().isEmpty())
         EcrireLigneEtat(QStringLiteral("Page envoyée à l'imprimante : ") + p.printerName());
@@ -115,7 +121,15 @@ void TForm2::ImprimerVersPdf() {
         return;
     if (!chemin.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
         chemin += QStringLiteral(".pdf");
-    if (const Resultat r = EcrirePdf(chemin, {description_}); !r)
+    // A measured page asks to be printed at true size; the footer states its scale.
+    OptionsPdf pdf;
+    pdf.echelleReelle = mesureDemandee_;
+    if (reglages_.mesures.piedDePage) {
+        DescriptionDessin page = description_;
+        LireImprimante(page, PagePdf(), page.resolutionEcran); // the preview's scale stays
+        pdf.piedsDePage = {PiedDePage(page)};
+    }
+    if (const Resultat r = EcrirePdf(chemin, {description_}, pdf); !r)
         dialogues_.Erreur(this, r.message);
     else
         EcrireLigneEtat(QStringLiteral("Page enregistrée en PDF : ") +

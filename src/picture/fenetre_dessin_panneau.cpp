@@ -78,6 +78,7 @@ QWidget* TForm2::CreerPanneau() {
 
     CreerTypeDessin(colonne, panneau);
     CreerTraces(colonne, panneau);
+    CreerUnite(colonne, panneau);
     CreerMotif(colonne, panneau);
     CreerRemplissageEtFond(colonne, panneau);
     CreerBoutonsCouleurs(colonne, panneau);

@@ -6,7 +6,9 @@
 #include "core/atelier/atelier_images.h"
 #include "core/commun/entier_decimal.h"
 #include "core/dessin/description_dessin.h"
+#include "core/fichiers/liste_eleves.h"
 #include "core/reglages/reglages.h"
+#include "picture/dialogue_calibration.h"
 #include "picture/intentions_dessin.h"
 
 #include <QAction>
@@ -163,6 +165,14 @@ TForm3::TForm3(AtelierImages& atelier, Dialogues& dialogues, IntentionsDessin& d
     rouge.setColor(QPalette::ButtonText, Qt::red);
     button2->setPalette(rouge);
 
+    auto* boutonCalibrer =
+        Bouton(QStringLiteral("Ca&librer l'écran…"), "BoutonCalibrer", groupBox2);
+    boutonCalibrer->setToolTip(QStringLiteral("Régler les pixels par millimètre de l'écran et "
+                                              "la distance de vision, pour les mesures des "
+                                              "images en mm, c/cm et c/°"));
+    grille2->addWidget(boutonCalibrer, 6, 0, 1, 2);
+    connect(boutonCalibrer, &QPushButton::clicked, this, &TForm3::CalibrerEcran);
+
     auto* disposition = new QVBoxLayout(this);
     disposition->addWidget(groupBox1);
     disposition->addWidget(groupBox2);
@@ -178,6 +188,22 @@ TForm3::TForm3(AtelierImages& atelier, Dialogues& dialogues, IntentionsDessin& d
     aide->setShortcut(QKeySequence::HelpContents);
     addAction(aide);
     connect(aide, &QAction::triggered, this, &TForm3::aideDemandee);
+}
+
+void TForm3::CalibrerEcran() {
+    if (calibration_) {
+        calibration_->raise();
+        return;
+    }
+    QStringList noms;
+    if (eleves_)
+        for (const TEleve& e : eleves_->tableEleves)
+            if (!noms.contains(e.nom))
+                noms << e.nom;
+    calibration_ = new DialogueCalibration(reglages_.mesures, noms, dialogues_, this);
+    calibration_->setAttribute(Qt::WA_DeleteOnClose);
+    connect(calibration_, &QObject::destroyed, this, [this] { calibration_ = nullptr; });
+    calibration_->open();
 }
 
 void TForm3::AfficherReglages() {

@@ -8,6 +8,8 @@ class IntentionsDessin;
 class QLabel;
 class QLineEdit;
 class TRadioGroup;
+class DialogueCalibration;
+struct ListeEleves;
 struct DescriptionDessin;
 struct Reglages;
 
@@ -42,6 +44,14 @@ public:
     // nothing.
     void ChoisirDossier();
 
+    // "Calibrer l'écran…": opens the calibration dialog (window-modal, without waiting), with
+    // the names of the pupil list when one was given. The dialog is kept until it closes.
+    void CalibrerEcran();
+    // The pupil list whose names the calibration offers; `eleves` must outlive the window.
+    void UtiliserEleves(const ListeEleves& eleves) { eleves_ = &eleves; }
+    // The calibration dialog while it is open, else null.
+    DialogueCalibration* Calibration() const { return calibration_; }
+
 Q_SIGNALS:
     // F1: the help of picture making is asked for.
     void aideDemandee();
@@ -66,4 +76,6 @@ private:
     QLineEdit* edit5_;
     QLabel* label6_;
     TRadioGroup* radioGroup1_;
+    const ListeEleves* eleves_ = nullptr;
+    DialogueCalibration* calibration_ = nullptr;
 };

@@ -1,5 +1,7 @@
 #include "picture/imprimante.h"
 
+#include "core/mesures/mesures.h"
+
 #include <QPainter>
 #include <QPrinterInfo>
 
@@ -35,7 +37,7 @@ std::optional<PageImprimante> Imprimante::LirePage() {
     return PageImprimante{printer_.width(), printer_.height(), printer_.resolution()};
 }
 
-Resultat Imprimante::ImprimerPage(DescriptionDessin& description, int typeDessin) {
+Resultat Imprimante::ImprimerPage(DescriptionDessin& description, int typeDessin, bool piedDePage) {
     const QString nom =
         printer_.outputFileName().isEmpty() ? printer_.printerName() : printer_.outputFileName();
     const PageImprimante page{printer_.width(), printer_.height(), printer_.resolution()};
@@ -58,6 +60,8 @@ Resultat Imprimante::ImprimerPage(DescriptionDessin& description, int typeDessin
         peintre.end();
         return rien(r.message);
     }
+    if (piedDePage)
+        PeindrePiedDePage(peintre, page, PiedDePage(description), description.couleur1);
     if (!peintre.end())
         return {.ok = false,
                 .message =

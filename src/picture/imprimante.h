@@ -38,7 +38,9 @@ public:
     // one raster for a page past elementsPageVectorielleMax items). Fails, with a French
     // message naming the printer, when the page cannot be drawn (nothing is sent then) or the
     // job cannot be opened.
-    [[nodiscard]] Resultat ImprimerPage(DescriptionDessin& description, int typeDessin);
+    // With `piedDePage`, the page states its measures in a footer (PiedDePage).
+    [[nodiscard]] Resultat ImprimerPage(DescriptionDessin& description, int typeDessin,
+                                        bool piedDePage = false);
 
 private:
     QPrinter printer_{QPrinter::HighResolution};

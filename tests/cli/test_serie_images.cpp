@@ -355,3 +355,30 @@ TEST(SerieImages, UnPdfCreeSonDossierOuEchoueAvantLesPages) {
                            QStringLiteral("pris.pdf"), QStringLiteral("serie.jop")}));
     EXPECT_TRUE(QDir(dossier.filePath(QStringLiteral("pris.pdf"))).isEmpty());
 }
+
+// With --progression, progress lines go to stderr even into a pipe; without it, a pipe gets
+// none. The last picture always has its line.
+TEST(SerieImages, ProgressionHorsTerminal) {
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    const QString jop = dossier.filePath(QStringLiteral("p.jop"));
+    EcrireOctets(jop, "\r" + QByteArray("FFFFFF\t0000FF\t0\n").repeated(6));
+    const QString serie = dossier.filePath(QStringLiteral("p/Vif.bmp"));
+    const QStringList arguments = {QStringLiteral("--LargeurEcran=4"),
+                                   QStringLiteral("--HauteurEcran=4"),
+                                   QStringLiteral("--serie=") + jop, serie};
+    const Execution sans = Lancer(arguments);
+    EXPECT_EQ(sans.code, 0) << sans.erreurs.toStdString();
+    EXPECT_EQ(sans.erreurs, QString());
+    const Execution avec = Lancer(QStringList{QStringLiteral("--progression")} + arguments);
+    EXPECT_EQ(avec.code, 0) << avec.erreurs.toStdString();
+    const QStringList lignes = avec.erreurs.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_FALSE(lignes.isEmpty());
+    EXPECT_EQ(lignes.last(), QStringLiteral("Image 6 sur 6 (100 %)"));
+    for (const QString& l : lignes)
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^Image [1-6] sur 6 \\(\\d+ %\\)$"))
+                        .match(l)
+                        .hasMatch())
+            << l.toStdString();
+    EXPECT_TRUE(avec.sortie.startsWith(QStringLiteral("6 images sur 6")));
+}

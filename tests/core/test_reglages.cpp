@@ -405,3 +405,58 @@ TEST(FichiersRecents, GardesDansLeMagasin) {
     EXPECT_TRUE(ferme.valeurs.empty());
     EXPECT_EQ(ferme.fermetures, 0);
 }
+
+// The measures' values: absent from an old store (which stays as it was when written back),
+// bounded when loaded, kept across a run, and a pupil's own distance before everyone's.
+TEST(ReglagesMesures, AbsentsBornesEtGardes) {
+    MagasinReglagesMemoire ancien;
+    ancien.valeurs[QStringLiteral("LargeurEcran")] = 800;
+    Charge c = charger(ancien);
+    EXPECT_EQ(c.reglages.mesures, ReglagesMesures{});
+    EXPECT_DOUBLE_EQ(c.reglages.mesures.Distance(QStringLiteral("Léa")), 57.0);
+    MagasinReglagesMemoire reecrit;
+    EnregistrerReglages(reecrit, c.reglages, c.description);
+    for (const char* cle :
+         {"PixelsParMm", "DistanceVision", "DistancesEleves", "PiedDePageMesures"})
+        EXPECT_EQ(reecrit.valeurs.count(QString::fromLatin1(cle)), 0u) << cle;
+
+    struct Cas {
+        const char* pixels;
+        const char* distance;
+        std::optional<double> pixelsLus, distanceLue;
+    };
+    const Cas cas[] = {{"3.78", "57", 3.78, 57.0},
+                       {"4,2", "120.5", 4.2, 120.5},
+                       {"0.1", "5", std::nullopt, std::nullopt}, // under the bounds
+                       {"abc", "", std::nullopt, std::nullopt},
+                       {"1e2", "-3", std::nullopt, std::nullopt}};
+    for (const Cas& k : cas) {
+        MagasinReglagesMemoire m;
+        m.valeurs[QStringLiteral("PixelsParMm")] = QString::fromUtf8(k.pixels);
+        m.valeurs[QStringLiteral("DistanceVision")] = QString::fromUtf8(k.distance);
+        ReglagesMesures r;
+        ChargerMesures(m, r);
+        EXPECT_EQ(r.pixelsParMm, k.pixelsLus) << k.pixels;
+        EXPECT_EQ(r.distanceCm, k.distanceLue) << k.distance;
+    }
+
+    c.reglages.mesures.pixelsParMm = 4.25;
+    c.reglages.mesures.distanceCm = 40;
+    c.reglages.mesures.distancesEleves = {{QStringLiteral("Léa Martin"), 33.5},
+                                          {QStringLiteral("Tom"), 80}};
+    c.reglages.mesures.piedDePage = true;
+    MagasinReglagesMemoire apres;
+    EnregistrerReglages(apres, c.reglages, c.description);
+    // A line that does not read is skipped, the others load.
+    apres.valeurs[QStringLiteral("DistancesEleves")] =
+        apres.valeurs[QStringLiteral("DistancesEleves")].toString() + QStringLiteral("Zoé\tloin\n");
+    const Charge relu = charger(apres);
+    const ReglagesMesures& m = relu.reglages.mesures;
+    EXPECT_EQ(m.pixelsParMm, 4.25);
+    EXPECT_EQ(m.distanceCm, 40.0);
+    EXPECT_TRUE(m.piedDePage);
+    EXPECT_EQ(m.distancesEleves.size(), 2u);
+    EXPECT_DOUBLE_EQ(m.Distance(QStringLiteral("Léa Martin")), 33.5);
+    EXPECT_DOUBLE_EQ(m.Distance(QStringLiteral("Zoé")), 40.0);
+    EXPECT_DOUBLE_EQ(m.Distance(QString()), 40.0);
+}

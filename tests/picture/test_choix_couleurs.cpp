@@ -4,9 +4,12 @@
 #include "core/atelier/atelier_images.h"
 #include "core/commun/chemins.h"
 #include "core/couleurs/reglage_couleurs.h"
+#include "core/fichiers/fichier_motifs.h"
+#include "core/mesures/contraste.h"
 #include "dialogues_factices.h"
 #include "fenetres_test.h"
 #include "picture/choix_couleurs.h"
+#include "picture/dialogue_contraste.h"
 #include "picture/fenetre_dessin.h"
 #include "picture/intentions_dessin.h"
 #include "picture/liaisons_images.h"
@@ -21,6 +24,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -799,4 +803,74 @@ TEST(TForm1, InfobullesNomsEtAide) {
     QSignalSpy aide(&banc.fenetre, &TForm1::aideDemandee);
     QTest::keyClick(banc.Hexa(1), Qt::Key_F1);
     EXPECT_EQ(aide.count(), 1);
+}
+
+// "Contraste…": the ladder's table, a step applied as one change the undo stack takes back,
+// a refused step not applied, and the ladder saved as a pattern-and-colour file with one colour
+// set per step drawn.
+TEST(TForm1, EchelleDeContraste) {
+    Banc banc;
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    banc.description.couleur1 = 0x123456;
+    banc.description.couleur2 = 0x654321;
+    banc.description.NomFonte = QStringLiteral("DejaVu Sans");
+    banc.fenetre.OuvrirContraste();
+    DialogueContraste* dialogue = banc.fenetre.Contraste();
+    ASSERT_NE(dialogue, nullptr);
+    {
+        const QStringList defauts = DefautsDesControles(*dialogue);
+        EXPECT_TRUE(defauts.isEmpty()) << defauts.join(u'\n').toStdString();
+    }
+    auto* table = dialogue->findChild<QTableWidget*>(QStringLiteral("TableMarches"));
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(table->rowCount(), 8);
+    EXPECT_EQ(table->item(0, 1)->text(), QStringLiteral("100,0"));
+    EXPECT_EQ(table->item(0, 3)->text(), QStringLiteral("000000"));
+
+    const int pile = banc.fenetre.annulations().count();
+    table->selectRow(2);
+    QTest::mouseClick(dialogue->findChild<QPushButton*>(QStringLiteral("BoutonAppliquerMarche")),
+                      Qt::LeftButton);
+    const MarcheContraste& m = dialogue->Marches()[2];
+    EXPECT_EQ(banc.description.couleur1, m.sombre);
+    EXPECT_EQ(banc.description.couleur2, m.claire);
+    EXPECT_EQ(banc.description.couleur3, 0x808080);
+    EXPECT_EQ(banc.Hexa(1)->text().toUpper(),
+              QStringLiteral("%1").arg(m.sombre, 6, 16, QLatin1Char('0')).toUpper());
+    EXPECT_EQ(banc.fenetre.annulations().count(), pile + 1);
+    banc.fenetre.annulations().undo();
+    EXPECT_EQ(banc.description.couleur1, 0x123456);
+    EXPECT_EQ(banc.description.couleur2, 0x654321);
+
+    // A start of 0,5 % around mid grey: every step is under one code, refused, not applied.
+    dialogue->findChild<QLineEdit*>(QStringLiteral("EditDepart"))->setText(QStringLiteral("0,5"));
+    ASSERT_TRUE(dialogue->Calculer());
+    EXPECT_EQ(table->item(0, 2)->text(), QStringLiteral("refusée"));
+    table->selectRow(0);
+    dialogue->AppliquerMarche();
+    ASSERT_EQ(banc.dialogues.prendreMessages().size(), 1);
+    EXPECT_EQ(banc.description.couleur1, 0x123456);
+
+    // Saved: the pattern once, a colour set per step drawn.
+    dialogue->findChild<QLineEdit*>(QStringLiteral("EditDepart"))->setText(QStringLiteral("100"));
+    dialogue->findChild<QLineEdit*>(QStringLiteral("EditNombre"))->setText(QStringLiteral("3"));
+    ASSERT_TRUE(dialogue->Calculer());
+    const QString chemin = dossier.filePath(QStringLiteral("echelle.jop"));
+    banc.dialogues.reponsesFichier.push_back(chemin);
+    dialogue->EnregistrerEchelle();
+    ASSERT_EQ(banc.dialogues.prendreMessages().size(), 1); // where it went
+    QString texte;
+    ASSERT_TRUE(LireFichierMotifs(chemin, texte).ok);
+    const DecoupageMotifs d = DecouperTexteMotifs(texte);
+    EXPECT_EQ(d.lignesCouleurs, 3);
+    EXPECT_TRUE(texte.contains(QStringLiteral("DejaVu Sans")));
+    const auto code = [](Couleur c) {
+        return QStringLiteral("%1").arg(c, 6, 16, QLatin1Char('0')).toUpper();
+    };
+    for (const MarcheContraste& marche : dialogue->Marches())
+        EXPECT_TRUE(texte.contains(code(marche.sombre) + QLatin1Char('\t') + code(marche.claire),
+                                   Qt::CaseInsensitive))
+            << marche.rang;
+    dialogue->reject();
 }

@@ -21,6 +21,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -751,4 +752,55 @@ TEST(TForm2, PanneauSansChevauchement) {
             EXPECT_EQ(largeurs.size(), 1u);
         }
     }
+}
+
+// The "Unité" choice writes "L" and "x" as a user would, shows what is drawn beside the
+// request, and the measures line follows under the info text, which stays as it was. A request
+// finer than the pixels is refused with the finest value, and nothing changes.
+TEST(TForm2, MesuresEtUnite) {
+    Banc banc;
+    banc.reglages.mesures.pixelsParMm = 3.78;
+    banc.choisir("RadioGroup1", 0);
+    banc.choisir("RadioGroup2", 0);
+    auto* unite = banc.controle<QComboBox>("ChoixUnite");
+    EXPECT_EQ(unite->currentIndex(), 0);
+    EXPECT_FALSE(banc.edit("EditMesure")->isEnabled()) << "in pixels nothing is converted";
+    unite->setCurrentIndex(3); // cycles/degré
+    banc.effacerEtTaper("EditMesure", QStringLiteral("1"));
+    banc.rendus = 0;
+    QTest::mouseClick(banc.controle<QPushButton>("BoutonAppliquerMesure"), Qt::LeftButton);
+    EXPECT_EQ(banc.edit("Edit4")->text(), QStringLiteral("19"));
+    EXPECT_EQ(banc.edit("Edit8")->text(), QStringLiteral("19"));
+    EXPECT_EQ(banc.description.tailleDessin, 19);
+    EXPECT_EQ(banc.description.nombreDeTraces, 19);
+    EXPECT_GE(banc.rendus, 1);
+    EXPECT_EQ(banc.etiquette("LabelMesureDessinee")->text(),
+              QStringLiteral("Demandé 1,00 c/°, dessiné 0,99 c/° (L 19, x 19)"));
+    EXPECT_EQ(banc.etiquette("Label9")->text(),
+              QStringLiteral("Aperçu de l'image pour DVD ou diaporama de 720 x 576 pixels, à "
+                             "l'échelle 1 / 2"));
+    const QString ligne = banc.etiquette("LabelMesures")->text();
+    EXPECT_TRUE(ligne.contains(QStringLiteral("période 10,05 mm"))) << ligne.toStdString();
+    EXPECT_TRUE(ligne.contains(QStringLiteral("0,99 c/° à 57 cm"))) << ligne.toStdString();
+    // The pupil chosen for the measures brings their own distance.
+    banc.reglages.mesures.distancesEleves[QStringLiteral("Tom")] = 114;
+    banc.reglages.mesures.eleve = QStringLiteral("Tom");
+    banc.fenetre.RafraichirApercu();
+    EXPECT_TRUE(
+        banc.etiquette("LabelMesures")->text().contains(QStringLiteral("1,98 c/° à 114 cm")))
+        << banc.etiquette("LabelMesures")->text().toStdString();
+    banc.reglages.mesures.eleve.clear();
+    banc.fenetre.RafraichirApercu();
+
+    banc.effacerEtTaper("EditMesure", QStringLiteral("30"));
+    QTest::mouseClick(banc.controle<QPushButton>("BoutonAppliquerMesure"), Qt::LeftButton);
+    const QStringList refus = banc.dialogues.prendreMessages();
+    ASSERT_EQ(refus.size(), 1);
+    EXPECT_TRUE(refus[0].contains(QStringLiteral("18,80 c/°"))) << refus[0].toStdString();
+    EXPECT_EQ(banc.edit("Edit4")->text(), QStringLiteral("19"));
+
+    // Glyphs have no measures: the line is empty and the unit choice hidden.
+    banc.choisir("RadioGroup1", 1);
+    EXPECT_TRUE(banc.etiquette("LabelMesures")->text().isEmpty());
+    EXPECT_FALSE(banc.controle<QWidget>("BlocUnite")->isVisible());
 }

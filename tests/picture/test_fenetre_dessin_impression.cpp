@@ -12,13 +12,17 @@
 #include "picture/imprimante.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -307,3 +311,77 @@ TEST(Imprimer, SansImprimanteUnFichierPdf) {
 }
 
 } // namespace
+
+namespace {
+// The text poppler finds on the pages of a PDF file.
+QString TextePdf(const QString& chemin) {
+    const QString outil = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (outil.isEmpty()) {
+        ADD_FAILURE() << "pdftotext is missing (Debian poppler-utils)";
+        return {};
+    }
+    QProcess p;
+    p.start(outil, {chemin, QStringLiteral("-")});
+    p.waitForFinished(60000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+} // namespace
+
+// In print preview the measures line speaks of the paper; the footer option, off by default and
+// shown in preview only, prints the scale at the bottom of the page; a PDF written after a
+// measure asks to be printed at true size, and one written in pixels does not.
+TEST(ApercuImpression, MesuresSurPapierEtPiedDePage) {
+    for (const bool pied : {false, true}) {
+        SCOPED_TRACE(pied);
+        Banc banc;
+        banc.fenetre.findChild<TRadioGroup*>(QStringLiteral("RadioGroup1"))->setItemIndex(0);
+        banc.fenetre.findChild<TRadioGroup*>(QStringLiteral("RadioGroup2"))->setItemIndex(0);
+        auto* casePied = banc.controle<QCheckBox>("CasePiedDePage");
+        EXPECT_TRUE(casePied->isHidden());
+        EXPECT_FALSE(casePied->isChecked());
+        banc.cliquer("Button4");
+        ASSERT_TRUE(banc.enApercuImpression());
+        EXPECT_FALSE(casePied->isHidden());
+        banc.controle<QComboBox>("ChoixUnite")->setCurrentIndex(2); // cycles/cm
+        banc.controle<QLineEdit>("EditMesure")->setText(QStringLiteral("2"));
+        banc.cliquer("BoutonAppliquerMesure");
+        EXPECT_EQ(banc.description.nombreDeTraces, 59);
+        const QString ligne = banc.controle<QLabel>("LabelMesures")->text();
+        EXPECT_TRUE(ligne.contains(QStringLiteral("sur papier : période 5,00 mm")))
+            << ligne.toStdString();
+        casePied->setChecked(pied);
+        EXPECT_EQ(banc.atelier.reglages().mesures.piedDePage, pied);
+        banc.dialogues.reponsesImpression.push_back(true);
+        banc.cliquer("Button7");
+        ASSERT_TRUE(QFile::exists(banc.sortie));
+        EXPECT_EQ(TextePdf(banc.sortie).contains(QStringLiteral("Rayures : 5,00 mm (2,00 c/cm)")),
+                  pied);
+    }
+
+    // Without a printer, the PDF of a measured page carries the viewer preference.
+    QTemporaryDir dossier;
+    Banc banc;
+    Imprimante pdf(true);
+    TForm2 fenetre(banc.atelier, banc.dialogues, banc.chemins, pdf);
+    fenetre.show();
+    fenetre.resize(banc.fenetre.size());
+    QCoreApplication::processEvents();
+    fenetre.findChild<TRadioGroup*>(QStringLiteral("RadioGroup1"))->setItemIndex(0);
+    for (const bool mesure : {false, true}) {
+        QTest::mouseClick(fenetre.findChild<QPushButton*>(QStringLiteral("Button4")),
+                          Qt::LeftButton);
+        if (mesure) {
+            fenetre.findChild<QComboBox*>(QStringLiteral("ChoixUnite"))->setCurrentIndex(1);
+            fenetre.findChild<QLineEdit*>(QStringLiteral("EditMesure"))
+                ->setText(QStringLiteral("5"));
+            fenetre.AppliquerMesure();
+        }
+        const QString chemin =
+            dossier.filePath(mesure ? QStringLiteral("mesure.pdf") : QStringLiteral("pixels.pdf"));
+        banc.dialogues.reponsesFichier.push_back(chemin);
+        QTest::mouseClick(fenetre.findChild<QPushButton*>(QStringLiteral("Button7")),
+                          Qt::LeftButton);
+        ASSERT_TRUE(QFile::exists(chemin));
+        EXPECT_EQ(LireOctets(chemin).contains("/PrintScaling"), mesure);
+    }
+}

@@ -2,13 +2,17 @@
 #include "controls/radio_group.h"
 #include "core/atelier/atelier_images.h"
 #include "core/dessin/description_dessin.h"
+#include "core/fichiers/liste_eleves.h"
+#include "core/mesures/mesures.h"
 #include "core/reglages/reglages.h"
 #include "dialogues_factices.h"
 #include "fenetres_test.h"
+#include "picture/dialogue_calibration.h"
 #include "picture/fenetre_reglages.h"
 #include "picture/intentions_dessin.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -381,4 +385,77 @@ TEST(TForm3, InfobullesNomsEtAide) {
     QTest::keyClick(banc.edit("Edit1"), Qt::Key_F1);
     EXPECT_EQ(aide.count(), 1);
     EXPECT_TRUE(banc.fenetre.isVisible());
+}
+
+// "Calibrer l'écran…": the bar matched to a card sets the pixels per mm, the distance goes to
+// all pupils or to the pupil chosen (who becomes the one the measures are for), a value out of
+// range keeps the dialog open with a message naming the field, and Cancel changes nothing.
+TEST(TForm3, CalibrerLEcran) {
+    Banc banc;
+    ListeEleves eleves;
+    eleves.tableEleves.push_back(TEleve{});
+    eleves.tableEleves.back().nom = QStringLiteral("Léa");
+    eleves.tableEleves.push_back(TEleve{});
+    eleves.tableEleves.back().nom = QStringLiteral("Tom");
+    banc.fenetre.UtiliserEleves(eleves);
+    banc.reglages.mesures.pixelsParMm = 3.78;
+    banc.cliquer("BoutonCalibrer");
+    DialogueCalibration* dialogue = banc.fenetre.Calibration();
+    ASSERT_NE(dialogue, nullptr);
+    EXPECT_TRUE(dialogue->isVisible());
+    {
+        const QStringList defauts = DefautsDesControles(*dialogue);
+        EXPECT_TRUE(defauts.isEmpty()) << defauts.join(u'\n').toStdString();
+    }
+    const auto controle = [&](const char* nom) {
+        return dialogue->findChild<QWidget*>(QString::fromLatin1(nom));
+    };
+    auto* pixels = static_cast<QLineEdit*>(controle("EditPixelsParMm"));
+    auto* distance = static_cast<QLineEdit*>(controle("EditDistance"));
+    auto* eleve = static_cast<QComboBox*>(controle("ChoixEleve"));
+    ASSERT_TRUE(pixels && distance && eleve);
+    EXPECT_EQ(pixels->text(), QStringLiteral("3,7800")) << "the field keeps the stored value";
+    EXPECT_EQ(dialogue->LongueurBarre(), 324); // 85.60 mm × 3.78
+    EXPECT_EQ(eleve->count(), 3);
+    EXPECT_EQ(eleve->itemText(0), QStringLiteral("Tous les élèves"));
+    EXPECT_EQ(distance->text(), QStringLiteral("57,0"));
+
+    // The bar lengthened to 400 pixels: 400 / 85.60 px/mm. The arrow keys move it too.
+    for (int i = 0; i < 70; ++i)
+        QTest::mouseClick(static_cast<QPushButton*>(controle("BoutonPlusLong")), Qt::LeftButton);
+    QTest::keyClick(controle("BarreEtalon"), Qt::Key_Right, Qt::ShiftModifier);
+    QTest::keyClick(controle("BarreEtalon"), Qt::Key_Left, Qt::ShiftModifier);
+    QTest::keyClick(controle("BarreEtalon"), Qt::Key_Right);
+    EXPECT_EQ(dialogue->LongueurBarre(), 395);
+    EXPECT_EQ(pixels->text(), TexteReel(395 / 85.60, 4));
+
+    // Tom's own distance; a distance out of range is refused first.
+    eleve->setCurrentIndex(2);
+    distance->setText(QStringLiteral("3"));
+    dialogue->accept();
+    EXPECT_TRUE(dialogue->isVisible());
+    const QStringList messages = banc.dialogues.prendreMessages();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith(QStringLiteral("Distance en cm")))
+        << messages[0].toStdString();
+    distance->setText(QStringLiteral("40,5"));
+    dialogue->accept();
+    QApplication::processEvents();
+    EXPECT_EQ(banc.fenetre.Calibration(), nullptr);
+    const ReglagesMesures& m = banc.reglages.mesures;
+    EXPECT_NEAR(*m.pixelsParMm, 395 / 85.60, 1e-4);
+    EXPECT_EQ(m.eleve, QStringLiteral("Tom"));
+    EXPECT_DOUBLE_EQ(m.Distance(QStringLiteral("Tom")), 40.5);
+    EXPECT_FALSE(m.distanceCm.has_value()) << "everyone's distance is untouched";
+
+    // Cancel keeps everything.
+    const ReglagesMesures avant = m;
+    banc.cliquer("BoutonCalibrer");
+    dialogue = banc.fenetre.Calibration();
+    ASSERT_NE(dialogue, nullptr);
+    static_cast<QLineEdit*>(dialogue->findChild<QWidget*>(QStringLiteral("EditPixelsParMm")))
+        ->setText(QStringLiteral("9"));
+    dialogue->reject();
+    QApplication::processEvents();
+    EXPECT_EQ(banc.reglages.mesures, avant);
 }

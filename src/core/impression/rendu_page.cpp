@@ -1,12 +1,16 @@
 #include "core/impression/rendu_page.h"
 
 #include "core/commun/fichier_atomique.h"
+#include "core/dessin/couleur_contraste.h"
 #include "core/dessin/creation_raster.h"
 #include "core/dessin/lettre_dessin.h"
 #include "core/dessin/rendu_ecran_calcul.h"
 #include "core/dessin/rendu_ecran_figures.h"
+#include "core/impression/echelle_pdf.h"
 
+#include <QBuffer>
 #include <QByteArrayView>
+#include <QFont>
 #include <QHash>
 #include <QMarginsF>
 #include <QPageLayout>
@@ -275,32 +279,81 @@ void PoserRaster(QPainter& peintre, const QImage& raster) {
     peintre.restore();
 }
 
-Resultat EcrirePdf(const QString& chemin, const QList<DescriptionDessin>& pages) {
-    return EcrireFichierEnFlux(chemin, [&](QIODevice& fichier) {
-        QPdfWriter pdf(&fichier);
-        MettreEnPagePdf(pdf);
-        pdf.setCreator(QStringLiteral("Vistrelle"));
-        const PageImprimante page = PagePdf();
-        QPainter peintre;
-        for (qsizetype i = 0; i < pages.size(); ++i) {
-            DescriptionDessin d = pages[i];
-            const MesurePage mesure = MesurerPage(d, d.typeDessin, page);
-            Resultat r = mesure.resultat;
-            if (r) {
-                if (i == 0 ? !peintre.begin(&pdf) : !pdf.newPage())
-                    return Resultat{.ok = false, .message = MessageCreationImpossible(chemin)};
-                r = PeindrePage(peintre, d, d.typeDessin, page, mesure.dense);
-            }
-            if (!r)
-                return Resultat{
-                    .ok = false,
-                    .message =
-                        QStringLiteral("%1 : page %2 : %3").arg(chemin).arg(i + 1).arg(r.message)};
+namespace {
+
+// The pages into `sortie`, with their footers; the message names `chemin`.
+Resultat PeindrePdf(QIODevice& sortie, const QString& chemin, const QList<DescriptionDessin>& pages,
+                    const QStringList& piedsDePage) {
+    QPdfWriter pdf(&sortie);
+    MettreEnPagePdf(pdf);
+    pdf.setCreator(QStringLiteral("Vistrelle"));
+    const PageImprimante page = PagePdf();
+    QPainter peintre;
+    for (qsizetype i = 0; i < pages.size(); ++i) {
+        DescriptionDessin d = pages[i];
+        const MesurePage mesure = MesurerPage(d, d.typeDessin, page);
+        Resultat r = mesure.resultat;
+        if (r) {
+            if (i == 0 ? !peintre.begin(&pdf) : !pdf.newPage())
+                return Resultat{.ok = false, .message = MessageCreationImpossible(chemin)};
+            r = PeindrePage(peintre, d, d.typeDessin, page, mesure.dense);
+            if (r && i < piedsDePage.size() && !piedsDePage[i].isEmpty())
+                PeindrePiedDePage(peintre, page, piedsDePage[i], d.couleur1);
         }
-        if (peintre.isActive() && !peintre.end())
+        if (!r)
+            return Resultat{
+                .ok = false,
+                .message =
+                    QStringLiteral("%1 : page %2 : %3").arg(chemin).arg(i + 1).arg(r.message)};
+    }
+    if (peintre.isActive() && !peintre.end())
+        return Resultat{.ok = false};
+    return Resultat{};
+}
+
+} // namespace
+
+Resultat EcrirePdf(const QString& chemin, const QList<DescriptionDessin>& pages) {
+    return EcrirePdf(chemin, pages, OptionsPdf{});
+}
+
+Resultat EcrirePdf(const QString& chemin, const QList<DescriptionDessin>& pages,
+                   const OptionsPdf& options) {
+    return EcrireFichierEnFlux(chemin, [&](QIODevice& fichier) {
+        if (!options.echelleReelle)
+            return PeindrePdf(fichier, chemin, pages, options.piedsDePage);
+        // The viewer preference is set on the whole file: the pages are drawn in memory, then
+        // rewritten by libqpdf into the file.
+        QBuffer tampon;
+        tampon.open(QIODevice::WriteOnly);
+        if (Resultat r = PeindrePdf(tampon, chemin, pages, options.piedsDePage); !r)
+            return r;
+        tampon.close();
+        QString erreur;
+        const std::optional<QByteArray> mis = PdfAEchelleReelle(tampon.data(), erreur);
+        if (!mis)
+            return Resultat{.ok = false, .message = QStringLiteral("%1 : %2").arg(chemin, erreur)};
+        if (fichier.write(*mis) != mis->size())
             return Resultat{.ok = false};
         return Resultat{};
     });
+}
+
+void PeindrePiedDePage(QPainter& peintre, const PageImprimante& page, const QString& texte,
+                       Couleur fond) {
+    if (!page.Utilisable() || texte.isEmpty())
+        return;
+    peintre.save();
+    QFont police(QStringLiteral("DejaVu Sans"));
+    const int hauteur = std::max(1, page.resolution * 8 / 72); // 8 points
+    police.setPixelSize(hauteur);
+    peintre.setFont(police);
+    peintre.setPen(QColor::fromRgb(VersQRgb(CouleurContraste(fond))));
+    const int marge = std::max(1, page.resolution / 10); // 2.5 mm
+    peintre.drawText(
+        QRect(marge, page.hauteur - marge - 2 * hauteur, page.largeur - 2 * marge, 2 * hauteur),
+        Qt::AlignLeft | Qt::AlignBottom | Qt::TextSingleLine, texte);
+    peintre.restore();
 }
 
 bool PreparerPagePdf(DescriptionDessin& d) {

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QPainter>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <optional>
@@ -104,6 +105,22 @@ PageImprimante PagePdf();
 // before any page is drawn ("Impossible de créer le fichier …"); a page that cannot be drawn
 // fails with a French message naming the file and the page, and writes nothing.
 [[nodiscard]] Resultat EcrirePdf(const QString& chemin, const QList<DescriptionDessin>& pages);
+
+// What a PDF of measured pages adds: the request to print at true size
+// (/ViewerPreferences << /PrintScaling /None >>, set through libqpdf once the pages are drawn)
+// and a footer line per page (an empty or absent line: none). With neither, the file is the one
+// EcrirePdf writes, byte for byte.
+struct OptionsPdf {
+    bool echelleReelle = false;
+    QStringList piedsDePage; // by page
+};
+[[nodiscard]] Resultat EcrirePdf(const QString& chemin, const QList<DescriptionDessin>& pages,
+                                 const OptionsPdf& options);
+
+// Draws `texte` as a footer in the bottom left corner of `page`, about 8 points high, in a
+// colour readable on `fond` (the page's background), over whatever is drawn there.
+void PeindrePiedDePage(QPainter& peintre, const PageImprimante& page, const QString& texte,
+                       Couleur fond);
 
 // Sets largeurPage, hauteurPage and resolutionImprimante to the PDF page and the print preview
 // to what the drawing window at its design size computes, so that the description's figure

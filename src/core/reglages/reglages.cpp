@@ -1,6 +1,7 @@
 #include "core/reglages/reglages.h"
 
 #include "core/dessin/description_dessin.h"
+#include "core/mesures/mesures.h"
 #include "core/reglages/magasin_reglages.h"
 
 #include <QDir>
@@ -82,6 +83,67 @@ void ChargerReglages(const MagasinReglages& magasin, Reglages& reglages,
     reglages.NomVif = s.NomVif;
     reglages.NomPastel = s.NomPastel;
     reglages.qualiteJpeg = s.qualiteJpeg;
+    ChargerMesures(magasin, reglages.mesures);
+}
+
+double ReglagesMesures::Distance(const QString& nomEleve) const {
+    if (const auto it = distancesEleves.find(nomEleve);
+        !nomEleve.isEmpty() && it != distancesEleves.end())
+        return it->second;
+    return distanceCm.value_or(distanceParDefautCm);
+}
+
+namespace {
+std::optional<double> ReelBorne(const std::optional<QString>& texte, double minimum,
+                                double maximum) {
+    if (!texte)
+        return std::nullopt;
+    const std::optional<double> v = ReelSaisi(*texte);
+    if (!v || *v < minimum || *v > maximum)
+        return std::nullopt;
+    return v;
+}
+
+QString TexteStocke(double v) {
+    return QString::number(v, 'g', 10);
+}
+} // namespace
+
+void ChargerMesures(const MagasinReglages& magasin, ReglagesMesures& m) {
+    m.pixelsParMm =
+        ReelBorne(magasin.LireTexte(QStringLiteral("PixelsParMm")), pixelsParMmMin, pixelsParMmMax);
+    m.distanceCm = ReelBorne(magasin.LireTexte(QStringLiteral("DistanceVision")), distanceMinCm,
+                             distanceMaxCm);
+    m.distancesEleves.clear();
+    const std::optional<QString> lignes = magasin.LireTexte(QStringLiteral("DistancesEleves"));
+    m.distancesStockees = lignes.has_value();
+    if (lignes) {
+        for (const QString& ligne : lignes->split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+            const qsizetype tab = ligne.lastIndexOf(QLatin1Char('\t'));
+            if (tab <= 0)
+                continue;
+            if (const auto d = ReelBorne(ligne.mid(tab + 1), distanceMinCm, distanceMaxCm))
+                m.distancesEleves[ligne.left(tab)] = *d;
+        }
+    }
+    const std::optional<int> pied = magasin.LireEntier(QStringLiteral("PiedDePageMesures"));
+    m.piedDePageStocke = pied.has_value();
+    m.piedDePage = pied.value_or(0) != 0;
+}
+
+void EnregistrerMesures(MagasinReglages& magasin, const ReglagesMesures& m) {
+    if (m.pixelsParMm)
+        magasin.EcrireTexte(QStringLiteral("PixelsParMm"), TexteStocke(*m.pixelsParMm));
+    if (m.distanceCm)
+        magasin.EcrireTexte(QStringLiteral("DistanceVision"), TexteStocke(*m.distanceCm));
+    if (m.distancesStockees || !m.distancesEleves.empty()) {
+        QString lignes;
+        for (const auto& [nom, distance] : m.distancesEleves)
+            lignes += nom + QLatin1Char('\t') + TexteStocke(distance) + QLatin1Char('\n');
+        magasin.EcrireTexte(QStringLiteral("DistancesEleves"), lignes);
+    }
+    if (m.piedDePageStocke || m.piedDePage)
+        magasin.EcrireEntier(QStringLiteral("PiedDePageMesures"), m.piedDePage ? 1 : 0);
 }
 
 void EnregistrerReglages(MagasinReglages& magasin, const Reglages& reglages,
@@ -105,6 +167,7 @@ void EnregistrerReglages(MagasinReglages& magasin, const Reglages& reglages,
     magasin.EcrireEntier(QStringLiteral("tailleFonte"), description.tailleFonte);
     magasin.EcrireEntier(QStringLiteral("Qualité Jpeg"), reglages.qualiteJpeg);
     magasin.EcrireEntier(QStringLiteral("ImageBitmap"), reglages.ImageBitmap ? 1 : 0);
+    EnregistrerMesures(magasin, reglages.mesures);
     magasin.Fermer();
 }
 

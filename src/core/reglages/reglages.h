@@ -3,6 +3,8 @@
 #include <QString>
 
 #include <array>
+#include <map>
+#include <optional>
 
 class MagasinReglages;
 struct DescriptionDessin;
@@ -30,6 +32,25 @@ struct SessionReglages {
     bool operator==(const SessionReglages&) const = default;
 };
 
+// What the measures of pictures rest on: the screen's calibration, the viewing distance (of all
+// pupils, and of a pupil who has their own), and whether printed pages carry a footer with
+// their scale. Stored under their own names ("PixelsParMm", "DistanceVision",
+// "DistancesEleves", "PiedDePageMesures"), written only once they have been set, so that a
+// store without them stays as it was. Absent values take the defaults of core/mesures.
+struct ReglagesMesures {
+    std::optional<double> pixelsParMm;         // calibrated screen; absent: what it reports
+    std::optional<double> distanceCm;          // of all pupils; absent: 57 cm
+    std::map<QString, double> distancesEleves; // pupil name → cm
+    bool piedDePage = false;                   // printed pages state their scale
+    QString eleve;                             // the pupil the measures are for; not stored
+    bool piedDePageStocke = false;             // the store held a footer choice
+    bool distancesStockees = false;            // the store held pupils' distances
+
+    // The distance for `eleve` (their own, or that of all pupils), in cm.
+    [[nodiscard]] double Distance(const QString& nomEleve) const;
+    bool operator==(const ReglagesMesures&) const = default;
+};
+
 // The settings of picture making that are not part of the drawing description: where and how
 // pictures are saved. Together with the eight persisted fields of the description (picture
 // size, font name and the five counts and sizes) they are what the store keeps between runs.
@@ -45,6 +66,7 @@ struct Reglages {
     int qualiteJpeg = 100;
     int choixPrefixe = 1; // prefix in use, 1..3; not stored
     SessionReglages SessionPrecedente;
+    ReglagesMesures mesures;
 
     Reglages();
 };
@@ -67,6 +89,15 @@ inline constexpr std::array<FormatImage, 3> formatsImage{{{720, 576}, {1280, 720
 // PrefixeSaisi.
 void ChargerReglages(const MagasinReglages& magasin, Reglages& reglages,
                      DescriptionDessin& description);
+
+// Reads the measures' values: a stored pixels per mm or distance outside the bounds of
+// core/mesures, or that is not a number, reads as absent; a pupil line that does not read is
+// skipped. Called by ChargerReglages; the command-line tool calls it alone.
+void ChargerMesures(const MagasinReglages& magasin, ReglagesMesures& mesures);
+
+// Writes the measures' values that are set (numbers with "."), without opening or closing the
+// store. Called by EnregistrerReglages.
+void EnregistrerMesures(MagasinReglages& magasin, const ReglagesMesures& mesures);
 
 // Writes the current values, without bounds, to the store; writes nothing when the store
 // cannot be opened for writing.

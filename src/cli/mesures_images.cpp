@@ -1,0 +1,98 @@
+#include "cli/mesures_images.h"
+
+#include "core/impression/rendu_page.h"
+
+#include <QFileInfo>
+
+bool SortiePdf(const OptionsImages& options) {
+    return options.sortie.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive);
+}
+
+bool AppliquerMesures(OptionsImages& options, const ReglagesMesures& stockes,
+                      double pixelsParMmEcran, QStringList& lignes, QString& erreur) {
+    if (!options.unite)
+        return true;
+    const double distance = options.distanceCm.value_or(stockes.Distance(QString()));
+    DescriptionDessin& d = options.description;
+    Surface surface;
+    int contour = 0;
+    if (SortiePdf(options)) {
+        DescriptionDessin page = d;
+        if (!PreparerPagePdf(page)) {
+            erreur = QStringLiteral("la page du PDF n'a pas d'aperçu, aucune mesure possible");
+            return false;
+        }
+        surface = SurfacePage(page, distance);
+        contour = EffetContour(page, true);
+    } else {
+        contour = EffetContour(d, false);
+        surface = {.largeur = d.LargeurEcran,
+                   .echelle = 1.0,
+                   .calibration = {options.pixelsParMm.value_or(
+                                       stockes.pixelsParMm.value_or(pixelsParMmEcran)),
+                                   distance},
+                   .papier = false};
+    }
+    const DemandeMesure demande{*options.unite, options.tailleMesuree, d.nombreDeTraces,
+                                options.nombreDonne, contour};
+    QString raison;
+    const std::optional<ReglageMesure> r = ConvertirDemande(d.typeDessin, demande, surface, raison);
+    if (!r) {
+        erreur = QStringLiteral("tailleDessin : %1").arg(raison);
+        return false;
+    }
+    d.tailleDessin = r->tailleDessin;
+    d.nombreDeTraces = r->nombreDeTraces;
+    lignes << QStringLiteral("demandé %1 %2 ; dessiné (tailleDessin %3, nombreDeTraces %4) : %5")
+                  .arg(TexteReel(options.tailleMesuree), SymboleUnite(*options.unite))
+                  .arg(r->tailleDessin)
+                  .arg(r->nombreDeTraces)
+                  .arg(TexteMesures(d.typeDessin, r->geometrie, surface.calibration,
+                                    surface.papier));
+    return true;
+}
+
+std::optional<PlanSerie> PlanifierEchelle(const OptionsImages& options, QStringList& lignes,
+                                          QString& erreur) {
+    const QList<MarcheContraste> marches = MarchesDeLEchelle(*options.echelleContraste);
+    PlanSerie plan;
+    QStringList refus;
+    for (const MarcheContraste& m : marches) {
+        lignes << TexteMarche(m);
+        if (!m.refus.isEmpty()) {
+            refus << QString::number(m.rang);
+            continue;
+        }
+        DescriptionDessin d = options.description;
+        d.couleur1 = m.sombre;
+        d.couleur2 = m.claire;
+        d.couleur3 = options.echelleContraste->gris;
+        plan.images.append(d);
+    }
+    if (!refus.isEmpty()) {
+        erreur = QStringLiteral("echelleContraste : marche%1 %2 refusée%1, aucun fichier écrit")
+                     .arg(refus.size() > 1 ? QStringLiteral("s") : QString(),
+                          refus.join(QStringLiteral(", ")));
+        return std::nullopt;
+    }
+    if (qint64(options.premier) + plan.images.size() - 1 > std::numeric_limits<int>::max()) {
+        erreur = QStringLiteral("premier : les %1 images numérotées à partir de %2 dépasseraient "
+                                "%3")
+                     .arg(plan.images.size())
+                     .arg(options.premier)
+                     .arg(std::numeric_limits<int>::max());
+        return std::nullopt;
+    }
+    const QFileInfo sortie(options.sortie);
+    plan.dossier = options.sortie.left(options.sortie.size() - sortie.fileName().size());
+    plan.prefixe = sortie.completeBaseName();
+    plan.bitmap = sortie.suffix().compare(QLatin1String("bmp"), Qt::CaseInsensitive) == 0;
+    return plan;
+}
+
+QStringList PiedsDePagePdf(const QList<DescriptionDessin>& pages) {
+    QStringList pieds;
+    for (const DescriptionDessin& d : pages)
+        pieds << PiedDePage(d);
+    return pieds;
+}

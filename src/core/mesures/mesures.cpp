@@ -1,0 +1,356 @@
+#include "core/mesures/mesures.h"
+
+#include "core/dessin/description_dessin.h"
+#include "core/dessin/rendu_ecran_calcul.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+using namespace calcul;
+
+bool CalibrationValide(const Calibration& c) {
+    return c.pixelsParMm >= pixelsParMmMin && c.pixelsParMm <= pixelsParMmMax &&
+           c.distanceCm >= distanceMinCm && c.distanceCm <= distanceMaxCm;
+}
+
+std::optional<Unite> UniteDeNom(const QString& nom) {
+    if (nom == QLatin1String("px"))
+        return Unite::Pixels;
+    if (nom == QLatin1String("mm"))
+        return Unite::Millimetres;
+    if (nom == QLatin1String("cpcm"))
+        return Unite::CyclesParCm;
+    if (nom == QLatin1String("cpd"))
+        return Unite::CyclesParDegre;
+    return std::nullopt;
+}
+
+QString SymboleUnite(Unite unite) {
+    switch (unite) {
+    case Unite::Pixels:
+        return QStringLiteral("px");
+    case Unite::Millimetres:
+        return QStringLiteral("mm");
+    case Unite::CyclesParCm:
+        return QStringLiteral("c/cm");
+    case Unite::CyclesParDegre:
+        return QStringLiteral("c/°");
+    }
+    return {};
+}
+
+std::optional<double> ReelSaisi(const QString& texte) {
+    QString t = texte.trimmed();
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    // Digits with at most one point: no sign, exponent, blank or hexadecimal form.
+    int points = 0, chiffres = 0;
+    for (const QChar c : t) {
+        if (c == QLatin1Char('.'))
+            ++points;
+        else if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            ++chiffres;
+        else
+            return std::nullopt;
+    }
+    if (chiffres == 0 || points > 1 || t.size() > 40)
+        return std::nullopt;
+    bool ok = false;
+    const double v = t.toDouble(&ok);
+    if (!ok || !std::isfinite(v))
+        return std::nullopt;
+    return v;
+}
+
+QString TexteReel(double valeur, int decimales) {
+    return QString::number(valeur, 'f', decimales).replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+namespace {
+constexpr double radiansParDegre = std::numbers::pi / 180.0;
+}
+
+double MmParDegre(double distanceCm) {
+    return 2.0 * distanceCm * 10.0 * std::tan(0.5 * radiansParDegre);
+}
+
+double DegresDeMm(double mm, double distanceCm) {
+    return 2.0 * std::atan(mm / 2.0 / (distanceCm * 10.0)) / radiansParDegre;
+}
+
+bool DessinMesurable(int typeDessin) {
+    return typeDessin >= RayuresVerticales && typeDessin <= Triangles;
+}
+
+namespace {
+
+bool Rayures(int typeDessin) {
+    return typeDessin == RayuresVerticales || typeDessin == RayuresHorizontales;
+}
+
+QString NomDessin(int typeDessin) {
+    static const char* const noms[] = {"Rayures", "Rayures",  "Carrés",   "Rectangles",
+                                       "Cercles", "Ellipses", "Losanges", "Triangles"};
+    return DessinMesurable(typeDessin) ? QString::fromUtf8(noms[typeDessin - 1]) : QString();
+}
+
+} // namespace
+
+std::optional<GeometrieTraces> GeometrieDessinee(int typeDessin, int tailleDessin,
+                                                 int nombreDeTraces, const Surface& surface,
+                                                 int contour) {
+    if (!DessinMesurable(typeDessin) || tailleDessin < 1 || nombreDeTraces < 1 ||
+        surface.largeur < 1)
+        return std::nullopt;
+    try {
+        GeometrieTraces g;
+        g.largeurPx = Tronque(tailleDessin * surface.echelle);
+        const int n = nombreDeTraces, w = surface.largeur;
+        if (Rayures(typeDessin)) {
+            g.periodePx = n == 1 ? 0 : Fois(2, Div(w, Moins(Fois(2, n), 1)));
+        } else if (n > 1) {
+            const int ecart = Div(Moins(w, Fois(n, g.largeurPx)), n - 1);
+            g.periodePx = std::max(0, Plus(g.largeurPx, ecart));
+        }
+        g.largeurPx += contour;
+        if (g.largeurPx < 1)
+            return std::nullopt;
+        return g;
+    } catch (const DepassementCalcul&) {
+        return std::nullopt;
+    }
+}
+
+Mesures MesurerGeometrie(const GeometrieTraces& g, const Calibration& c) {
+    Mesures m;
+    m.largeurMm = g.largeurPx / c.pixelsParMm;
+    if (g.periodePx > 0) {
+        m.periodeMm = g.periodePx / c.pixelsParMm;
+        m.cyclesParCm = 10.0 / m.periodeMm;
+        m.cyclesParDegre = 1.0 / DegresDeMm(m.periodeMm, c.distanceCm);
+    }
+    return m;
+}
+
+QString TexteMesures(int typeDessin, const GeometrieTraces& g, const Calibration& c,
+                     bool surPapier) {
+    const Mesures m = MesurerGeometrie(g, c);
+    const QString lieu = surPapier ? QStringLiteral("sur papier") : QStringLiteral("à l'écran");
+    if (g.periodePx <= 0)
+        return QStringLiteral("%1 %2 : largeur %3 mm")
+            .arg(NomDessin(typeDessin), lieu, TexteReel(m.largeurMm));
+    QString texte = QStringLiteral("%1 %2 : période %3 mm, largeur %4 mm ; %5 c/cm")
+                        .arg(NomDessin(typeDessin), lieu, TexteReel(m.periodeMm),
+                             TexteReel(m.largeurMm), TexteReel(m.cyclesParCm));
+    if (!surPapier)
+        texte += QStringLiteral(" ; %1 c/° à %2 cm")
+                     .arg(TexteReel(m.cyclesParDegre), TexteReel(c.distanceCm, 0));
+    return texte;
+}
+
+QString TextePiedDePage(int typeDessin, const GeometrieTraces& g, const Calibration& c) {
+    const Mesures m = MesurerGeometrie(g, c);
+    if (g.periodePx <= 0)
+        return QStringLiteral("%1 : %2 mm").arg(NomDessin(typeDessin), TexteReel(m.largeurMm));
+    return QStringLiteral("%1 : %2 mm (%3 c/cm), largeur %4 mm")
+        .arg(NomDessin(typeDessin), TexteReel(m.periodeMm), TexteReel(m.cyclesParCm),
+             TexteReel(m.largeurMm));
+}
+
+namespace {
+
+// The description size whose drawn width (truncated after the scale) is nearest `cible`.
+int TailleDeLargeur(double cible, double echelle) {
+    const double t = cible / echelle;
+    int meilleure = std::max(1, int(std::floor(t)));
+    double ecart = std::abs(std::trunc(meilleure * echelle) - cible);
+    for (const int essai : {meilleure + 1, meilleure - 1}) {
+        if (essai < 1)
+            continue;
+        const double e = std::abs(std::trunc(essai * echelle) - cible);
+        if (e < ecart) {
+            ecart = e;
+            meilleure = essai;
+        }
+    }
+    return meilleure;
+}
+
+// The finest value of `unite` a period of periodeMinimalePixels draws on the calibration.
+double ValeurLaPlusFine(Unite unite, const Calibration& c) {
+    const double periodeMm = periodeMinimalePixels / c.pixelsParMm;
+    switch (unite) {
+    case Unite::Millimetres:
+        return periodeMm / 2.0;
+    case Unite::CyclesParCm:
+        return 10.0 / periodeMm;
+    case Unite::CyclesParDegre:
+        return 1.0 / DegresDeMm(periodeMm, c.distanceCm);
+    case Unite::Pixels:
+        break;
+    }
+    return periodeMinimalePixels / 2.0;
+}
+
+} // namespace
+
+std::optional<ReglageMesure> ConvertirDemande(int typeDessin, const DemandeMesure& demande,
+                                              const Surface& surface, QString& erreur) {
+    const QString unite = SymboleUnite(demande.unite);
+    if (!DessinMesurable(typeDessin)) {
+        erreur = QStringLiteral("les mesures s'appliquent aux rayures et aux figures "
+                                "(typeDessin 1 à 8), pas au motif ni au fond seul");
+        return std::nullopt;
+    }
+    if (!(demande.valeur > 0) || !std::isfinite(demande.valeur)) {
+        erreur = QStringLiteral("%1 %2 : la mesure doit être positive")
+                     .arg(TexteReel(demande.valeur), unite);
+        return std::nullopt;
+    }
+    const Calibration& c = surface.calibration;
+    // Half the period asked for, in pixels of the surface (the width, for a size in mm).
+    double demi = 0;
+    switch (demande.unite) {
+    case Unite::Pixels:
+        demi = demande.valeur * surface.echelle;
+        break;
+    case Unite::Millimetres:
+        demi = demande.valeur * c.pixelsParMm;
+        break;
+    case Unite::CyclesParCm:
+        demi = 10.0 / demande.valeur * c.pixelsParMm / 2.0;
+        break;
+    case Unite::CyclesParDegre:
+        demi = MmParDegre(c.distanceCm) / demande.valeur * c.pixelsParMm / 2.0;
+        break;
+    }
+    const bool frequence =
+        demande.unite == Unite::CyclesParCm || demande.unite == Unite::CyclesParDegre;
+    if (2.0 * demi < periodeMinimalePixels - 1e-9) {
+        const QString ou =
+            surface.papier ? QStringLiteral("sur cette page")
+            : demande.unite == Unite::CyclesParDegre
+                ? QStringLiteral("sur cet écran à %1 cm").arg(TexteReel(c.distanceCm, 0))
+                : QStringLiteral("sur cet écran");
+        const double fine = ValeurLaPlusFine(demande.unite, c);
+        erreur = QStringLiteral("%1 %2 est trop fin : une période doit faire au moins %3 pixels, "
+                                "et le plus fin que l'on puisse dessiner %4 est %5 %2")
+                     .arg(TexteReel(demande.valeur), unite)
+                     .arg(periodeMinimalePixels)
+                     .arg(ou, frequence ? TexteReel(std::floor(fine * 100 + 1e-6) / 100)
+                                        : TexteReel(std::ceil(fine * 100 - 1e-6) / 100));
+        return std::nullopt;
+    }
+    if (2.0 * demi > 2.0 * 2147483647.0 / std::max(1.0, surface.echelle) || surface.largeur < 1) {
+        erreur = QStringLiteral("%1 %2 : mesure trop grande").arg(TexteReel(demande.valeur), unite);
+        return std::nullopt;
+    }
+    const double periode = 2.0 * demi;
+    const int w = surface.largeur;
+    ReglageMesure r;
+    r.nombreDeTraces = demande.nombreDeTraces;
+    double largeurCible = demi;
+    const bool deduire = !demande.nombreDonne && (Rayures(typeDessin) || frequence);
+    if (deduire && Rayures(typeDessin)) {
+        // s(n) = w / (2n - 1): the count whose step 2 s(n) is nearest the period.
+        const auto pas = [w](std::int64_t n) {
+            return 2.0 * double(w / (2 * n - 1));
+        };
+        // For each spacing near half the period, the count that draws it (2n - 1 the largest
+        // odd number up to w / s), if any; and the count nearest by division.
+        std::int64_t meilleur = std::max<std::int64_t>(1, std::llround(w / periode + 0.5));
+        const auto essayer = [&](std::int64_t n) {
+            if (n >= 1 && pas(n) >= periodeMinimalePixels &&
+                std::abs(pas(n) - periode) < std::abs(pas(meilleur) - periode))
+                meilleur = n;
+        };
+        const std::int64_t demiBas = std::int64_t(std::floor(periode / 2));
+        for (std::int64_t e = std::max<std::int64_t>(1, demiBas - 1); e <= demiBas + 2; ++e) {
+            std::int64_t m = w / e;
+            if (m % 2 == 0)
+                --m;
+            if (m >= 1)
+                essayer((m + 1) / 2);
+        }
+        r.nombreDeTraces = int(std::min<std::int64_t>(meilleur, 2147483647));
+        largeurCible = pas(meilleur) / 2.0; // stripes as wide as the gaps between them
+    }
+    // The size drawn makes up for what the outline adds to the width shown.
+    r.tailleDessin = TailleDeLargeur(largeurCible - demande.contour, surface.echelle);
+    if (deduire && !Rayures(typeDessin)) {
+        // Figures: a step of d + (w - n d) / (n - 1), nearest the period.
+        const std::int64_t d = std::int64_t(std::trunc(r.tailleDessin * surface.echelle));
+        const auto pas = [w, d](std::int64_t n) {
+            return double(d + (w - n * d) / (n - 1));
+        };
+        const std::int64_t n0 = std::max<std::int64_t>(2, std::llround((w - d) / periode + 1));
+        std::int64_t meilleur = n0;
+        for (std::int64_t n = std::max<std::int64_t>(2, n0 - 2); n <= n0 + 2; ++n)
+            if (std::abs(pas(n) - periode) < std::abs(pas(meilleur) - periode))
+                meilleur = n;
+        r.nombreDeTraces = int(std::min<std::int64_t>(meilleur, 2147483647));
+    }
+    const auto g =
+        GeometrieDessinee(typeDessin, r.tailleDessin, r.nombreDeTraces, surface, demande.contour);
+    if (g && deduire && demande.contour > 0 && Rayures(typeDessin) &&
+        2 * g->largeurPx > g->periodePx) {
+        erreur = QStringLiteral("%1 %2 : avec ce contour d'un pixel de la couleur des rayures, "
+                                "les rayures couvriraient tout ; prendre une plume de la couleur "
+                                "du fond (largeur 0) ou une période plus grande")
+                     .arg(TexteReel(demande.valeur), unite);
+        return std::nullopt;
+    }
+    if (!g) {
+        erreur = QStringLiteral("%1 %2 : rien ne serait dessiné avec %3 tracés")
+                     .arg(TexteReel(demande.valeur), unite)
+                     .arg(r.nombreDeTraces);
+        return std::nullopt;
+    }
+    r.geometrie = *g;
+    return r;
+}
+
+double PixelsParMmDeTaille(int largeurPixels, double largeurMm) {
+    if (largeurPixels > 0 && largeurMm > 0) {
+        const double p = largeurPixels / largeurMm;
+        if (p >= pixelsParMmMin && p <= pixelsParMmMax)
+            return p;
+    }
+    return pixelsParMmParDefaut;
+}
+
+int EffetContour(const DescriptionDessin& d, bool surPapier) {
+    const Couleur fond = surPapier ? d.couleur1 : CouleurDeFond(d);
+    int largeurPlume = d.largeurDePlume;
+    if (surPapier && d.largeurPageApercu > 0)
+        largeurPlume = int(d.largeurDePlume * (double(d.largeurPage) / d.largeurPageApercu) /
+                           3.0); // the page's pen, as the page renderer computes it
+    if (largeurPlume > 1)
+        return 0;
+    const Couleur plume =
+        d.largeurDePlume == 0 ? fond : (d.plumeNoire ? Couleur(0x000000) : Couleur(0xFFFFFF));
+    if ((plume & 0xFFFFFF) == (fond & 0xFFFFFF))
+        return -1;
+    if ((plume & 0xFFFFFF) == (d.couleur2 & 0xFFFFFF))
+        return 1;
+    return 0;
+}
+
+Surface SurfacePage(const DescriptionDessin& d, double distanceCm) {
+    return {.largeur = d.largeurPage,
+            .echelle = d.largeurPageApercu > 0 ? double(d.largeurPage) / d.largeurPageApercu : 1.0,
+            .calibration = {d.resolutionImprimante > 0 ? d.resolutionImprimante / 25.4
+                                                       : pixelsParMmParDefaut,
+                            distanceCm},
+            .papier = true};
+}
+
+QString PiedDePage(const DescriptionDessin& d) {
+    if (d.largeurPage <= 0 || d.resolutionImprimante <= 0 || d.largeurPageApercu <= 0)
+        return {};
+    const Surface page = SurfacePage(d, distanceParDefautCm);
+    const auto g = GeometrieDessinee(d.typeDessin, d.tailleDessin, d.nombreDeTraces, page,
+                                     EffetContour(d, true));
+    return g ? TextePiedDePage(d.typeDessin, *g, page.calibration) : QString();
+}
