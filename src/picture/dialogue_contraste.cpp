@@ -5,6 +5,7 @@
 #include "core/fichiers/fichier_motifs.h"
 #include "core/memoire/memoire_motifs.h"
 #include "core/mesures/mesures.h"
+#include "picture/choix_fichier_motifs.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -177,21 +178,15 @@ void DialogueContraste::EnregistrerEchelle() {
     options.dossierInitial = dossier_;
     options.nomFichier = QStringLiteral("contraste.jop");
     options.filtre = QStringLiteral("Motifs et couleurs (*.jop)");
-    options.doitExister = false;
-    const QString chemin = dialogues_.EnregistrerFichier(this, options);
-    if (chemin.isEmpty())
+    const std::optional<QString> complet = DemanderFichierMotifsAEcrire(this, dialogues_, options);
+    if (!complet)
         return;
-    const QString complet = CheminMotifsAvecExtension(chemin);
-    if (EstFichierSysteme(chemin) || EstFichierSysteme(complet)) {
-        dialogues_.Erreur(this, messageFichierSysteme);
-        return;
-    }
     const Resultat r =
-        SauverMotifsCouleurs(MemoireDeLEchelle(motif_, echelle_.gris, marches_), chemin);
+        SauverMotifsCouleurs(MemoireDeLEchelle(motif_, echelle_.gris, marches_), *complet);
     if (!r.ok)
         dialogues_.Erreur(this, r.message);
     else
         dialogues_.Information(
             this,
-            QStringLiteral("Échelle enregistrée : %1").arg(QDir::toNativeSeparators(complet)));
+            QStringLiteral("Échelle enregistrée : %1").arg(QDir::toNativeSeparators(*complet)));
 }

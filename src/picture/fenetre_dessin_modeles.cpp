@@ -6,6 +6,7 @@
 #include "core/atelier/atelier_images.h"
 #include "core/commun/chemins.h"
 #include "core/fichiers/fichier_motifs.h"
+#include "picture/choix_fichier_motifs.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -72,31 +73,19 @@ void TForm2::LireFichierMotifs(const QString& chemin) {
 void TForm2::SauverMotifsCouleurs() {
     // The dialog opens in the Parameters folder, which a first run may not have yet.
     QDir().mkpath(chemins_.dossierParametres);
-    // The name is checked before anything is asked about replacing a file: the default file is
-    // refused at once, and the question names the file really written (".jop" appended).
-    OptionsFichier options =
-        OptionsMotifs(QStringLiteral("Sauvegarde des motifs et des couleurs"), chemins_);
-    options.confirmerEcrasement = false;
-    const QString chemin = dialogues_.EnregistrerFichier(this, options);
-    if (chemin.isEmpty())
+    const std::optional<QString> complet = DemanderFichierMotifsAEcrire(
+        this, dialogues_,
+        OptionsMotifs(QStringLiteral("Sauvegarde des motifs et des couleurs"), chemins_));
+    if (!complet)
         return;
-    const QString complet = CheminMotifsAvecExtension(chemin);
-    if (EstFichierSysteme(chemin) || EstFichierSysteme(complet)) {
-        dialogues_.Erreur(this, messageFichierSysteme);
-        return;
-    }
-    if (QFileInfo::exists(complet) &&
-        !dialogues_.Question(this, QStringLiteral("%1 existe déjà.\nVoulez-vous l'écraser ?")
-                                       .arg(QFileInfo(complet).fileName())))
-        return;
-    const Resultat r = ::SauverMotifsCouleurs(atelier_.memoire(), chemin);
+    const Resultat r = ::SauverMotifsCouleurs(atelier_.memoire(), *complet);
     if (!r.ok) {
         dialogues_.Erreur(this, r.message);
         return;
     }
-    RetenirFichierRecent(complet);
+    RetenirFichierRecent(*complet);
     EcrireLigneEtat(QStringLiteral("Motifs et couleurs enregistrés : ") +
-                    QDir::toNativeSeparators(complet));
+                    QDir::toNativeSeparators(*complet));
 }
 
 void TForm2::ChargerFichierParDefaut() {

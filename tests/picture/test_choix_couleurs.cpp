@@ -872,5 +872,18 @@ TEST(TForm1, EchelleDeContraste) {
         EXPECT_TRUE(texte.contains(code(marche.sombre) + QLatin1Char('\t') + code(marche.claire),
                                    Qt::CaseInsensitive))
             << marche.rang;
+
+    // Saved again under the name typed without ".jop": the file it would replace is named in a
+    // question, and No leaves it as it is.
+    banc.dialogues.reponsesFichier.push_back(dossier.filePath(QStringLiteral("echelle")));
+    banc.dialogues.reponsesQuestion.push_back(false);
+    dialogue->findChild<QLineEdit*>(QStringLiteral("EditNombre"))->setText(QStringLiteral("2"));
+    ASSERT_TRUE(dialogue->Calculer());
+    dialogue->EnregistrerEchelle();
+    ASSERT_EQ(banc.dialogues.questionsPosees.size(), 1);
+    EXPECT_TRUE(banc.dialogues.questionsPosees[0].contains(QStringLiteral("echelle.jop")));
+    QString relu;
+    ASSERT_TRUE(LireFichierMotifs(chemin, relu).ok);
+    EXPECT_EQ(relu, texte);
     dialogue->reject();
 }
