@@ -75,14 +75,9 @@ std::optional<PlanSerie> PlanifierEchelle(const OptionsImages& options, QStringL
                           refus.join(QStringLiteral(", ")));
         return std::nullopt;
     }
-    if (qint64(options.premier) + plan.images.size() - 1 > std::numeric_limits<int>::max()) {
-        erreur = QStringLiteral("premier : les %1 images numérotées à partir de %2 dépasseraient "
-                                "%3")
-                     .arg(plan.images.size())
-                     .arg(options.premier)
-                     .arg(std::numeric_limits<int>::max());
+    erreur = RefusNumerotation(options.premier, plan.images.size());
+    if (!erreur.isEmpty())
         return std::nullopt;
-    }
     const QFileInfo sortie(options.sortie);
     plan.dossier = options.sortie.left(options.sortie.size() - sortie.fileName().size());
     plan.prefixe = sortie.completeBaseName();

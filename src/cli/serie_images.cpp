@@ -93,15 +93,19 @@ std::optional<PlanSerie> PlanifierSerie(const OptionsImages& options, QString& e
                                                             : QStringLiteral("motif"));
         return std::nullopt;
     }
-    if (qint64(options.premier) + plan.images.size() - 1 > std::numeric_limits<int>::max()) {
-        erreur = QStringLiteral("premier : les %1 images numérotées à partir de %2 dépasseraient "
-                                "%3")
-                     .arg(plan.images.size())
-                     .arg(options.premier)
-                     .arg(std::numeric_limits<int>::max());
+    erreur = RefusNumerotation(options.premier, plan.images.size());
+    if (!erreur.isEmpty())
         return std::nullopt;
-    }
     return plan;
+}
+
+QString RefusNumerotation(int premier, qsizetype nombre) {
+    if (qint64(premier) + nombre - 1 <= std::numeric_limits<int>::max())
+        return {};
+    return QStringLiteral("premier : les %1 images numérotées à partir de %2 dépasseraient %3")
+        .arg(nombre)
+        .arg(premier)
+        .arg(std::numeric_limits<int>::max());
 }
 
 BilanSerie ExecuterSerie(const PlanSerie& plan, const OptionsImages& options,

@@ -27,6 +27,10 @@ struct PlanSerie {
 [[nodiscard]] std::optional<PlanSerie> PlanifierSerie(const OptionsImages& options,
                                                       QString& erreur);
 
+// The refusal of `nombre` pictures numbered from `premier` when the last number would pass the
+// 32-bit maximum (a French line naming the option); empty when they fit.
+[[nodiscard]] QString RefusNumerotation(int premier, qsizetype nombre);
+
 // What a series run did: the first `ecrites` pictures of the series are whole on disk, in
 // order; on failure, the picture that stopped the series and why, and the later pictures that
 // were written but could not be removed (normally none).
