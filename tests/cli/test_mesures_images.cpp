@@ -261,6 +261,9 @@ TEST(MesuresImages, ArgumentsIncorrectsNommes) {
         {{QStringLiteral("--echelleContraste=808080:100:0.15")}, "echelleContraste"},
         {{QStringLiteral("--echelleContraste=808080:100:0.15:8"), QStringLiteral("--serie=") + jop},
          "serie"},
+        {{QStringLiteral("--echelleContraste=808080:100:0.15:3"),
+          QStringLiteral("--premier=2147483646")},
+         "premier"},
     };
     for (const Cas& c : cas) {
         const Execution e = Lancer(c.arguments + QStringList{bmp});
