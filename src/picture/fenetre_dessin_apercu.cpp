@@ -57,9 +57,15 @@ bool TForm2::CadrerApercu() {
     if (cadrage->largeurInfo >= 0)
         label9_->setFixedWidth(std::max(0, cadrage->largeurInfo));
     label9_->setText(cadrage->texteInfo);
-    labelMesures_->setFixedWidth(label9_->width());
-    labelMesures_->setText(TexteMesures());
-    labelMesures_->setVisible(!labelMesures_->text().isEmpty());
+    // Laid out again only when it changes: the preview is refreshed at every keystroke.
+    const QString mesures = TexteMesures();
+    if (mesures != labelMesures_->text() || labelMesures_->width() != label9_->width()) {
+        labelMesures_->setFixedWidth(label9_->width());
+        labelMesures_->setText(mesures);
+        labelMesures_->setFixedHeight(
+            std::max(0, labelMesures_->heightForWidth(labelMesures_->width())));
+    }
+    labelMesures_->setVisible(!mesures.isEmpty());
     label1_->setText(cadrage->texteRayure);
     PlacerSurZone();
     return true;
@@ -105,8 +111,6 @@ void TForm2::PlacerSurZone() {
     label9_->move(8, 8);
     label9_->setFixedHeight(label9_->heightForWidth(label9_->width()));
     labelMesures_->move(8, 8 + label9_->height() + 2);
-    labelMesures_->setFixedHeight(
-        std::max(0, labelMesures_->heightForWidth(labelMesures_->width())));
     label1_->adjustSize();
     label1_->move((zone.width() - label1_->width()) / 2, zone.height() - label1_->height() - 24);
     button7_->adjustSize();
