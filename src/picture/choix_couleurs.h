@@ -3,6 +3,7 @@
 #include "core/couleurs/hasard_couleurs.h"
 #include "core/couleurs/reglage_couleurs.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <array>
@@ -87,7 +88,7 @@ public:
     // change of the undo stack ("la marche de contraste N"), bases and arrows following.
     void AppliquerMarche(const MarcheContraste& marche, Couleur gris);
     // The contrast ladder while it is open, else null.
-    DialogueContraste* Contraste() const { return contraste_; }
+    [[nodiscard]] DialogueContraste* Contraste() const;
 
     // Paints the eight swatches, then the drawing window's background and fill groups.
     void AfficherCouleurs();
@@ -184,7 +185,9 @@ private:
     bool enregistrement_ = false;
     QUndoStack* annulations_ = nullptr;
     QMenuBar* menus_ = nullptr;
-    DialogueContraste* contraste_ = nullptr;
+    // Cleared by Qt when the dialog closes (it deletes itself), even while this window is being
+    // destroyed.
+    QPointer<DialogueContraste> contraste_;
 
     std::array<QFrame*, 8> panneaux_{};
     QWidget* bandeau_ = nullptr;

@@ -316,7 +316,6 @@ void TForm1::OuvrirContraste() {
         description_, atelier_.reglages().CheminDesFichiers, dialogues_,
         [this](const MarcheContraste& m) { AppliquerMarche(m, contraste_->Gris()); }, this);
     contraste_->setAttribute(Qt::WA_DeleteOnClose);
-    connect(contraste_, &QObject::destroyed, this, [this] { contraste_ = nullptr; });
     contraste_->open();
 }
 
@@ -331,4 +330,8 @@ void TForm1::AppliquerMarche(const MarcheContraste& m, Couleur gris) {
                               AfficherCodesHexa();
                               AfficherCouleurs();
                           });
+}
+
+DialogueContraste* TForm1::Contraste() const {
+    return contraste_;
 }

@@ -202,7 +202,6 @@ void TForm3::CalibrerEcran() {
                 noms << e.nom;
     calibration_ = new DialogueCalibration(reglages_.mesures, noms, dialogues_, this);
     calibration_->setAttribute(Qt::WA_DeleteOnClose);
-    connect(calibration_, &QObject::destroyed, this, [this] { calibration_ = nullptr; });
     calibration_->open();
 }
 
@@ -302,4 +301,8 @@ void TForm3::done(int resultat) {
     // A size preset or a new size shows at once in the drawing window's preview.
     dessin_.RafraichirApercu();
     QDialog::done(resultat);
+}
+
+DialogueCalibration* TForm3::Calibration() const {
+    return calibration_;
 }

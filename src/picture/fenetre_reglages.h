@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
 
 class AtelierImages;
 class Dialogues;
@@ -50,7 +51,7 @@ public:
     // The pupil list whose names the calibration offers; `eleves` must outlive the window.
     void UtiliserEleves(const ListeEleves& eleves) { eleves_ = &eleves; }
     // The calibration dialog while it is open, else null.
-    DialogueCalibration* Calibration() const { return calibration_; }
+    [[nodiscard]] DialogueCalibration* Calibration() const;
 
 Q_SIGNALS:
     // F1: the help of picture making is asked for.
@@ -77,5 +78,7 @@ private:
     QLabel* label6_;
     TRadioGroup* radioGroup1_;
     const ListeEleves* eleves_ = nullptr;
-    DialogueCalibration* calibration_ = nullptr;
+    // Cleared by Qt when the dialog closes (it deletes itself), even while this window is being
+    // destroyed.
+    QPointer<DialogueCalibration> calibration_;
 };
