@@ -16,4 +16,7 @@ fi
 cmake --build "$build" -j"$(nproc)" --target vistrelle_core_autogen vistrelle_controls_autogen \
     vistrelle_picture_autogen vistrelle_animation_autogen vistrelle_app_autogen >/dev/null 2>&1 || true
 cd "$racine"
-git ls-files 'src/*.cpp' | xargs -P"$(nproc)" -n4 clang-tidy -p "$build" --quiet
+# echelle_pdf.cpp is left out: Debian 12's clang 14 cannot parse libqpdf's headers (a vector of
+# an incomplete JSON type that g++ accepts), so clang-tidy would only report that.
+git ls-files 'src/*.cpp' | grep -v '^src/core/impression/echelle_pdf.cpp$' |
+    xargs -P"$(nproc)" -n4 clang-tidy -p "$build" --quiet

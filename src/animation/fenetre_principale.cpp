@@ -213,8 +213,8 @@ QWidget* TFParametres::CreerBandeBas() {
 }
 
 void TFParametres::CreerMenu() {
-    const auto commande = [this](QMenu* menu, const QString& texte, const QString& bulle,
-                                 const QKeySequence& raccourci) {
+    const auto commande = [](QMenu* menu, const QString& texte, const QString& bulle,
+                             const QKeySequence& raccourci) {
         QAction* action = menu->addAction(texte);
         action->setToolTip(bulle);
         action->setStatusTip(bulle);
