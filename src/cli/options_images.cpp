@@ -169,11 +169,12 @@ std::optional<QVariant> Convertir(const Champ& champ, const QString& texte, QStr
 
 std::optional<OptionsImages> LireOptions(const QStringList& arguments, QString& erreur) {
     OptionsImages options;
+    // A request for help wins over any fault of the other arguments.
+    if (arguments.contains(QStringLiteral("--help")) || arguments.contains(QStringLiteral("-h"))) {
+        options.aide = true;
+        return options;
+    }
     for (const QString& argument : arguments) {
-        if (argument == QLatin1String("--help") || argument == QLatin1String("-h")) {
-            options.aide = true;
-            return options;
-        }
         // The unit decides how --tailleDessin reads, wherever it comes.
         if (argument.startsWith(QLatin1String("--unite="))) {
             const QString nom = argument.mid(8);

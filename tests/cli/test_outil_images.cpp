@@ -166,6 +166,12 @@ TEST(OutilImages, JpegEtAide) {
 
     const Execution aide = Lancer({QStringLiteral("--help")});
     EXPECT_EQ(aide.code, 0);
+    // Help wins over a fault of the other arguments, wherever it stands (the unit is read
+    // before the rest).
+    for (const QStringList& arguments :
+         {QStringList{QStringLiteral("--unite=km"), QStringLiteral("-h")},
+          QStringList{QStringLiteral("--typeDessin=99"), QStringLiteral("--help")}})
+        EXPECT_EQ(Lancer(arguments).code, 0) << arguments.join(' ').toStdString();
     for (const char* champ : {"typeDessin",
                               "tailleDessin",
                               "nombreDeTraces",
