@@ -1,5 +1,7 @@
 // vistrelle-images asked in measures: gratings on a calibrated screen, on paper at true size,
 // and contrast ladders, each checked on what the files really hold.
+#include "execution_test.h"
+
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -16,25 +18,12 @@
 
 namespace {
 
-struct Execution {
-    int code = -1;
-    QString sortie, erreurs;
-};
-
+// The tool, with its settings in `configuration` when given (XDG_CONFIG_HOME).
 Execution Lancer(const QStringList& arguments, const QString& configuration = QString()) {
-    QProcess outil;
     QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
     if (!configuration.isEmpty())
         environnement.insert(QStringLiteral("XDG_CONFIG_HOME"), configuration);
-    outil.setProcessEnvironment(environnement);
-    outil.start(QStringLiteral(VISTRELLE_IMAGES), arguments);
-    Execution e;
-    if (!outil.waitForFinished(120000))
-        return e;
-    e.code = outil.exitStatus() == QProcess::NormalExit ? outil.exitCode() : -1;
-    e.sortie = QString::fromUtf8(outil.readAllStandardOutput());
-    e.erreurs = QString::fromUtf8(outil.readAllStandardError());
-    return e;
+    return LancerProgramme(QStringLiteral(VISTRELLE_IMAGES), arguments, environnement);
 }
 
 QByteArray Sortie(const QString& programme, const QStringList& arguments) {

@@ -1,5 +1,6 @@
 // The command-line tool, run as a separate program.
 #include "core/dessin/rendu_ecran.h"
+#include "execution_test.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,24 +11,10 @@
 
 namespace {
 
-struct Execution {
-    int code = -1;
-    QString sortie, erreurs;
-};
-
 Execution
 Lancer(const QStringList& arguments,
        const QProcessEnvironment& environnement = QProcessEnvironment::systemEnvironment()) {
-    QProcess outil;
-    outil.setProcessEnvironment(environnement);
-    outil.start(QStringLiteral(VISTRELLE_IMAGES), arguments);
-    Execution e;
-    if (!outil.waitForFinished(60000))
-        return e;
-    e.code = outil.exitStatus() == QProcess::NormalExit ? outil.exitCode() : -1;
-    e.sortie = QString::fromLocal8Bit(outil.readAllStandardOutput());
-    e.erreurs = QString::fromLocal8Bit(outil.readAllStandardError());
-    return e;
+    return LancerProgramme(QStringLiteral(VISTRELLE_IMAGES), arguments, environnement);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // The series mode of the command-line tool: the same files, byte for byte, as one run per
 // picture; the numbering; and the failures with their exit codes and summary.
+#include "execution_test.h"
 #include "fichiers_test.h"
 
 #include <QColor>
@@ -18,23 +19,6 @@
 #include <vector>
 
 namespace {
-
-struct Execution {
-    int code = -1;
-    QString sortie, erreurs;
-};
-
-Execution LancerProgramme(const QString& programme, const QStringList& arguments) {
-    QProcess outil;
-    outil.start(programme, arguments);
-    Execution e;
-    if (!outil.waitForFinished(120000))
-        return e;
-    e.code = outil.exitStatus() == QProcess::NormalExit ? outil.exitCode() : -1;
-    e.sortie = QString::fromUtf8(outil.readAllStandardOutput());
-    e.erreurs = QString::fromUtf8(outil.readAllStandardError());
-    return e;
-}
 
 Execution Lancer(const QStringList& arguments) {
     return LancerProgramme(QStringLiteral(VISTRELLE_IMAGES), arguments);

@@ -1,0 +1,27 @@
+#pragma once
+
+// A program of the project run to its end, with what it said.
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+
+struct Execution {
+    int code = -1; // -1 when the program crashed or did not end within two minutes
+    QString sortie, erreurs;
+};
+
+inline Execution LancerProgramme(
+    const QString& programme, const QStringList& arguments,
+    const QProcessEnvironment& environnement = QProcessEnvironment::systemEnvironment()) {
+    QProcess outil;
+    outil.setProcessEnvironment(environnement);
+    outil.start(programme, arguments);
+    Execution e;
+    if (!outil.waitForFinished(120000))
+        return e;
+    e.code = outil.exitStatus() == QProcess::NormalExit ? outil.exitCode() : -1;
+    e.sortie = QString::fromUtf8(outil.readAllStandardOutput());
+    e.erreurs = QString::fromUtf8(outil.readAllStandardError());
+    return e;
+}
