@@ -205,22 +205,24 @@ void DialogueCalibration::done(int resultat) {
         QDialog::done(resultat);
         return;
     }
-    const std::optional<double> pixels = ReelSaisi(editPixels_->text());
-    if (!pixels || *pixels < pixelsParMmMin || *pixels > pixelsParMmMax) {
-        dialogues_.Erreur(this, QStringLiteral("Pixels par millimètre : '%1' n'est pas un nombre "
-                                               "de %2 à %3")
-                                    .arg(editPixels_->text(), TexteReel(pixelsParMmMin, 1),
-                                         TexteReel(pixelsParMmMax, 0)));
+    // A field out of its range is named, and the dialog stays open.
+    const auto lire = [this](const QLineEdit* champ, const QString& nom, double min,
+                             double max) -> std::optional<double> {
+        const std::optional<double> valeur = ReelSaisi(champ->text());
+        if (valeur && *valeur >= min && *valeur <= max)
+            return valeur;
+        dialogues_.Erreur(this, QStringLiteral("%1 : '%2' n'est pas un nombre de %3 à %4")
+                                    .arg(nom, champ->text(), TexteReel(min, 1), TexteReel(max, 0)));
+        return std::nullopt;
+    };
+    const std::optional<double> pixels =
+        lire(editPixels_, QStringLiteral("Pixels par millimètre"), pixelsParMmMin, pixelsParMmMax);
+    if (!pixels)
         return;
-    }
-    const std::optional<double> distance = ReelSaisi(editDistance_->text());
-    if (!distance || *distance < distanceMinCm || *distance > distanceMaxCm) {
-        dialogues_.Erreur(this, QStringLiteral("Distance en cm : '%1' n'est pas un nombre de %2 "
-                                               "à %3")
-                                    .arg(editDistance_->text(), TexteReel(distanceMinCm, 0),
-                                         TexteReel(distanceMaxCm, 0)));
+    const std::optional<double> distance =
+        lire(editDistance_, QStringLiteral("Distance en cm"), distanceMinCm, distanceMaxCm);
+    if (!distance)
         return;
-    }
     mesures_.pixelsParMm = *pixels;
     if (choixEleve_->currentIndex() > 0) {
         mesures_.eleve = choixEleve_->currentText();
