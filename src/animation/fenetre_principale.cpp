@@ -319,9 +319,10 @@ void TFParametres::EcrireEleve() {
     e.imageAvantPlan = sprites_[3].fichier;
 }
 
-void TFParametres::AfficherApercu(int s) {
+void TFParametres::AfficherApercu(int s, bool signaler) {
     chargeur_.ChargerImage(chemins_.Resoudre(sprites_[static_cast<size_t>(s)].fichier), false);
-    SignalerImageIllisible(s);
+    if (signaler)
+        SignalerImageIllisible(s);
     QLabel* apercu = apercus_[static_cast<size_t>(s)];
     const QImage& image = chargeur_.bitmapTravail();
     if (image.isNull()) {
@@ -335,8 +336,8 @@ void TFParametres::AfficherApercu(int s) {
 
 void TFParametres::SignalerImageIllisible(int s) {
     const QString& fichier = chargeur_.fichierIllisible();
-    if (!signalerIllisibles_ || fichier.isEmpty() ||
-        sprites_[static_cast<size_t>(s)].fichier.isEmpty() || illisiblesSignales_.contains(fichier))
+    if (fichier.isEmpty() || sprites_[static_cast<size_t>(s)].fichier.isEmpty() ||
+        illisiblesSignales_.contains(fichier))
         return;
     illisiblesSignales_.insert(fichier);
     dialogues_.Avertissement(this, QStringLiteral("L'image « %1 » ne peut pas être lue (fichier "
@@ -387,14 +388,11 @@ void TFParametres::ChangerEleve() {
 void TFParametres::AfficherImagesParDefaut() {
     // The default pictures are the installation's: one that is missing shows as the grey square
     // without a word at every start (the user never chose it).
-    const bool signaler = signalerIllisibles_;
-    signalerIllisibles_ = false;
     for (int s = 0; s < 4; ++s) {
         sprites_[static_cast<size_t>(s)].fichier = imagesParDefaut[static_cast<size_t>(s)];
         sprites_[static_cast<size_t>(s)].echelle = 1.0;
-        AfficherApercu(s);
+        AfficherApercu(s, false);
     }
-    signalerIllisibles_ = signaler;
 }
 
 QString TFParametres::ChoisirFichierImage(int s) {

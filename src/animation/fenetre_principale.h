@@ -35,9 +35,6 @@ public:
 
     [[nodiscard]] ChargeurImages& chargeurImages() { return chargeur_; }
     [[nodiscard]] int eleveCourant() const { return eleveCourant_; }
-    // What Ctrl+Z and Ctrl+Maj+Z undo and redo: the additions, renamings and removals of pupils
-    // and the changes of a pupil's pictures.
-    [[nodiscard]] QUndoStack& annulations() { return *annulations_; }
 
     // The default pictures of slots 0-3, relative to the program's folder.
     static const std::array<QString, 4> imagesParDefaut;
@@ -79,7 +76,8 @@ private:
     void RemplirListeEleves();
     void LireEleve();
     void EcrireEleve();
-    void AfficherApercu(int s);
+    // signaler: a picture that cannot be read is named (once per file).
+    void AfficherApercu(int s, bool signaler = true);
     void AfficherApercus();
     void AfficherNomsFichiers();
     void Saluer();
@@ -132,9 +130,10 @@ private:
     Dialogues& dialogues_;
     JournalSeances* journal_;
     ChargeurImages chargeur_;
+    // What Ctrl+Z and Ctrl+Maj+Z undo and redo: the additions, renamings and removals of pupils
+    // and the changes of a pupil's pictures.
     QUndoStack* annulations_ = nullptr;
     QSet<QString> illisiblesSignales_; // files already named as unreadable
-    bool signalerIllisibles_ = true;
 
     int eleveCourant_ = 0;
     int controleLogiciel_ = 0; // hidden choices: -1 or 0..2

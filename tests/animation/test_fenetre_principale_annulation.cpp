@@ -13,7 +13,6 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
-#include <QUndoStack>
 
 #include <gtest/gtest.h>
 
@@ -192,14 +191,14 @@ TEST(Annulation, UnRefusNEstPasEmpileEtUnChangementEfface) {
     nom->setText(QStringLiteral("bob"));
     p.Cliquer("BoutonAjouter"); // refused: Bob exists
     ASSERT_EQ(p.dialogues.messages.size(), 1u);
-    EXPECT_EQ(p.fenetre->annulations().count(), 0);
+    EXPECT_FALSE(p.controle<QAction>("ActionAnnuler")->isEnabled());
 
     nom->setText(QStringLiteral("Dan"));
     p.Cliquer("BoutonAjouter");
     p.Annuler();
     nom->setText(QStringLiteral("Eve"));
     p.Cliquer("BoutonAjouter");
-    EXPECT_FALSE(p.fenetre->annulations().canRedo());
+    EXPECT_FALSE(p.controle<QAction>("ActionRetablir")->isEnabled());
     p.Annuler();
     EXPECT_EQ(p.noms(),
               (QStringList{QStringLiteral("Ana"), QStringLiteral("Bob"), QStringLiteral("Cleo")}));
