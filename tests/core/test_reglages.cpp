@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <tuple>
+#include <vector>
 
 namespace {
 struct Charge {
@@ -178,6 +180,112 @@ TEST(ChargerReglages, NomDeFonteVideGardeLaFonteCourante) {
     const Charge c = charger(magasin);
     EXPECT_EQ(c.description.NomFonte, QStringLiteral("Vistrelle1"));
     EXPECT_EQ(c.reglages.SessionPrecedente.NomFonte, QString());
+}
+
+namespace {
+// The current values that a session may replace, side by side with those it must leave alone.
+struct Courantes {
+    Reglages reglages;
+    DescriptionDessin description;
+};
+
+// Every field of the settings that the session touches or must not touch, in one comparable
+// value.
+auto ChampsDesReglages(const Reglages& r) {
+    return std::make_tuple(r.CheminDesFichiers, r.NomNoirEtBlanc, r.NomVif, r.NomPastel,
+                           r.numeroNetB, r.numeroVif, r.numeroPastel, r.ImageBitmap, r.qualiteJpeg,
+                           r.choixPrefixe, r.mesures);
+}
+} // namespace
+
+// Each part of the session values replaces exactly its own fields: the picture size, the five
+// drawing values with the font name, the file settings, the quality. The counters, the prefix
+// in use, the colours and the measures are never taken; an empty font name keeps the current
+// one.
+TEST(AppliquerSession, ChaquePartieRemplaceSesChampsSeulement) {
+    SessionReglages session;
+    session.LargeurEcran = 1920;
+    session.HauteurEcran = 1080;
+    session.nombreDeMotifs = 3;
+    session.nombreDeTraces = 4;
+    session.largeurDePlume = 5;
+    session.tailleDessin = 6;
+    session.tailleFonte = 70;
+    session.qualiteJpeg = 42;
+    session.ImageBitmap = true;
+    session.CheminDesFichiers = QStringLiteral("/session/");
+    session.NomNoirEtBlanc = QStringLiteral("A");
+    session.NomVif = QStringLiteral("B");
+    session.NomPastel = QStringLiteral("C");
+    session.NomFonte = QStringLiteral("DejaVu Serif");
+
+    const auto depart = [] {
+        Courantes c;
+        c.reglages.CheminDesFichiers = QStringLiteral("/courant/");
+        c.reglages.numeroVif = 12;
+        c.reglages.qualiteJpeg = 80;
+        c.reglages.choixPrefixe = 3;
+        c.reglages.mesures.distanceCm = 40;
+        c.description.couleur1 = 0x123456;
+        c.description.NomFonte = QStringLiteral("DejaVu Sans");
+        return c;
+    };
+    const auto taille = [&session](Courantes& c) {
+        c.description.LargeurEcran = session.LargeurEcran;
+        c.description.HauteurEcran = session.HauteurEcran;
+    };
+    const auto dessin = [&session](Courantes& c) {
+        c.description.nombreDeMotifs = session.nombreDeMotifs;
+        c.description.nombreDeTraces = session.nombreDeTraces;
+        c.description.largeurDePlume = session.largeurDePlume;
+        c.description.tailleDessin = session.tailleDessin;
+        c.description.tailleFonte = session.tailleFonte;
+        c.description.NomFonte = session.NomFonte;
+    };
+    const auto fichiers = [&session](Courantes& c) {
+        c.reglages.ImageBitmap = session.ImageBitmap;
+        c.reglages.CheminDesFichiers = session.CheminDesFichiers;
+        c.reglages.NomNoirEtBlanc = session.NomNoirEtBlanc;
+        c.reglages.NomVif = session.NomVif;
+        c.reglages.NomPastel = session.NomPastel;
+    };
+    const auto qualite = [&session](Courantes& c) {
+        c.reglages.qualiteJpeg = session.qualiteJpeg;
+    };
+    const struct {
+        const char* nom;
+        PartiesSession parties;
+        std::vector<std::function<void(Courantes&)>> attendues;
+    } cas[] = {
+        {"rien", {}, {}},
+        {"taille de l'image", {.tailleImage = true}, {taille}},
+        {"valeurs du dessin", {.valeursDessin = true}, {dessin}},
+        {"fichiers", {.fichiers = true}, {fichiers}},
+        {"qualité", {.qualiteJpeg = true}, {qualite}},
+        {"retour à la séance précédente",
+         {.tailleImage = true, .fichiers = true},
+         {taille, fichiers}},
+        {"tout, au chargement",
+         {.tailleImage = true, .valeursDessin = true, .fichiers = true, .qualiteJpeg = true},
+         {taille, dessin, fichiers, qualite}},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Courantes obtenues = depart();
+        AppliquerSession(session, c.parties, obtenues.reglages, obtenues.description);
+        Courantes attendues = depart();
+        for (const auto& a : c.attendues)
+            a(attendues);
+        EXPECT_EQ(ChampsDesReglages(obtenues.reglages), ChampsDesReglages(attendues.reglages));
+        EXPECT_TRUE(obtenues.description == attendues.description);
+    }
+
+    // An empty font name in the session keeps the current font, the other values are taken.
+    session.NomFonte.clear();
+    Courantes c = depart();
+    AppliquerSession(session, {.valeursDessin = true}, c.reglages, c.description);
+    EXPECT_EQ(c.description.NomFonte, QStringLiteral("DejaVu Sans"));
+    EXPECT_EQ(c.description.tailleFonte, 70);
 }
 
 // A stored prefix loads without its leading and trailing blanks, each of the three in its own

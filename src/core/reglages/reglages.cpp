@@ -45,13 +45,6 @@ void ChargerReglages(const MagasinReglages& magasin, Reglages& reglages,
     s.largeurDePlume = EntierBorne(magasin, QStringLiteral("largeurDePlume"), 1, 30, 2);
     s.tailleDessin = EntierBorne(magasin, QStringLiteral("tailleDessin"), 1, 300, 15);
     s.tailleFonte = EntierBorne(magasin, QStringLiteral("tailleFonte"), 12, 400, 250);
-    description.LargeurEcran = s.LargeurEcran;
-    description.HauteurEcran = s.HauteurEcran;
-    description.nombreDeMotifs = s.nombreDeMotifs;
-    description.nombreDeTraces = s.nombreDeTraces;
-    description.largeurDePlume = s.largeurDePlume;
-    description.tailleDessin = s.tailleDessin;
-    description.tailleFonte = s.tailleFonte;
 
     s.ImageBitmap = magasin.LireEntier(QStringLiteral("ImageBitmap")).value_or(0) != 0;
     s.CheminDesFichiers =
@@ -64,8 +57,6 @@ void ChargerReglages(const MagasinReglages& magasin, Reglages& reglages,
         PrefixeSaisi(TexteOuDefaut(magasin, QStringLiteral("NomPastel"), QStringLiteral("Pastel")));
 
     s.NomFonte = magasin.LireTexte(QStringLiteral("NomFonte")).value_or(QString());
-    if (!s.NomFonte.isEmpty())
-        description.NomFonte = s.NomFonte;
 
     if (const auto n = magasin.LireEntier(QStringLiteral("numeroNetB")))
         reglages.numeroNetB = *n;
@@ -76,14 +67,38 @@ void ChargerReglages(const MagasinReglages& magasin, Reglages& reglages,
 
     s.qualiteJpeg = EntierBorne(magasin, QStringLiteral("Qualité Jpeg"), 12, 100, 100);
 
-    // A run that never opens picture making writes back what it loaded.
-    reglages.ImageBitmap = s.ImageBitmap;
-    reglages.CheminDesFichiers = s.CheminDesFichiers;
-    reglages.NomNoirEtBlanc = s.NomNoirEtBlanc;
-    reglages.NomVif = s.NomVif;
-    reglages.NomPastel = s.NomPastel;
-    reglages.qualiteJpeg = s.qualiteJpeg;
+    // The loaded values are the current ones: a run that never opens picture making writes
+    // back what it loaded.
+    AppliquerSession(
+        s, {.tailleImage = true, .valeursDessin = true, .fichiers = true, .qualiteJpeg = true},
+        reglages, description);
     ChargerMesures(magasin, reglages.mesures);
+}
+
+void AppliquerSession(const SessionReglages& s, PartiesSession parties, Reglages& reglages,
+                      DescriptionDessin& description) {
+    if (parties.tailleImage) {
+        description.LargeurEcran = s.LargeurEcran;
+        description.HauteurEcran = s.HauteurEcran;
+    }
+    if (parties.valeursDessin) {
+        description.nombreDeMotifs = s.nombreDeMotifs;
+        description.nombreDeTraces = s.nombreDeTraces;
+        description.largeurDePlume = s.largeurDePlume;
+        description.tailleDessin = s.tailleDessin;
+        description.tailleFonte = s.tailleFonte;
+        if (!s.NomFonte.isEmpty())
+            description.NomFonte = s.NomFonte;
+    }
+    if (parties.fichiers) {
+        reglages.ImageBitmap = s.ImageBitmap;
+        reglages.CheminDesFichiers = s.CheminDesFichiers;
+        reglages.NomNoirEtBlanc = s.NomNoirEtBlanc;
+        reglages.NomVif = s.NomVif;
+        reglages.NomPastel = s.NomPastel;
+    }
+    if (parties.qualiteJpeg)
+        reglages.qualiteJpeg = s.qualiteJpeg;
 }
 
 double ReglagesMesures::Distance(const QString& nomEleve) const {

@@ -82,6 +82,23 @@ struct FormatImage {
 };
 inline constexpr std::array<FormatImage, 3> formatsImage{{{720, 576}, {1280, 720}, {1920, 1080}}};
 
+// The parts of the session values that AppliquerSession copies back into the current ones.
+struct PartiesSession {
+    // LargeurEcran and HauteurEcran, into the description.
+    bool tailleImage = false;
+    // The five counts and sizes into the description, and NomFonte when it is not empty.
+    bool valeursDessin = false;
+    // ImageBitmap, CheminDesFichiers and the three prefixes, into the settings.
+    bool fichiers = false;
+    // qualiteJpeg, into the settings.
+    bool qualiteJpeg = false;
+};
+
+// Copies the chosen parts of `session` into `reglages` and `description`; the rest of both
+// (the counters, the prefix in use, the colours, the measures...) stays.
+void AppliquerSession(const SessionReglages& session, PartiesSession parties, Reglages& reglages,
+                      DescriptionDessin& description);
+
 // Loads the settings from the store into `reglages` and `description`, applying the defaults
 // of absent values and the replacements of values outside their accepted ranges, and keeps a
 // copy in reglages.SessionPrecedente. An absent or empty font name leaves description.NomFonte
