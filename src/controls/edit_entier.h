@@ -30,7 +30,6 @@ public:
     void setNparDefaut(int v) { nparDefaut_ = v; }
 
     int Minimum() const { return minimum_; }
-    int Maximum() const { return maximum_; }
     bool SansMinimum() const { return sansMinimum_; }
     bool SansMaximum() const { return sansMaximum_; }
 

@@ -32,11 +32,6 @@ void TRadioGroup::setItem(int index, const QString& texte) {
     boutons_[static_cast<std::size_t>(index)]->setText(texte);
 }
 
-void TRadioGroup::setColumns(int columns) {
-    columns_ = std::max(1, columns);
-    Disposer();
-}
-
 void TRadioGroup::setItemIndex(int index) {
     index = std::clamp(index, -1, static_cast<int>(items_.size()) - 1);
     if (index == itemIndex_)

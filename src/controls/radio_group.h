@@ -28,9 +28,6 @@ public:
     // Renames one item; the selection stays.
     void setItem(int index, const QString& texte);
 
-    int Columns() const { return columns_; }
-    void setColumns(int columns);
-
     // -1 when nothing is selected.
     int ItemIndex() const { return itemIndex_; }
     // Values outside the items are brought to the nearest end (-1 or the last item).

@@ -19,7 +19,6 @@ class TUpDown : public QWidget {
 public:
     explicit TUpDown(QWidget* parent = nullptr);
 
-    QLineEdit* Associate() const { return associate_; }
     void setAssociate(QLineEdit* champ);
 
     int Min() const { return min_; }
@@ -35,10 +34,8 @@ public:
     // Brought within Min..Max and written into the field.
     void setPosition(int v);
 
-    Qt::Orientation Orientation() const { return orientation_; }
     void setOrientation(Qt::Orientation orientation);
 
-    bool ArrowKeys() const { return arrowKeys_; }
     void setArrowKeys(bool actif) { arrowKeys_ = actif; }
 
     // One step up or down, exactly as pressing an arrow.

@@ -18,10 +18,6 @@ public:
     // the size of the rectangle). A null raster or an empty rectangle leaves the area cleared.
     void Dessiner(const QImage& raster, const QRect& rect);
 
-    // What is shown: the reduced picture and where; a null image when the area is cleared.
-    const QImage& Apercu() const { return apercu_; }
-    QRect RectApercu() const { return rect_; }
-
 Q_SIGNALS:
     // The area has been shown or has changed size: what it shows needs to be framed again.
     void OnResize();
