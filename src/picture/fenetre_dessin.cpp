@@ -97,7 +97,7 @@ void TForm2::CreerMenu() {
     aideRapide->setShortcut(QKeySequence(Qt::Key_F1));
     addAction(aideRapide); // F1 anywhere in the window, the menu closed
     auto* aPropos = Nomme(aide->addAction(QStringLiteral("A propos")), "Apropos1");
-    connect(menuParametres_, &QAction::triggered, this, &TForm2::parametresDemandes);
+    connect(menuParametres_, &QAction::triggered, this, &TForm2::reglagesImagesDemandes);
     connect(aideRapide, &QAction::triggered, this, &TForm2::aideDemandee);
     connect(aPropos, &QAction::triggered, this, &TForm2::aProposDemande);
     layout()->setMenuBar(menu);

@@ -188,7 +188,7 @@ Q_SIGNALS:
     // A render has been drawn in the picture area.
     void apercuDessine();
     // The menu asks for the picture settings, the quick help or the about box.
-    void parametresDemandes();
+    void reglagesImagesDemandes();
     void aideDemandee();
     void aProposDemande();
     // The window is closing and its fields have been read: the picture settings are read next.

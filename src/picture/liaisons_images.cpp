@@ -9,7 +9,7 @@
 
 void RelierFenetresImages(TForm2& dessin, TForm3& parametres, TForm5& aideRapide,
                           TAboutBox& aPropos, TForm6& visionneuse) {
-    QObject::connect(&dessin, &TForm2::parametresDemandes, &parametres, &QDialog::exec);
+    QObject::connect(&dessin, &TForm2::reglagesImagesDemandes, &parametres, &QDialog::exec);
     QObject::connect(&dessin, &TForm2::aideDemandee, &aideRapide, &QDialog::exec);
     // F1 in the settings window and in the viewer opens the same help, over them.
     QObject::connect(&parametres, &TForm3::aideDemandee, &aideRapide, &QDialog::exec);

@@ -1,4 +1,4 @@
-// The drawing window's picture series: saving numbered pictures, the memory's position fields,
+// The drawing window's saves: numbered pictures, the memory's position fields,
 // the pattern-and-colour files and their viewer, driven through the window's controls.
 #include "controls/radio_group.h"
 #include "controls/updown.h"
@@ -68,7 +68,7 @@ struct Banc {
 
 // With prefix 2 named "Vif" at 41, a JPEG save writes Vif42.jpg at the picture size, shows its
 // name and folder, and memorises the pattern and the colour set.
-TEST(Serie, EnregistrementNumerote) {
+TEST(EnregistrementsDessin, EnregistrementNumerote) {
     Banc banc;
     banc.reglages.numeroVif = 41;
     banc.controle<TRadioGroup>("RadioGroup3")->setItemIndex(1);
@@ -94,7 +94,7 @@ TEST(Serie, EnregistrementNumerote) {
 // The quality is clamped and written back only for a JPEG file; a quality that is not a whole
 // number stops the save before any number is taken, with a message naming the field: the next
 // good save still writes number 1.
-TEST(Serie, QualiteDuJpeg) {
+TEST(EnregistrementsDessin, QualiteDuJpeg) {
     struct Cas {
         const char* qualite;
         bool bitmap;
@@ -137,7 +137,7 @@ TEST(Serie, QualiteDuJpeg) {
 
 // A picture already there under the next name is kept: the save takes the next free number and
 // the file label says which name was passed over.
-TEST(Serie, UneImageExistanteNEstPasRemplacee) {
+TEST(EnregistrementsDessin, UneImageExistanteNEstPasRemplacee) {
     Banc banc;
     ASSERT_TRUE(QDir().mkpath(banc.reglages.CheminDesFichiers));
     QFile ancienne(banc.fichier(QStringLiteral("NetB1.jpg")));
@@ -156,7 +156,7 @@ TEST(Serie, UneImageExistanteNEstPasRemplacee) {
 
 // With the picture area narrowed to nothing, the save still writes its file; the preview only
 // waits for a size.
-TEST(Serie, EnregistrementSansZoneApercu) {
+TEST(EnregistrementsDessin, EnregistrementSansZoneApercu) {
     Banc banc;
     MontrerAvecZone(banc.fenetre, *banc.controle<QWidget>("Image1"), QSize(0, 623));
     banc.enregistrer();
@@ -166,7 +166,7 @@ TEST(Serie, EnregistrementSansZoneApercu) {
 }
 
 // A folder that cannot be made: the error names it, the counter keeps its new value.
-TEST(Serie, DossierImpossible) {
+TEST(EnregistrementsDessin, DossierImpossible) {
     Banc banc;
     QFile bouchon(banc.dossier.filePath(QStringLiteral("bouchon")));
     ASSERT_TRUE(bouchon.open(QIODevice::WriteOnly));
@@ -179,7 +179,7 @@ TEST(Serie, DossierImpossible) {
     EXPECT_TRUE(messages[0].contains(bouchon.fileName())) << messages[0].toStdString();
 }
 
-TEST(Serie, RemiseAZeroDesNumeros) {
+TEST(EnregistrementsDessin, RemiseAZeroDesNumeros) {
     Banc banc;
     banc.reglages.numeroNetB = 5;
     banc.reglages.numeroVif = 6;
@@ -202,7 +202,7 @@ TEST(Serie, RemiseAZeroDesNumeros) {
 
 // The position fields apply the memory's entries through the window's fields; the arrows reach
 // the last entry of each list.
-TEST(Serie, PositionsDeLaMemoire) {
+TEST(EnregistrementsDessin, PositionsDeLaMemoire) {
     Banc banc;
     auto* lettre = banc.edit("Edit3");
     const struct {
@@ -241,7 +241,7 @@ TEST(Serie, PositionsDeLaMemoire) {
 
 // A position field emptied to type another number says nothing while the user types; left
 // empty, or holding what is not a whole number, it says so once, naming the field.
-TEST(Serie, PositionEnCoursDeSaisie) {
+TEST(EnregistrementsDessin, PositionEnCoursDeSaisie) {
     Banc banc;
     QApplication::setActiveWindow(&banc.fenetre);
     for (const char* nom : {"Edit6", "Edit7"}) {
@@ -270,7 +270,7 @@ TEST(Serie, PositionEnCoursDeSaisie) {
 // Save → file → load in a new run: the file holds what this run's saves memorised; loading it
 // shows its text in the viewer, names it above the arrows, appends its entries and applies
 // position 1.
-TEST(Serie, FichierMotifsAllerRetour) {
+TEST(EnregistrementsDessin, FichierMotifsAllerRetour) {
     QTemporaryDir partage;
     const QString fichier = partage.filePath(QStringLiteral("serie"));
     {
@@ -321,7 +321,7 @@ TEST(Serie, FichierMotifsAllerRetour) {
 }
 
 // The default file's name is refused in any folder; a cancelled dialog writes nothing.
-TEST(Serie, SauvegardeRefusee) {
+TEST(EnregistrementsDessin, SauvegardeRefusee) {
     Banc banc;
     banc.enregistrer();
     const QString systeme = banc.dossier.filePath(QStringLiteral("motifs178919681917.jop"));
@@ -340,7 +340,7 @@ TEST(Serie, SauvegardeRefusee) {
 
 // A cancelled load still applies position 1; a file without its empty line changes nothing
 // and says so, and the viewer shows what was read.
-TEST(Serie, ChargementAnnuleOuVide) {
+TEST(EnregistrementsDessin, ChargementAnnuleOuVide) {
     Banc banc;
     banc.description.couleur1 = 0x123456;
     banc.dialogues.reponsesFichier.push_back(QString());
@@ -366,7 +366,7 @@ TEST(Serie, ChargementAnnuleOuVide) {
 
 // The viewer opens over a modal drawing window and still takes the user's clicks: its
 // "Fermer la fenêtre" closes it.
-TEST(Serie, VisionneuseUtilisableSurLeDessinModal) {
+TEST(EnregistrementsDessin, VisionneuseUtilisableSurLeDessinModal) {
     Banc banc;
     banc.fenetre.hide();
     bool montree = false;
