@@ -34,7 +34,9 @@ struct DescriptionDessin;
 // intents and opens it modally (Montrer). The colours live in the description; the chooser
 // keeps the bases and the arrow positions (ReglageCouleurs) and the run of draws.
 //
-// Every colour change made here (a draw, a typed code, an arrow step, a swap, the colour dialog)
+// Every colour change made here (a draw, a typed code, an arrow step, a swap, the colour dialog,
+// a step of the contrast ladder, an undo) goes through AtelierImages (DefinirCouleur,
+// PermuterCouleurs), whose couleursModifiees repaints the drawing window's colour groups. Each
 // goes on an undo stack: "&Édition" undoes it (Ctrl+Z) and redoes it (Ctrl+Maj+Z), naming it.
 // Undoing puts back the colours, the bases and the arrows' positions as they were, and repaints
 // as any change does (the drawing window's colour groups too). Successive arrow steps, or
@@ -62,9 +64,9 @@ public:
     // The description's colours may have been changed elsewhere (a colour set recalled in the
     // drawing window, from its memory or a pattern-and-colour file): each colour that differs
     // from the one shown becomes its own base, at the middle position of its arrows; then the
-    // swatches, the codes and the drawing window's background and fill groups show the
-    // colours; the recall goes on the undo stack ("les couleurs rappelées"). Nothing happens
-    // when the colours shown are the description's.
+    // swatches and the codes show the colours (the drawing window painted its own groups when
+    // it recalled them); the recall goes on the undo stack ("les couleurs rappelées"). Nothing
+    // happens when the colours shown are the description's.
     void SuivreCouleurs();
 
     // The drawing window's "Choisir les couleurs": the bases become the current colours, the
@@ -90,7 +92,7 @@ public:
     // The contrast ladder while it is open, else null.
     [[nodiscard]] DialogueContraste* Contraste() const;
 
-    // Paints the eight swatches, then the drawing window's background and fill groups.
+    // Paints the eight swatches in the description's colours.
     void AfficherCouleurs();
     // Writes the three colours into the hexadecimal fields (their handlers run).
     void AfficherCodesHexa();

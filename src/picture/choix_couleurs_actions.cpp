@@ -95,7 +95,7 @@ void TForm1::Empiler(const EtatCouleurs& avant, const QString& texte, int fusion
 void TForm1::RetablirEtat(const EtatCouleurs& etat) {
     const QScopedValueRollback<bool> enCours(enregistrement_, true);
     for (int k = 1; k <= 3; ++k)
-        CouleurNumero(description_, k) = etat.couleurs[static_cast<std::size_t>(k - 1)];
+        atelier_.DefinirCouleur(k, etat.couleurs[static_cast<std::size_t>(k - 1)]);
     reglage_ = etat.reglage;
     EcrirePositions();
     positionsDesCouleurs_ = reglage_.positions;
@@ -175,7 +175,7 @@ void TForm1::InitialiserHasard() {
 void TForm1::TirerCouleur(int k) {
     EnregistrerChangement(QStringLiteral("le tirage de la couleur %1").arg(k), -1, [this, k] {
         const Couleur couleur = hasard_.TirerCouleur();
-        CouleurNumero(description_, k) = couleur;
+        atelier_.DefinirCouleur(k, couleur);
         reglage_.bases[static_cast<std::size_t>(k - 1)] = couleur;
         AfficherCouleurs();
         AfficherCodesHexa();
@@ -190,7 +190,7 @@ void TForm1::ReculerDixCouleurs() {
 void TForm1::PermuterCouleurs(int k) {
     EnregistrerChangement(QStringLiteral("la permutation des couleurs %1 et %2").arg(k).arg(k + 1),
                           -1, [this, k] {
-                              ::PermuterCouleurs(description_, reglage_, k);
+                              atelier_.PermuterCouleurs(k, reglage_);
                               EcrirePositions();
                               AfficherCouleurs();
                               AfficherCodesHexa();
@@ -203,7 +203,7 @@ void TForm1::ChoisirCouleur1() {
     if (!choisie)
         return;
     EnregistrerChangement(QStringLiteral("la couleur 1 du dialogue"), -1, [this, &choisie] {
-        description_.couleur1 = DepuisQRgb(choisie->rgb());
+        atelier_.DefinirCouleur(1, DepuisQRgb(choisie->rgb()));
         if (couleurs_[0].hexa->text() == CodeHexa(description_.couleur1))
             AfficherCouleurs();
         else
@@ -233,7 +233,6 @@ void TForm1::AfficherCouleurs() {
         panneau->setAccessibleName(QStringLiteral("Couleur %1").arg(numeros[i]));
         panneau->setAccessibleDescription(CodeHexa(couleur));
     }
-    dessin_.AppliquerCouleurs();
 }
 
 void TForm1::AfficherCodesHexa() {
@@ -259,13 +258,13 @@ void TForm1::ClicNombreCouleurs() {
 void TForm1::CodeHexaModifie(int k, const QString& texte) {
     const Couleur couleur = LireCodeHexa(texte);
     if (ecritureCodes_) {
-        CouleurNumero(description_, k) = couleur;
+        atelier_.DefinirCouleur(k, couleur);
         AfficherCouleurs();
         return;
     }
     EnregistrerChangement(QStringLiteral("le code de la couleur %1").arg(k), FusionCode(k),
                           [this, k, couleur] {
-                              CouleurNumero(description_, k) = couleur;
+                              atelier_.DefinirCouleur(k, couleur);
                               PrendreCommeBase(k, couleur);
                               AfficherCouleurs();
                           });
@@ -291,8 +290,8 @@ void TForm1::AppliquerPosition(int k) {
         QStringLiteral("la couleur %1 plus claire ou plus foncée").arg(k), FusionFleches(k),
         [this, k] {
             const auto i = static_cast<std::size_t>(k - 1);
-            CouleurNumero(description_, k) =
-                CouleurALaPosition(reglage_.bases[i], reglage_.positions[i]);
+            atelier_.DefinirCouleur(k,
+                                    CouleurALaPosition(reglage_.bases[i], reglage_.positions[i]));
             // A new code repaints through the field's handler; the same code does not run it.
             if (couleurs_[i].hexa->text() == CodeHexa(CouleurNumero(description_, k)))
                 AfficherCouleurs();
@@ -324,7 +323,7 @@ void TForm1::AppliquerMarche(const MarcheContraste& m, Couleur gris) {
                           [this, &m, gris] {
                               const Couleur couleurs[3] = {m.sombre, m.claire, gris};
                               for (int k = 1; k <= 3; ++k) {
-                                  CouleurNumero(description_, k) = couleurs[k - 1];
+                                  atelier_.DefinirCouleur(k, couleurs[k - 1]);
                                   PrendreCommeBase(k, couleurs[k - 1]);
                               }
                               AfficherCodesHexa();

@@ -158,6 +158,7 @@ void TForm2::Connecter() {
         connect(position, &QLineEdit::editingFinished, this,
                 [this, position] { PositionQuittee(position); });
     connect(&atelier_, &AtelierImages::memoireModifiee, this, &TForm2::AjusterFlechesMemoire);
+    connect(&atelier_, &AtelierImages::couleursModifiees, this, &TForm2::AppliquerCouleurs);
     connect(button2_, &QPushButton::clicked, this, &TForm2::EnregistrerImage);
     connect(button5_, &QPushButton::clicked, this, &TForm2::RemettreNumerosAZero);
     connect(button9_, &QPushButton::clicked, this, &TForm2::ChargerMotifsCouleurs);

@@ -167,6 +167,10 @@ public:
     // printed at true size.
     bool MesureDemandee() const { return mesureDemandee_; }
 
+    // The description's colours changed (couleursModifiees of AtelierImages runs it): the
+    // background and fill groups are painted in them again. Nothing is rendered.
+    void AppliquerCouleurs();
+
     QString PrefixeCourant() const { return prefixeCourant_; }
     QRect RectApercu() const { return rectApercu_; }
     QAction& MenuParametres() const { return *menuParametres_; }
@@ -177,7 +181,6 @@ public:
     void InitialiserFenetreDessin() override;
     void AppliquerChamps(const ChampsDessin& champs) override;
     void AfficherPrefixes() override;
-    void AppliquerCouleurs() override;
     void AppliquerTypeDessin() override;
     void ChargerFichierParDefaut() override;
     void RappelerChoix1() override;

@@ -45,10 +45,6 @@ public:
     // prefixes (its handler runs for the prefix in use) and the font name is shown again.
     virtual void AfficherPrefixes() = 0;
 
-    // The description's colours changed: the background and fill groups are painted in them
-    // again (AfficherFond, AfficherRemplissage). Nothing is rendered.
-    virtual void AppliquerCouleurs() = 0;
-
     // Runs the " Type de dessin " click handler: the controls of the type, the fill group's
     // colour, a render.
     virtual void AppliquerTypeDessin() = 0;

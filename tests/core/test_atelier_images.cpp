@@ -77,3 +77,50 @@ TEST(AtelierImages, LesCompteursSontEnregistresAChaqueImage) {
     EXPECT_EQ(r.numeroNetB, 2);
     EXPECT_EQ(magasin.valeurs[QStringLiteral("numeroNetB")], 1);
 }
+
+// A colour is announced when it changes, once, and not when it is written again as it was; a
+// swap is announced when the two colours differ, and takes their bases and arrow positions
+// along.
+TEST(AtelierImages, LesChangementsDeCouleurSontAnnonces) {
+    AtelierImages atelier;
+    DescriptionDessin& d = atelier.description();
+    d.couleur1 = 0x111111;
+    d.couleur2 = 0x222222;
+    d.couleur3 = 0x222222;
+    int annonces = 0;
+    QObject::connect(&atelier, &AtelierImages::couleursModifiees, [&annonces] { ++annonces; });
+
+    const struct {
+        const char* nom;
+        int k;
+        Couleur couleur;
+        int annonces; // after this row, from the start
+    } cas[] = {
+        {"couleur 1 changée", 1, 0xFF0000, 1},
+        {"couleur 1 écrite telle quelle", 1, 0xFF0000, 1},
+        {"couleur 3 changée", 3, 0x00FF00, 2},
+        {"couleur 2 changée", 2, 0x0000FF, 3},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        atelier.DefinirCouleur(c.k, c.couleur);
+        EXPECT_EQ(CouleurNumero(d, c.k), c.couleur);
+        EXPECT_EQ(annonces, c.annonces);
+    }
+
+    ReglageCouleurs reglage;
+    reglage.bases = {1, 2, 3};
+    reglage.positions = {10, 20, 30};
+    atelier.PermuterCouleurs(2, reglage);
+    EXPECT_EQ(d.couleur2, 0x00FF00);
+    EXPECT_EQ(d.couleur3, 0x0000FF);
+    EXPECT_EQ(reglage.bases, (std::array<Couleur, 3>{1, 3, 2}));
+    EXPECT_EQ(reglage.positions, (std::array<int, 3>{10, 30, 20}));
+    EXPECT_EQ(annonces, 4);
+    // Two equal colours swapped: the bases move, the colours do not, nothing is announced.
+    atelier.DefinirCouleur(1, 0x00FF00);
+    EXPECT_EQ(annonces, 5);
+    atelier.PermuterCouleurs(1, reglage);
+    EXPECT_EQ(reglage.bases, (std::array<Couleur, 3>{3, 1, 2}));
+    EXPECT_EQ(annonces, 5);
+}

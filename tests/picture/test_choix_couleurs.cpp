@@ -40,7 +40,6 @@ namespace {
 class DessinFactice final : public IntentionsDessin {
 public:
     QStringList journal;
-    int couleursAppliquees = 0;
 
     bool LireChamps() override { return true; }
     void RafraichirApercu() override { journal << QStringLiteral("RafraichirApercu"); }
@@ -51,7 +50,6 @@ public:
         journal << QStringLiteral("AppliquerChamps");
     }
     void AfficherPrefixes() override { journal << QStringLiteral("AfficherPrefixes"); }
-    void AppliquerCouleurs() override { ++couleursAppliquees; }
     void AppliquerTypeDessin() override { journal << QStringLiteral("AppliquerTypeDessin"); }
     void ChargerFichierParDefaut() override {
         journal << QStringLiteral("ChargerFichierParDefaut");
@@ -70,6 +68,13 @@ struct Banc {
     DialoguesFactices dialogues;
     DessinFactice dessin;
     TForm1 fenetre{atelier, dialogues, dessin};
+    // How many times the colours were announced to the windows that paint with them.
+    int couleursAnnoncees = 0;
+
+    Banc() {
+        QObject::connect(&atelier, &AtelierImages::couleursModifiees,
+                         [this] { ++couleursAnnoncees; });
+    }
 
     template <typename T> T* controle(const char* nom) { return ChercherControle<T>(fenetre, nom); }
     void Cliquer(const char* nom) { QTest::mouseClick(controle<QPushButton>(nom), Qt::LeftButton); }
@@ -225,8 +230,8 @@ TEST(TForm1, CodesHexadecimaux) {
     QTest::mouseClick(banc.Fleches(1)->BoutonHaut(), Qt::LeftButton);
     QTest::mouseClick(banc.Fleches(1)->BoutonBas(), Qt::LeftButton);
     EXPECT_EQ(banc.description.couleur1, 0xFF8000);
-    // Each typed change repainted the drawing window's swatches too.
-    EXPECT_GT(banc.dessin.couleursAppliquees, 9);
+    // Each typed change was announced to the drawing window.
+    EXPECT_GT(banc.couleursAnnoncees, 9);
 }
 
 // After a draw and some arrow steps, a typed code is where "Plus clair" and "Plus foncé" start
@@ -262,9 +267,10 @@ TEST(TForm1, CodeSaisiDevientLaBaseDesFleches) {
     }
 }
 
-// Colours changed behind the chooser's back (a colour set recalled by the drawing window) show
-// at once: swatches, codes, and the drawing window's groups; each changed colour is the base
-// its arrows start from, at the middle; an unchanged colour keeps its base and position.
+// Colours changed behind the chooser's back (a colour set recalled by the drawing window, which
+// paints its own groups) show at once in the swatches and codes; each changed colour is the base
+// its arrows start from, at the middle; an unchanged colour keeps its base and position. Nothing
+// is announced again: the colours are already the description's.
 TEST(TForm1, SuitLesCouleursDeLaDescription) {
     Banc banc;
     banc.description.couleur2 = 0x102030;
@@ -274,9 +280,9 @@ TEST(TForm1, SuitLesCouleursDeLaDescription) {
     const Couleur couleur2 = banc.description.couleur2;
 
     // Nothing changed: nothing is painted again.
-    const int avant = banc.dessin.couleursAppliquees;
+    const int avant = banc.couleursAnnoncees;
     banc.fenetre.SuivreCouleurs();
-    EXPECT_EQ(banc.dessin.couleursAppliquees, avant);
+    EXPECT_EQ(banc.couleursAnnoncees, avant);
 
     banc.description.couleur1 = 0xFFFFFF;
     banc.description.couleur3 = 0x0000FF;
@@ -290,7 +296,7 @@ TEST(TForm1, SuitLesCouleursDeLaDescription) {
     EXPECT_EQ(banc.fenetre.reglage().bases, (std::array<Couleur, 3>{0xFFFFFF, 0x102030, 0x0000FF}));
     EXPECT_EQ(banc.fenetre.reglage().positions, (std::array<int, 3>{127, 128, 127}));
     EXPECT_EQ(banc.Fleches(1)->Position(), 127);
-    EXPECT_GT(banc.dessin.couleursAppliquees, avant);
+    EXPECT_EQ(banc.couleursAnnoncees, avant);
     QTest::mouseClick(banc.Fleches(1)->BoutonBas(), Qt::LeftButton);
     EXPECT_EQ(banc.description.couleur1, CouleurALaPosition(0xFFFFFF, 126));
 }
@@ -624,9 +630,10 @@ void Activer(Banc& banc) {
 } // namespace
 
 // Each kind of colour change is undone by Ctrl+Z and redone by Ctrl+Maj+Z, exactly: colours,
-// bases, arrow positions, codes and swatches; the drawing window repaints each time; the
-// "&Édition" menu names what it will undo and redo. A run of arrow steps, or of keys typed into
-// one code, is one change.
+// bases, arrow positions, codes and swatches; the colours are announced (the drawing window
+// repaints) at the change and at each undo and redo whenever a colour changed; the "&Édition"
+// menu names what it will undo and redo. A run of arrow steps, or of keys typed into one code,
+// is one change.
 TEST(TForm1, AnnulerEtRetablirChaqueChangement) {
     const struct {
         const char* nom;
@@ -691,10 +698,15 @@ TEST(TForm1, AnnulerEtRetablirChaqueChangement) {
         const VueCouleurs avant = Voir(banc);
         ASSERT_EQ(avant.reglage.positions[0], 129);
         const int pile = banc.fenetre.annulations().count();
+        const int annonces = banc.couleursAnnoncees;
 
         c.changer(banc);
         const VueCouleurs apres = Voir(banc);
         ASSERT_NE(apres, avant);
+        // The drawing window is told of the change itself, and of its undoing and redoing, when
+        // a colour changed (a few steps may leave a very dark colour as it was).
+        const bool couleursChangees = apres.couleurs != avant.couleurs;
+        EXPECT_EQ(banc.couleursAnnoncees > annonces, couleursChangees);
         EXPECT_EQ(banc.fenetre.annulations().count(), pile + 1);
         QAction* annuler = CommandeEdition(banc, 0);
         QAction* retablir = CommandeEdition(banc, 1);
@@ -702,16 +714,16 @@ TEST(TForm1, AnnulerEtRetablirChaqueChangement) {
         ASSERT_NE(retablir, nullptr);
         EXPECT_EQ(annuler->text(), QStringLiteral("Annuler ") + QString::fromUtf8(c.annuler));
 
-        int repeints = banc.dessin.couleursAppliquees;
+        int repeints = banc.couleursAnnoncees;
         QTest::keyClick(&banc.fenetre, Qt::Key_Z, Qt::ControlModifier);
         EXPECT_EQ(Voir(banc), avant);
-        EXPECT_GT(banc.dessin.couleursAppliquees, repeints);
+        EXPECT_EQ(banc.couleursAnnoncees > repeints, couleursChangees);
         EXPECT_EQ(retablir->text(), QStringLiteral("Rétablir ") + QString::fromUtf8(c.annuler));
 
-        repeints = banc.dessin.couleursAppliquees;
+        repeints = banc.couleursAnnoncees;
         QTest::keyClick(&banc.fenetre, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
         EXPECT_EQ(Voir(banc), apres);
-        EXPECT_GT(banc.dessin.couleursAppliquees, repeints);
+        EXPECT_EQ(banc.couleursAnnoncees > repeints, couleursChangees);
         EXPECT_EQ(annuler->text(), QStringLiteral("Annuler ") + QString::fromUtf8(c.annuler));
     }
 }

@@ -357,6 +357,35 @@ TEST(TForm2, NuanciersDuFondEtDuRemplissage) {
     EXPECT_EQ(banc.description.choixRemplissage, 0);
 }
 
+// A colour changed through the owner of picture making (as the colour chooser changes them)
+// repaints the background and fill groups that show it, and draws nothing.
+TEST(TForm2, LesGroupesSuiventLesCouleursAnnoncees) {
+    Banc banc;
+    banc.choisir("RadioGroup6", 0);
+    banc.groupe("RadioGroup7")->setItemIndex(RemplirMotif3);
+    const int rendus = banc.rendus;
+    const struct {
+        const char* nom;
+        int k;
+        Couleur couleur;
+        Couleur fond;        // RadioGroup6 ("Fond 1")
+        Couleur remplissage; // RadioGroup7 ("Motif 3")
+    } cas[] = {
+        {"couleur 1 : le fond", 1, 0x0000FF, 0x0000FF, 0x000000},
+        {"couleur 3 : le remplissage", 3, 0x00FF00, 0x0000FF, 0x00FF00},
+        {"couleur 2 : ni l'un ni l'autre", 2, 0xFF0000, 0x0000FF, 0x00FF00},
+    };
+    banc.atelier.DefinirCouleur(3, 0);
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        banc.atelier.DefinirCouleur(c.k, c.couleur);
+        EXPECT_EQ(banc.groupe("RadioGroup6")->palette().color(QPalette::Window).rgb(), rgb(c.fond));
+        EXPECT_EQ(banc.groupe("RadioGroup7")->palette().color(QPalette::Window).rgb(),
+                  rgb(c.remplissage));
+    }
+    EXPECT_EQ(banc.rendus, rendus);
+}
+
 // The font dialog: a bold and underlined font is taken whole, the style group stays as it was
 // and nothing is drawn until the next change; a cancelled dialog changes nothing; an italic
 // font selects "Italique", which draws.

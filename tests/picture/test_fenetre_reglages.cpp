@@ -43,7 +43,6 @@ public:
     void AppliquerChamps(const ChampsDessin& champs) override { champsAppliques.push_back(champs); }
     void AfficherPrefixes() override { ++prefixesAffiches; }
     // The colour chooser's intents; the settings window uses none of them.
-    void AppliquerCouleurs() override {}
     void AppliquerTypeDessin() override {}
     void ChargerFichierParDefaut() override {}
     void RappelerChoix1() override {}

@@ -8,6 +8,21 @@ void AtelierImages::AppliquerSessionPrecedente() {
     Q_EMIT reglagesModifies();
 }
 
+void AtelierImages::DefinirCouleur(int k, Couleur couleur) {
+    Couleur& c = CouleurNumero(description_, k);
+    if (c == couleur)
+        return;
+    c = couleur;
+    Q_EMIT couleursModifiees();
+}
+
+void AtelierImages::PermuterCouleurs(int k, ReglageCouleurs& reglage) {
+    const bool differentes = CouleurNumero(description_, k) != CouleurNumero(description_, k + 1);
+    ::PermuterCouleurs(description_, reglage, k);
+    if (differentes)
+        Q_EMIT couleursModifiees();
+}
+
 void AtelierImages::InitialiserMemoire() {
     const SessionReglages& s = reglages_.SessionPrecedente;
     memoire_.InitialiserMemoire(s.NomFonte, s.tailleFonte, s.nombreDeMotifs);

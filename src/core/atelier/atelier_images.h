@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/couleurs/reglage_couleurs.h"
 #include "core/dessin/description_dessin.h"
 #include "core/fichiers/enregistrement_image.h"
 #include "core/fichiers/fichier_motifs.h"
@@ -17,7 +18,9 @@ class MagasinReglages;
 // through it, and learn from its signals what another part changed. It knows no window.
 //
 // The values are plain: whoever writes one directly (a window reading its fields) says nothing;
-// the operations below change several values at once and say so.
+// the operations below change several values at once and say so. The colours are the exception:
+// the colour chooser changes them through DefinirCouleur and PermuterCouleurs, and the drawing
+// window repaints its colour groups from couleursModifiees.
 class AtelierImages : public QObject {
     Q_OBJECT
 public:
@@ -46,6 +49,14 @@ public:
     int CompterApercuImpression() { return ++nombreApercusImpression_; }
     int nombreApercusImpression() const { return nombreApercusImpression_; }
 
+    // Colour k (1, 2 or 3) of the description becomes `couleur`; couleursModifiees follows when
+    // it changed.
+    void DefinirCouleur(int k, Couleur couleur);
+    // Colours k and k + 1 (k = 1 or 2) of the description trade places, and so do their bases
+    // and arrow positions in `reglage` (the colour chooser's); couleursModifiees follows when the
+    // two colours differ.
+    void PermuterCouleurs(int k, ReglageCouleurs& reglage);
+
     // The memory's start-up state from the settings as loaded (InitialiserMemoire).
     void InitialiserMemoire();
 
@@ -67,6 +78,10 @@ Q_SIGNALS:
     // The picture size, file type, prefixes or folder changed as a whole: the windows that show
     // them show them again.
     void reglagesModifies();
+
+    // A colour of the description changed through DefinirCouleur or PermuterCouleurs: the
+    // windows that paint with the colours paint again.
+    void couleursModifiees();
 
     // A count of the memory changed: the position arrows take the counts as their maxima.
     void memoireModifiee();
