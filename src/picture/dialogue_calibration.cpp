@@ -46,9 +46,19 @@ DialogueCalibration::DialogueCalibration(ReglagesMesures& mesures, const QString
     setObjectName(QStringLiteral("DialogueCalibration"));
     setWindowTitle(QStringLiteral("Calibrer l'écran"));
     const Calibration actuelle = CalibrationEcran(mesures, parent);
+    auto* disposition = new QVBoxLayout(this);
+    disposition->addWidget(CreerGroupeEcran(actuelle.pixelsParMm));
+    disposition->addWidget(CreerGroupeDistance(eleves));
+    disposition->addWidget(CreerBoutons());
+    AfficherDistanceEleve();
+    ChangerLongueurBarre(int(std::lround(actuelle.pixelsParMm * carteMm)), false);
+}
 
+// "Écran": the pixels per millimetre, typed, taken from the size the screen reports, or set by
+// matching the bar to the reference chosen.
+QGroupBox* DialogueCalibration::CreerGroupeEcran(double pixelsParMm) {
     auto* groupeEcran = Nomme(new QGroupBox(QStringLiteral("Écran"), this), "GroupeEcran");
-    editPixels_ = Champ(TexteReel(actuelle.pixelsParMm, 4), "EditPixelsParMm", groupeEcran);
+    editPixels_ = Champ(TexteReel(pixelsParMm, 4), "EditPixelsParMm", groupeEcran);
     auto* labelPixels =
         Etiquette(QStringLiteral("&Pixels par millimètre :"), "LabelPixelsParMm", groupeEcran);
     labelPixels->setBuddy(editPixels_);
@@ -106,49 +116,6 @@ DialogueCalibration::DialogueCalibration(ReglagesMesures& mesures, const QString
     ligneBoutons->addWidget(plusLong);
     ligneBoutons->addWidget(texteBarre_, 1);
     grilleEcran->addLayout(ligneBoutons, 4, 0, 1, 2);
-
-    auto* groupeDistance =
-        Nomme(new QGroupBox(QStringLiteral("Distance de vision"), this), "GroupeDistance");
-    choixEleve_ = Nomme(new QComboBox(groupeDistance), "ChoixEleve");
-    choixEleve_->addItem(QStringLiteral("Tous les élèves"));
-    choixEleve_->addItems(eleves);
-    auto* labelEleve = Etiquette(QStringLiteral("&Élève :"), "LabelEleve", groupeDistance);
-    labelEleve->setBuddy(choixEleve_);
-    choixEleve_->setAccessibleName(QStringLiteral("Élève"));
-    choixEleve_->setToolTip(QStringLiteral("L'élève dont la distance est réglée ici et pour "
-                                           "qui les mesures sont données ; « Tous les élèves » : "
-                                           "la distance de ceux qui n'en ont pas une à eux"));
-    if (const int i = choixEleve_->findText(mesures.eleve); !mesures.eleve.isEmpty() && i > 0)
-        choixEleve_->setCurrentIndex(i);
-    editDistance_ = Champ(QString(), "EditDistance", groupeDistance);
-    auto* labelDistance =
-        Etiquette(QStringLiteral("&Distance en cm :"), "LabelDistance", groupeDistance);
-    labelDistance->setBuddy(editDistance_);
-    editDistance_->setAccessibleName(QStringLiteral("Distance en cm"));
-    editDistance_->setToolTip(QStringLiteral("Distance des yeux à l'écran en centimètres, de %1 "
-                                             "à %2")
-                                  .arg(TexteReel(distanceMinCm, 0), TexteReel(distanceMaxCm, 0)));
-    auto* grilleDistance = new QGridLayout(groupeDistance);
-    grilleDistance->addWidget(labelEleve, 0, 0);
-    grilleDistance->addWidget(choixEleve_, 0, 1);
-    grilleDistance->addWidget(labelDistance, 1, 0);
-    grilleDistance->addWidget(editDistance_, 1, 1);
-
-    auto* boutons = Nomme(new QDialogButtonBox(this), "BoutonsCalibration");
-    auto* ok = Bouton(QStringLiteral("&Valider"), "BoutonValider", this);
-    auto* annuler = Bouton(QStringLiteral("&Annuler"), "BoutonAnnuler", this);
-    ok->setToolTip(QStringLiteral("Garder ce calibrage et cette distance"));
-    annuler->setToolTip(QStringLiteral("Fermer sans rien changer"));
-    boutons->addButton(ok, QDialogButtonBox::AcceptRole);
-    boutons->addButton(annuler, QDialogButtonBox::RejectRole);
-
-    auto* disposition = new QVBoxLayout(this);
-    disposition->addWidget(groupeEcran);
-    disposition->addWidget(groupeDistance);
-    disposition->addWidget(boutons);
-
-    connect(boutons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(boutons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(boutonTaille, &QPushButton::clicked, this, [this] {
         const double annonces = PixelsParMmAnnonces(this);
         editPixels_->setText(TexteReel(annonces, 4));
@@ -163,10 +130,55 @@ DialogueCalibration::DialogueCalibration(ReglagesMesures& mesures, const QString
         ChangerLongueurBarre(
             int(std::lround(p.value_or(pixelsParMmParDefaut) * LongueurReferenceMm())), false);
     });
+    return groupeEcran;
+}
+
+// "Distance de vision": the pupil (or all pupils) and their distance, shown for the pupil the
+// measures are for.
+QGroupBox* DialogueCalibration::CreerGroupeDistance(const QStringList& eleves) {
+    auto* groupeDistance =
+        Nomme(new QGroupBox(QStringLiteral("Distance de vision"), this), "GroupeDistance");
+    choixEleve_ = Nomme(new QComboBox(groupeDistance), "ChoixEleve");
+    choixEleve_->addItem(QStringLiteral("Tous les élèves"));
+    choixEleve_->addItems(eleves);
+    auto* labelEleve = Etiquette(QStringLiteral("&Élève :"), "LabelEleve", groupeDistance);
+    labelEleve->setBuddy(choixEleve_);
+    choixEleve_->setAccessibleName(QStringLiteral("Élève"));
+    choixEleve_->setToolTip(QStringLiteral("L'élève dont la distance est réglée ici et pour "
+                                           "qui les mesures sont données ; « Tous les élèves » : "
+                                           "la distance de ceux qui n'en ont pas une à eux"));
+    if (const int i = choixEleve_->findText(mesures_.eleve); !mesures_.eleve.isEmpty() && i > 0)
+        choixEleve_->setCurrentIndex(i);
+    editDistance_ = Champ(QString(), "EditDistance", groupeDistance);
+    auto* labelDistance =
+        Etiquette(QStringLiteral("&Distance en cm :"), "LabelDistance", groupeDistance);
+    labelDistance->setBuddy(editDistance_);
+    editDistance_->setAccessibleName(QStringLiteral("Distance en cm"));
+    editDistance_->setToolTip(QStringLiteral("Distance des yeux à l'écran en centimètres, de %1 "
+                                             "à %2")
+                                  .arg(TexteReel(distanceMinCm, 0), TexteReel(distanceMaxCm, 0)));
+    auto* grilleDistance = new QGridLayout(groupeDistance);
+    grilleDistance->addWidget(labelEleve, 0, 0);
+    grilleDistance->addWidget(choixEleve_, 0, 1);
+    grilleDistance->addWidget(labelDistance, 1, 0);
+    grilleDistance->addWidget(editDistance_, 1, 1);
     connect(choixEleve_, &QComboBox::currentIndexChanged, this,
             &DialogueCalibration::AfficherDistanceEleve);
-    AfficherDistanceEleve();
-    ChangerLongueurBarre(int(std::lround(actuelle.pixelsParMm * carteMm)), false);
+    return groupeDistance;
+}
+
+// "Valider" and "Annuler".
+QDialogButtonBox* DialogueCalibration::CreerBoutons() {
+    auto* boutons = Nomme(new QDialogButtonBox(this), "BoutonsCalibration");
+    auto* ok = Bouton(QStringLiteral("&Valider"), "BoutonValider", this);
+    auto* annuler = Bouton(QStringLiteral("&Annuler"), "BoutonAnnuler", this);
+    ok->setToolTip(QStringLiteral("Garder ce calibrage et cette distance"));
+    annuler->setToolTip(QStringLiteral("Fermer sans rien changer"));
+    boutons->addButton(ok, QDialogButtonBox::AcceptRole);
+    boutons->addButton(annuler, QDialogButtonBox::RejectRole);
+    connect(boutons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(boutons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    return boutons;
 }
 
 double DialogueCalibration::LongueurReferenceMm() const {

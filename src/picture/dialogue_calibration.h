@@ -7,6 +7,8 @@
 
 class Dialogues;
 class QComboBox;
+class QDialogButtonBox;
+class QGroupBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -42,6 +44,10 @@ protected:
     bool eventFilter(QObject* objet, QEvent* evenement) override;
 
 private:
+    // The builders, in the order of the dialog's tab chain; each wires its own controls.
+    QGroupBox* CreerGroupeEcran(double pixelsParMm);
+    QGroupBox* CreerGroupeDistance(const QStringList& eleves);
+    QDialogButtonBox* CreerBoutons();
     double LongueurReferenceMm() const;
     void AfficherDistanceEleve();
 

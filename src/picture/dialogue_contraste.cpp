@@ -36,7 +36,16 @@ DialogueContraste::DialogueContraste(const DescriptionDessin& motif, const QStri
     , appliquer_(std::move(appliquer)) {
     setObjectName(QStringLiteral("DialogueContraste"));
     setWindowTitle(QStringLiteral("Échelle de contraste"));
+    auto* disposition = new QVBoxLayout(this);
+    disposition->addLayout(CreerChamps());
+    CreerTable();
+    disposition->addWidget(table_, 1);
+    disposition->addLayout(CreerBoutons());
+    (void)Calculer();
+}
 
+// The four fields of the ladder, each with its label, and "Calculer" under them.
+QGridLayout* DialogueContraste::CreerChamps() {
     struct DefChamp {
         QLineEdit*& champ;
         const char* nom;
@@ -74,7 +83,12 @@ DialogueContraste::DialogueContraste(const DescriptionDessin& motif, const QStri
     auto* calculer = Bouton(QStringLiteral("&Calculer"), "BoutonCalculer", this);
     calculer->setToolTip(QStringLiteral("Calculer les marches de l'échelle"));
     grille->addWidget(calculer, ligne, 0, 1, 2);
+    connect(calculer, &QPushButton::clicked, this, [this] { (void)Calculer(); });
+    return grille;
+}
 
+// The table of the steps, read-only, one row selected at a time.
+void DialogueContraste::CreerTable() {
     table_ = Nomme(new QTableWidget(0, 5, this), "TableMarches");
     table_->setHorizontalHeaderLabels({QStringLiteral("Marche"), QStringLiteral("Demandé %"),
                                        QStringLiteral("Obtenu %"), QStringLiteral("Sombre"),
@@ -94,7 +108,10 @@ DialogueContraste::DialogueContraste(const DescriptionDessin& motif, const QStri
         coin->setToolTip(QStringLiteral("Coin du tableau des marches"));
         coin->setAccessibleName(QStringLiteral("Coin du tableau des marches"));
     }
+}
 
+// "Appliquer la marche", "Enregistrer l'échelle…" and "Fermer", in a row.
+QHBoxLayout* DialogueContraste::CreerBoutons() {
     auto* appliquerBouton =
         Bouton(QStringLiteral("&Appliquer la marche"), "BoutonAppliquerMarche", this);
     appliquerBouton->setToolTip(QStringLiteral("Prendre les couleurs de la marche choisie : "
@@ -111,17 +128,10 @@ DialogueContraste::DialogueContraste(const DescriptionDessin& motif, const QStri
     boutons->addWidget(enregistrer);
     boutons->addStretch(1);
     boutons->addWidget(fermer);
-
-    auto* disposition = new QVBoxLayout(this);
-    disposition->addLayout(grille);
-    disposition->addWidget(table_, 1);
-    disposition->addLayout(boutons);
-
-    connect(calculer, &QPushButton::clicked, this, [this] { (void)Calculer(); });
     connect(appliquerBouton, &QPushButton::clicked, this, &DialogueContraste::AppliquerMarche);
     connect(enregistrer, &QPushButton::clicked, this, &DialogueContraste::EnregistrerEchelle);
     connect(fermer, &QPushButton::clicked, this, &QDialog::accept);
-    (void)Calculer();
+    return boutons;
 }
 
 bool DialogueContraste::Calculer() {

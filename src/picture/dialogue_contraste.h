@@ -7,6 +7,8 @@
 #include <functional>
 
 class Dialogues;
+class QGridLayout;
+class QHBoxLayout;
 class QLineEdit;
 class QPushButton;
 class QTableWidget;
@@ -38,6 +40,11 @@ public:
     void EnregistrerEchelle();
 
 private:
+    // The builders, in the order of the dialog's tab chain.
+    QGridLayout* CreerChamps();
+    void CreerTable();
+    QHBoxLayout* CreerBoutons();
+
     const DescriptionDessin& motif_;
     QString dossier_;
     Dialogues& dialogues_;

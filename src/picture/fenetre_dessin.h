@@ -220,6 +220,9 @@ private:
     void RemplirMenuRecents();
     void CreerZoneApercu();
     void DecrireControles();
+    void DecrireChampsEtBoutons();
+    void DecrireFleches();
+    void DecrireItems();
     void DecrireItemsPrefixes();
     QWidget* CreerPanneau();
     void CreerTypeDessin(QVBoxLayout* colonne, QWidget* panneau);

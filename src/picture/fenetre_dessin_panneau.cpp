@@ -328,6 +328,14 @@ void TForm2::CreerModeles(QVBoxLayout* colonne, QWidget* panneau) {
 // Every control says what it does, and its range where it has one; a radio item whose caption
 // another item of the window also shows gets a name of its own for screen readers.
 void TForm2::DecrireControles() {
+    DecrireChampsEtBoutons();
+    DecrireFleches();
+    DecrireItems();
+    DecrireItemsPrefixes();
+}
+
+// Each field and button says what it does, and its range where it has one.
+void TForm2::DecrireChampsEtBoutons() {
     const std::pair<QWidget*, const char*> bulles[] = {
         {edit9_, "Largeur de la plume (bordure des figures) en pixels, 0 ou plus"},
         {edit4_, "Taille des tracés en pixels de l'image (largeur des rayures, taille des "
@@ -364,7 +372,10 @@ void TForm2::DecrireControles() {
     };
     for (const auto& [controle, bulle] : bulles)
         controle->setToolTip(QString::fromUtf8(bulle));
-    // Each arrow says which field it steps, and by how much.
+}
+
+// Each arrow says which field it steps, and by how much.
+void TForm2::DecrireFleches() {
     const std::pair<TUpDown*, QLineEdit*> fleches[] = {
         {upDown1_, edit57_}, {upDown51_, edit56_}, {upDown2_, edit6_}, {upDown3_, edit7_}};
     for (const auto& [f, champ] : fleches) {
@@ -377,8 +388,12 @@ void TForm2::DecrireControles() {
         f->BoutonBas()->setToolTip(
             QStringLiteral("Diminue « %1 » de %2").arg(quoi).arg(f->Increment()));
     }
+}
 
-    // Items: the tooltip of each item of a group, "%1" standing for its caption.
+// Each radio item says what it draws: the figures and styles by a pattern ("%1" standing for the
+// caption), the others one by one; an item whose caption another item of the window also shows
+// ("Fond 1", "Motif 3") gets a name of its own for screen readers.
+void TForm2::DecrireItems() {
     const std::pair<TRadioGroup*, const char*> items[] = {
         {radioGroup2_, "Figure dessinée : %1"},
         {radioGroup5_, "Style du motif : %1"},
@@ -418,7 +433,6 @@ void TForm2::DecrireControles() {
         if (u.nom)
             bouton->setAccessibleName(QString::fromUtf8(u.nom));
     }
-    DecrireItemsPrefixes();
 }
 
 // The prefix group is refilled from the settings: its items are described again each time.

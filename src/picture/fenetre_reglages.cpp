@@ -64,7 +64,23 @@ TForm3::TForm3(AtelierImages& atelier, Dialogues& dialogues, IntentionsDessin& d
     , dessin_(dessin) {
     setObjectName(QStringLiteral("TForm3"));
     setWindowTitle(QStringLiteral("Paramètres"));
+    auto* disposition = new QVBoxLayout(this);
+    disposition->addWidget(CreerFichiers());
+    QGroupBox* groupBox2 = CreerTaille();
+    disposition->addWidget(groupBox2);
+    CreerRetours(disposition);
+    // Made last, so that it comes last in the tab chain.
+    CreerCalibration(groupBox2);
+    connect(&atelier_, &AtelierImages::reglagesModifies, this, &TForm3::AfficherReglages);
 
+    auto* aide = new QAction(QStringLiteral("Aide"), this);
+    aide->setShortcut(QKeySequence::HelpContents);
+    addAction(aide);
+    connect(aide, &QAction::triggered, this, &TForm3::aideDemandee);
+}
+
+// "Fichiers images": the three prefixes, the folder and the file type.
+QGroupBox* TForm3::CreerFichiers() {
     auto* groupBox1 = Nomme(new QGroupBox(QStringLiteral("Fichiers images"), this), "GroupBox1");
     edit1_ = Champ(QStringLiteral("NetB"), "Edit1", groupBox1);
     edit2_ = Champ(QStringLiteral("Vif"), "Edit2", groupBox1);
@@ -107,7 +123,12 @@ TForm3::TForm3(AtelierImages& atelier, Dialogues& dialogues, IntentionsDessin& d
     grille1->addWidget(button1, 3, 0, 1, 2);
     grille1->addWidget(label6_, 4, 0, 1, 2);
     grille1->addWidget(radioGroup1_, 5, 0, 1, 2);
+    connect(button1, &QPushButton::clicked, this, &TForm3::ChoisirDossier);
+    return groupBox1;
+}
 
+// "Taille de l'image": width and height, and the three size presets.
+QGroupBox* TForm3::CreerTaille() {
     auto* groupBox2 = Nomme(new QGroupBox(QStringLiteral("Taille de l'image"), this), "GroupBox2");
     edit4_ = Champ(QStringLiteral("720"), "Edit4", groupBox2);
     edit5_ = Champ(QStringLiteral("576"), "Edit5", groupBox2);
@@ -150,7 +171,11 @@ TForm3::TForm3(AtelierImages& atelier, Dialogues& dialogues, IntentionsDessin& d
         grille2->addWidget(b, 2 + k, 0, 1, 2);
         connect(b, &QPushButton::clicked, this, [this, k] { AppliquerFormat(k); });
     }
+    return groupBox2;
+}
 
+// The returns: to the values of the previous session, and to the drawing (in bold red).
+void TForm3::CreerRetours(QVBoxLayout* disposition) {
     auto* button3 =
         Bouton(QStringLiteral("Revenir aux valeurs de la session précédente"), "Button3", this);
     button3->setToolTip(
@@ -164,7 +189,15 @@ TForm3::TForm3(AtelierImages& atelier, Dialogues& dialogues, IntentionsDessin& d
     QPalette rouge = button2->palette();
     rouge.setColor(QPalette::ButtonText, Qt::red);
     button2->setPalette(rouge);
+    disposition->addWidget(button3);
+    disposition->addWidget(button2);
+    connect(button3, &QPushButton::clicked, this, &TForm3::RevenirSessionPrecedente);
+    connect(button2, &QPushButton::clicked, this, &TForm3::RevenirAuDessin);
+}
 
+// "Calibrer l'écran…", under the size presets.
+void TForm3::CreerCalibration(QGroupBox* groupBox2) {
+    auto* grille2 = static_cast<QGridLayout*>(groupBox2->layout());
     auto* boutonCalibrer =
         Bouton(QStringLiteral("Ca&librer l'écran…"), "BoutonCalibrer", groupBox2);
     boutonCalibrer->setToolTip(QStringLiteral("Régler les pixels par millimètre de l'écran et "
@@ -172,22 +205,6 @@ TForm3::TForm3(AtelierImages& atelier, Dialogues& dialogues, IntentionsDessin& d
                                               "images en mm, c/cm et c/°"));
     grille2->addWidget(boutonCalibrer, 6, 0, 1, 2);
     connect(boutonCalibrer, &QPushButton::clicked, this, &TForm3::CalibrerEcran);
-
-    auto* disposition = new QVBoxLayout(this);
-    disposition->addWidget(groupBox1);
-    disposition->addWidget(groupBox2);
-    disposition->addWidget(button3);
-    disposition->addWidget(button2);
-
-    connect(button1, &QPushButton::clicked, this, &TForm3::ChoisirDossier);
-    connect(button3, &QPushButton::clicked, this, &TForm3::RevenirSessionPrecedente);
-    connect(button2, &QPushButton::clicked, this, &TForm3::RevenirAuDessin);
-    connect(&atelier_, &AtelierImages::reglagesModifies, this, &TForm3::AfficherReglages);
-
-    auto* aide = new QAction(QStringLiteral("Aide"), this);
-    aide->setShortcut(QKeySequence::HelpContents);
-    addAction(aide);
-    connect(aide, &QAction::triggered, this, &TForm3::aideDemandee);
 }
 
 void TForm3::CalibrerEcran() {

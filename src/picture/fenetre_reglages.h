@@ -6,8 +6,10 @@
 class AtelierImages;
 class Dialogues;
 class IntentionsDessin;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QVBoxLayout;
 class TRadioGroup;
 class DialogueCalibration;
 struct ListeEleves;
@@ -61,6 +63,11 @@ protected:
     void done(int resultat) override;
 
 private:
+    // The builders, in the order of the window's tab chain.
+    QGroupBox* CreerFichiers();
+    QGroupBox* CreerTaille();
+    void CreerRetours(QVBoxLayout* disposition);
+    void CreerCalibration(QGroupBox* groupBox2);
     void RevenirAuDessin();
     void RevenirSessionPrecedente();
 
