@@ -75,34 +75,13 @@ public:
     // window again: that window is the one handing over, and it closes right after.
     void ReprendreCouleurs();
 
-    // The buttons' actions, as a click runs them.
-    void TirerCouleur(int k);     // "Couleur &Fond 1", "Couleur &Motif 2", "Couleur &Motif 3"
-    void ReculerDixCouleurs();    // "&Retour arrière de 10 couleurs"
-    void InitialiserHasard();     // "Ré&initialiser Le hasard", and each showing
-    void PermuterCouleurs(int k); // colours k and k + 1, their bases and positions
-    void ChoisirCouleur1();       // "&Dialogue couleur 1"
-    void CreerImage();            // "&Créer l'image"
-    void RevenirAnimation();      // "Revenir aux images en mouvement"
-    // "&Contraste…": opens the contrast ladder (window-modal, without waiting) on the current
-    // pattern; its steps come back through AppliquerMarche.
-    void OuvrirContraste();
-    // A step of the ladder becomes the colours (1 the dark, 2 the light, 3 the grey) as one
-    // change of the undo stack ("la marche de contraste N"), bases and arrows following.
-    void AppliquerMarche(const MarcheContraste& marche, Couleur gris);
-    // The contrast ladder while it is open, else null.
-    [[nodiscard]] DialogueContraste* Contraste() const;
+    // "&Permuter les couleurs 1 et 2" (k = 1, also asked by the drawing window) and "2 et 3"
+    // (k = 2): colours k and k + 1 trade places with their bases and positions, as one change
+    // of the undo stack.
+    void PermuterCouleurs(int k);
 
-    // Paints the eight swatches in the description's colours.
-    void AfficherCouleurs();
-    // Writes the three colours into the hexadecimal fields (their handlers run).
-    void AfficherCodesHexa();
-    // Title and the colour-3 controls for two or three colours, then DisposerPanneaux.
-    void AdapterNombreCouleurs();
-    // Places the swatches and the control strip in the window (DisposerPanneaux of the core).
-    void DisposerPanneaux();
-
-    bool deuxCouleurs() const { return deuxCouleurs_; }
-    QUndoStack& annulations() const { return *annulations_; }
+    // The bases and arrow positions the colours are lightened or darkened from, and the run of
+    // draws: state that no control shows.
     const ReglageCouleurs& reglage() const { return reglage_; }
     const HasardCouleurs& hasard() const { return hasard_; }
 
@@ -127,19 +106,62 @@ private:
         bool operator==(const EtatCouleurs&) const = default;
     };
 
-    // One colour's controls, index 0 for colour 1.
+    // One colour's controls, index 0 for colour 1 (the control names of colours 1, 2 and 3).
     struct ControlesCouleur {
-        QPushButton* tirer = nullptr;
-        QLineEdit* hexa = nullptr;
-        QLineEdit* position = nullptr; // hidden field bound to the arrows
-        TUpDown* fleches = nullptr;
-        QLabel* bleuVertRouge = nullptr;
-        QLabel* plusClair = nullptr;
-        QLabel* plusFonce = nullptr;
+        QPushButton* tirer = nullptr;    // Button1, Button2, Button8: draw at random
+        QLineEdit* hexa = nullptr;       // Edit1, Edit2, Edit5: the hexadecimal code
+        QLineEdit* position = nullptr;   // Edit3, Edit4, Edit6: hidden, bound to the arrows
+        TUpDown* fleches = nullptr;      // UpDown1, UpDown2, UpDown3: lighter or darker
+        QLabel* bleuVertRouge = nullptr; // "Bleu, Vert, Rouge" over the code
+        QLabel* plusClair = nullptr;     // "Plus clair" over the arrows
+        QLabel* plusFonce = nullptr;     // "Plus foncé" under the arrows
     };
 
+    // choix_couleurs.cpp — building the window and laying it out
     QWidget* CreerBandeau();
     void CreerMenus();
+    void CreerColonneCouleur(int k, QGridLayout* grille, QWidget* bandeau);
+    void Connecter();
+    // Title and the colour-3 controls for two or three colours, then DisposerPanneaux.
+    void AdapterNombreCouleurs();
+    // Places the swatches and the control strip in the window (DisposerPanneaux of the core).
+    void DisposerPanneaux();
+
+    // choix_couleurs_actions.cpp — the buttons' actions, as a click runs them
+    void TirerCouleur(int k);  // "Couleur &Fond 1", "Couleur &Motif 2", "Couleur &Motif 3"
+    void ReculerDixCouleurs(); // "&Retour arrière de 10 couleurs"
+    void InitialiserHasard();  // "Ré&initialiser Le hasard", and each showing
+    void ChoisirCouleur1();    // "&Dialogue couleur 1"
+    void CreerImage();         // "&Créer l'image"
+    void RevenirAnimation();   // "Revenir aux images en mouvement"
+    // "&Contraste…": opens the contrast ladder (window-modal, without waiting) on the current
+    // pattern; its steps come back through AppliquerMarche.
+    void OuvrirContraste();
+    // A step of the ladder becomes the colours (1 the dark, 2 the light, 3 the grey) as one
+    // change of the undo stack ("la marche de contraste N"), bases and arrows following.
+    void AppliquerMarche(const MarcheContraste& marche, Couleur gris);
+    void ClicNombreCouleurs();
+
+    // choix_couleurs_actions.cpp — the codes, the arrows and the swatches
+    // A code typed (or pasted) into a hexadecimal field becomes the colour and its base; a code
+    // the chooser writes itself sets the colour alone.
+    void CodeHexaModifie(int k, const QString& texte);
+    // Colour k's base becomes `couleur`, its arrows back to the middle position.
+    void PrendreCommeBase(int k, Couleur couleur);
+    // Writes colour k's code into its field as the chooser's own writing (not a typed code).
+    void EcrireCodeHexa(int k);
+    // Writes the three colours into the hexadecimal fields (their handlers run).
+    void AfficherCodesHexa();
+    void PositionModifiee(int k);
+    // Colour k from its base at the arrows' position; the field and the swatches follow.
+    void AppliquerPosition(int k);
+    void EcrirePositions();
+    // Paints the eight swatches in the description's colours.
+    void AfficherCouleurs();
+    // The showing's own steps: seed, layout, icon, number of colours, current colours.
+    void PreparerAffichage();
+
+    // choix_couleurs_actions.cpp — the undo stack
     // Runs `changement`; when it changed the colours, the bases or the positions, records it on
     // the undo stack as `texte` ("le tirage de la couleur 2"). Changes with the same `fusion`
     // (not -1) that follow one another are one change. `flechesDe`: the arrows of that colour
@@ -152,22 +174,6 @@ private:
     EtatCouleurs Etat() const;
     // Puts a recorded state back through the chooser's own writing: positions, swatches, codes.
     void RetablirEtat(const EtatCouleurs& etat);
-    void CreerColonneCouleur(int k, QGridLayout* grille, QWidget* bandeau);
-    void Connecter();
-    // The showing's own steps: seed, layout, icon, number of colours, current colours.
-    void PreparerAffichage();
-    void ClicNombreCouleurs();
-    // A code typed (or pasted) into a hexadecimal field becomes the colour and its base; a code
-    // the chooser writes itself sets the colour alone.
-    void CodeHexaModifie(int k, const QString& texte);
-    // Colour k's base becomes `couleur`, its arrows back to the middle position.
-    void PrendreCommeBase(int k, Couleur couleur);
-    // Writes colour k's code into its field as the chooser's own writing (not a typed code).
-    void EcrireCodeHexa(int k);
-    void PositionModifiee(int k);
-    // Colour k from its base at the arrows' position; the field and the swatches follow.
-    void AppliquerPosition(int k);
-    void EcrirePositions();
 
     AtelierImages& atelier_;
     DescriptionDessin& description_;
@@ -185,21 +191,21 @@ private:
     std::array<int, 3> positionsDesCouleurs_{positionNeutre, positionNeutre, positionNeutre};
     // True while a change is being recorded or a recorded state put back.
     bool enregistrement_ = false;
-    QUndoStack* annulations_ = nullptr;
-    QMenuBar* menus_ = nullptr;
-    // Cleared by Qt when the dialog closes (it deletes itself), even while this window is being
-    // destroyed.
+    QUndoStack* annulations_ = nullptr; // the colour changes, for "&Édition"
+    QMenuBar* menus_ = nullptr;         // MainMenu1: "&Édition" and "&Aide"
+    // The contrast ladder while it is open; cleared by Qt when the dialog closes (it deletes
+    // itself), even while this window is being destroyed.
     QPointer<DialogueContraste> contraste_;
 
-    std::array<QFrame*, 8> panneaux_{};
-    QWidget* bandeau_ = nullptr;
+    std::array<QFrame*, 8> panneaux_{}; // Panel1..Panel8: the swatches
+    QWidget* bandeau_ = nullptr;        // Panel9: the control strip
     std::array<ControlesCouleur, 3> couleurs_{};
-    QPushButton* button4_ = nullptr;
-    QPushButton* button9_ = nullptr;
-    QPushButton* button5_ = nullptr;
-    TRadioGroup* radioGroup1_ = nullptr;
-    QPushButton* button6_ = nullptr;
-    QPushButton* button7_ = nullptr;
-    QPushButton* button10_ = nullptr;
-    QPushButton* button3_ = nullptr;
+    QPushButton* button4_ = nullptr;     // Permuter les couleurs 1 et 2
+    QPushButton* button9_ = nullptr;     // Permuter les couleurs 2 et 3
+    QPushButton* button5_ = nullptr;     // Dialogue couleur 1
+    TRadioGroup* radioGroup1_ = nullptr; // Nombre de couleurs : deux ou trois
+    QPushButton* button6_ = nullptr;     // Retour arrière de 10 couleurs
+    QPushButton* button7_ = nullptr;     // Réinitialiser le hasard
+    QPushButton* button10_ = nullptr;    // Revenir aux images en mouvement
+    QPushButton* button3_ = nullptr;     // Créer l'image
 };

@@ -330,7 +330,3 @@ void TForm1::AppliquerMarche(const MarcheContraste& m, Couleur gris) {
                               AfficherCouleurs();
                           });
 }
-
-DialogueContraste* TForm1::Contraste() const {
-    return contraste_;
-}

@@ -78,6 +78,10 @@ struct Banc {
 
     template <typename T> T* controle(const char* nom) { return ChercherControle<T>(fenetre, nom); }
     void Cliquer(const char* nom) { QTest::mouseClick(controle<QPushButton>(nom), Qt::LeftButton); }
+    // The colour changes that "&Édition" undoes and redoes.
+    QUndoStack& Annulations() { return *fenetre.findChild<QUndoStack*>(); }
+    // "Deux" in " Nombre de couleurs ".
+    bool DeuxCouleurs() { return controle<TRadioGroup>("RadioGroup1")->ItemIndex() == 0; }
     QLineEdit* Hexa(int k) {
         static const char* noms[] = {"Edit1", "Edit2", "Edit5"};
         return controle<QLineEdit>(noms[k - 1]);
@@ -160,7 +164,7 @@ TEST(TForm1, ControlesEtNomsAccessibles) {
 // rewind replays from the seed, so the next draws repeat those made ten colours earlier.
 TEST(TForm1, TiragesEtRetourArriere) {
     Banc banc;
-    banc.fenetre.InitialiserHasard();
+    banc.Cliquer("Button7"); // "Réinitialiser Le hasard"
     std::vector<Couleur> tirees;
     for (int i = 0; i < 12; ++i)
         tirees.push_back(i % 2 == 0 ? banc.Tirer("Button1", 1) : banc.Tirer("Button2", 2));
@@ -389,7 +393,7 @@ TEST(TForm1, NombreDeCouleurs) {
         SCOPED_TRACE(c.item);
         QRadioButton* item = nombre->findChildren<QRadioButton*>().at(c.item);
         QTest::mouseClick(item, Qt::LeftButton, {}, QPoint(6, item->height() / 2));
-        EXPECT_EQ(banc.fenetre.deuxCouleurs(), c.deux);
+        EXPECT_EQ(banc.DeuxCouleurs(), c.deux);
         EXPECT_EQ(banc.fenetre.windowTitle(), TitreChoixCouleurs(c.deux));
         for (const char* nom : controles3)
             EXPECT_EQ(banc.controle<QWidget>(nom)->isVisible(), !c.deux) << nom;
@@ -456,7 +460,7 @@ TEST(TForm1, AffichageEtPassages) {
     banc.fenetre.close();
     EXPECT_FALSE(banc.fenetre.isVisible());
     banc.fenetre.Montrer();
-    EXPECT_FALSE(banc.fenetre.deuxCouleurs());
+    EXPECT_FALSE(banc.DeuxCouleurs());
     EXPECT_EQ(banc.description.couleur2, couleur);
     EXPECT_EQ(banc.Hexa(2)->text(), CodeHexa(couleur));
     EXPECT_EQ(banc.fenetre.windowTitle(), TitreChoixCouleurs(false));
@@ -549,7 +553,7 @@ TEST(TForm1, CouleursDeLImageAvecLaFenetreDeDessin) {
 
     // Red typed as colour 1, the drawing window shown: its background group is red.
     ChercherControle<QLineEdit>(choix, "Edit1")->setText(QStringLiteral("0000FF"));
-    choix.CreerImage();
+    ChercherControle<QPushButton>(choix, "Button3")->click(); // "Créer l'image"
     ASSERT_TRUE(dessin.isVisible());
     EXPECT_EQ(groupeFond(), QColor(Qt::red));
 
@@ -561,7 +565,7 @@ TEST(TForm1, CouleursDeLImageAvecLaFenetreDeDessin) {
 
     // Undone in the chooser: first the colour set recalled in the drawing window, then the red
     // typed before it; the drawing window's group follows each time.
-    QUndoStack& pile = choix.annulations();
+    QUndoStack& pile = *choix.findChild<QUndoStack*>();
     EXPECT_EQ(pile.undoText(), QStringLiteral("les couleurs rappelées"));
     pile.undo();
     EXPECT_EQ(atelier.description().couleur1, 0x0000FF);
@@ -697,7 +701,7 @@ TEST(TForm1, AnnulerEtRetablirChaqueChangement) {
         QTest::mouseClick(banc.Fleches(1)->BoutonHaut(), Qt::LeftButton);
         const VueCouleurs avant = Voir(banc);
         ASSERT_EQ(avant.reglage.positions[0], 129);
-        const int pile = banc.fenetre.annulations().count();
+        const int pile = banc.Annulations().count();
         const int annonces = banc.couleursAnnoncees;
 
         c.changer(banc);
@@ -707,7 +711,7 @@ TEST(TForm1, AnnulerEtRetablirChaqueChangement) {
         // a colour changed (a few steps may leave a very dark colour as it was).
         const bool couleursChangees = apres.couleurs != avant.couleurs;
         EXPECT_EQ(banc.couleursAnnoncees > annonces, couleursChangees);
-        EXPECT_EQ(banc.fenetre.annulations().count(), pile + 1);
+        EXPECT_EQ(banc.Annulations().count(), pile + 1);
         QAction* annuler = CommandeEdition(banc, 0);
         QAction* retablir = CommandeEdition(banc, 1);
         ASSERT_NE(annuler, nullptr);
@@ -735,7 +739,7 @@ TEST(TForm1, AnnulationsSuccessives) {
     banc.description.couleur1 = 0x804020;
     banc.fenetre.ReprendreCouleurs();
     Activer(banc);
-    QUndoStack& pile = banc.fenetre.annulations();
+    QUndoStack& pile = banc.Annulations();
     EXPECT_EQ(pile.count(), 0);
 
     banc.Hexa(1)->selectAll();
@@ -775,7 +779,7 @@ TEST(TForm1, CouleursRappeleesAnnulables) {
     banc.fenetre.ReprendreCouleurs();
     QTest::mouseClick(banc.Fleches(1)->BoutonHaut(), Qt::LeftButton);
     const VueCouleurs montree = Voir(banc);
-    QUndoStack& pile = banc.fenetre.annulations();
+    QUndoStack& pile = banc.Annulations();
     ASSERT_EQ(pile.count(), 1);
 
     banc.fenetre.SuivreCouleurs(); // nothing recalled
@@ -827,8 +831,9 @@ TEST(TForm1, EchelleDeContraste) {
     banc.description.couleur1 = 0x123456;
     banc.description.couleur2 = 0x654321;
     banc.description.NomFonte = QStringLiteral("DejaVu Sans");
-    banc.fenetre.OuvrirContraste();
-    DialogueContraste* dialogue = banc.fenetre.Contraste();
+    ChercherControle<QAction>(banc.fenetre, "ActionContraste")->trigger();
+    auto* dialogue =
+        banc.fenetre.findChild<DialogueContraste*>(QStringLiteral("DialogueContraste"));
     ASSERT_NE(dialogue, nullptr);
     {
         const QStringList defauts = DefautsDesControles(*dialogue);
@@ -840,7 +845,7 @@ TEST(TForm1, EchelleDeContraste) {
     EXPECT_EQ(table->item(0, 1)->text(), QStringLiteral("100,0"));
     EXPECT_EQ(table->item(0, 3)->text(), QStringLiteral("000000"));
 
-    const int pile = banc.fenetre.annulations().count();
+    const int pile = banc.Annulations().count();
     table->selectRow(2);
     QTest::mouseClick(dialogue->findChild<QPushButton*>(QStringLiteral("BoutonAppliquerMarche")),
                       Qt::LeftButton);
@@ -850,8 +855,8 @@ TEST(TForm1, EchelleDeContraste) {
     EXPECT_EQ(banc.description.couleur3, 0x808080);
     EXPECT_EQ(banc.Hexa(1)->text().toUpper(),
               QStringLiteral("%1").arg(m.sombre, 6, 16, QLatin1Char('0')).toUpper());
-    EXPECT_EQ(banc.fenetre.annulations().count(), pile + 1);
-    banc.fenetre.annulations().undo();
+    EXPECT_EQ(banc.Annulations().count(), pile + 1);
+    banc.Annulations().undo();
     EXPECT_EQ(banc.description.couleur1, 0x123456);
     EXPECT_EQ(banc.description.couleur2, 0x654321);
 
