@@ -319,7 +319,3 @@ void TForm3::done(int resultat) {
     dessin_.RafraichirApercu();
     QDialog::done(resultat);
 }
-
-DialogueCalibration* TForm3::Calibration() const {
-    return calibration_;
-}

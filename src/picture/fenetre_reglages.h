@@ -28,32 +28,14 @@ public:
     TForm3(AtelierImages& atelier, Dialogues& dialogues, IntentionsDessin& dessin,
            QWidget* parent = nullptr);
 
-    // Shows the current picture size, file type, prefixes and folder in the fields.
-    void AfficherReglages();
-
     // Reads the fields into the current values: file type, width, height, then the three
     // prefixes without their leading and trailing blanks. A width or height that is not a whole
     // number from 1 to its largest size (8000 × 6000) stops the reading at that field with a
     // French message naming the field, and false.
     bool LireFenetreReglages();
 
-    // Preset k = 1..3: its size and the default prefixes and JPEG type here, quality 100 and
-    // the default drawing values in the drawing window. Folder and counters stay.
-    void AppliquerFormat(int k);
-
-    // Opens a folder picker on the picture folder (or its nearest existing parent, when it does
-    // not exist yet); the folder chosen becomes the picture folder
-    // (with its final separator), shown in "Chemin : " and in a message. Cancelling changes
-    // nothing.
-    void ChoisirDossier();
-
-    // "Calibrer l'écran…": opens the calibration dialog (window-modal, without waiting), with
-    // the names of the pupil list when one was given. The dialog is kept until it closes.
-    void CalibrerEcran();
     // The pupil list whose names the calibration offers; `eleves` must outlive the window.
     void UtiliserEleves(const ListeEleves& eleves) { eleves_ = &eleves; }
-    // The calibration dialog while it is open, else null.
-    [[nodiscard]] DialogueCalibration* Calibration() const;
 
 Q_SIGNALS:
     // F1: the help of picture making is asked for.
@@ -63,11 +45,28 @@ protected:
     void done(int resultat) override;
 
 private:
-    // The builders, in the order of the window's tab chain.
+    // fenetre_reglages.cpp — building the window, in the order of its tab chain
     QGroupBox* CreerFichiers();
     QGroupBox* CreerTaille();
     void CreerRetours(QVBoxLayout* disposition);
     void CreerCalibration(QGroupBox* groupBox2);
+
+    // fenetre_reglages.cpp — the handlers
+    // Shows the current picture size, file type, prefixes and folder in the fields (whenever
+    // picture making says they changed as a whole).
+    void AfficherReglages();
+    // Preset k = 1..3: its size and the default prefixes and JPEG type here, quality 100 and
+    // the default drawing values in the drawing window. Folder and counters stay.
+    void AppliquerFormat(int k);
+    // Opens a folder picker on the picture folder (or its nearest existing parent, when it does
+    // not exist yet); the folder chosen becomes the picture folder
+    // (with its final separator), shown in "Chemin : " and in a message. Cancelling changes
+    // nothing.
+    void ChoisirDossier();
+    // "Calibrer l'écran…": opens the calibration dialog (window-modal, without waiting), with
+    // the names of the pupil list when one was given. The dialog is kept until it closes.
+    void CalibrerEcran();
+    // "&Revenir au Dessin" and "Revenir aux valeurs de la session précédente".
     void RevenirAuDessin();
     void RevenirSessionPrecedente();
 
@@ -77,15 +76,15 @@ private:
     Dialogues& dialogues_;
     IntentionsDessin& dessin_;
 
-    QLineEdit* edit1_;
-    QLineEdit* edit2_;
-    QLineEdit* edit3_;
-    QLineEdit* edit4_;
-    QLineEdit* edit5_;
-    QLabel* label6_;
-    TRadioGroup* radioGroup1_;
+    QLineEdit* edit1_;         // Nom des fichiers de type 1 (NetB)
+    QLineEdit* edit2_;         // Nom des fichiers de type 2 (Vif)
+    QLineEdit* edit3_;         // Nom des fichiers de type 3 (Pastel)
+    QLineEdit* edit4_;         // Largeur de l'image
+    QLineEdit* edit5_;         // Hauteur de l'image
+    QLabel* label6_;           // Chemin : the picture folder
+    TRadioGroup* radioGroup1_; // Type d'image : Bitmap ou Jpeg
     const ListeEleves* eleves_ = nullptr;
-    // Cleared by Qt when the dialog closes (it deletes itself), even while this window is being
-    // destroyed.
+    // The calibration dialog while it is open; cleared by Qt when the dialog closes (it deletes
+    // itself), even while this window is being destroyed.
     QPointer<DialogueCalibration> calibration_;
 };

@@ -399,7 +399,7 @@ TEST(TForm3, CalibrerLEcran) {
     banc.fenetre.UtiliserEleves(eleves);
     banc.reglages.mesures.pixelsParMm = 3.78;
     banc.cliquer("BoutonCalibrer");
-    DialogueCalibration* dialogue = banc.fenetre.Calibration();
+    DialogueCalibration* dialogue = banc.fenetre.findChild<DialogueCalibration*>();
     ASSERT_NE(dialogue, nullptr);
     EXPECT_TRUE(dialogue->isVisible());
     {
@@ -440,7 +440,7 @@ TEST(TForm3, CalibrerLEcran) {
     distance->setText(QStringLiteral("40,5"));
     dialogue->accept();
     QApplication::processEvents();
-    EXPECT_EQ(banc.fenetre.Calibration(), nullptr);
+    EXPECT_EQ(banc.fenetre.findChild<DialogueCalibration*>(), nullptr);
     const ReglagesMesures& m = banc.reglages.mesures;
     EXPECT_NEAR(*m.pixelsParMm, 395 / 85.60, 1e-4);
     EXPECT_EQ(m.eleve, QStringLiteral("Tom"));
@@ -450,7 +450,7 @@ TEST(TForm3, CalibrerLEcran) {
     // Cancel keeps everything.
     const ReglagesMesures avant = m;
     banc.cliquer("BoutonCalibrer");
-    dialogue = banc.fenetre.Calibration();
+    dialogue = banc.fenetre.findChild<DialogueCalibration*>();
     ASSERT_NE(dialogue, nullptr);
     static_cast<QLineEdit*>(dialogue->findChild<QWidget*>(QStringLiteral("EditPixelsParMm")))
         ->setText(QStringLiteral("9"));
