@@ -77,69 +77,6 @@ public:
            Imprimante& imprimante, QWidget* parent = nullptr);
     ~TForm2() override;
 
-    // Frames the area, renders the description at full size and shows it reduced.
-    void AfficherApercu();
-    // Measures and clears the picture area, computes the reduction and rectApercu, writes the
-    // info and advised-stripe texts. False when the area has no size (nothing can be drawn).
-    bool CadrerApercu();
-    // Shows a full-size raster reduced into rectApercu (the save draws its own render here).
-    void DessinerDansApercu(const QImage& raster);
-    // Shows the controls of the drawing type and sets typeDessin.
-    void AdapterTypeDessin();
-    // Reads the fields into the description, in a fixed order. A numeric text that is not a
-    // whole number stops the reading there with the French conversion message, and false: the
-    // fields before it are taken, the later ones are not. An empty letter field keeps the
-    // previous letter.
-    bool LireParametresDessin();
-    // The prefix in use: choixPrefixe and its text, from the prefix group.
-    void LirePrefixe();
-    // Paint the background group and the fill group in their colours, with a readable text.
-    void AfficherFond();
-    void AfficherRemplissage();
-
-    // "&Enregistrer image + mémoriser motif et couleurs": renders the picture at full size,
-    // memorises its pattern and colours, shows it (when the picture area has a size), and
-    // writes it to the next numbered file of the prefix in use whose name is free; the file
-    // label names the files passed over. A step that fails says why and stops the save; what
-    // the earlier steps did stays (the memory; the counter once a number was taken).
-    void EnregistrerImage();
-    // "&Mettre à 0 n° fichiers": after a Yes, the three counters go back to 0.
-    void RemettreNumerosAZero();
-    // "Charger motifs et couleurs" and "Sauver motifs et couleurs".
-    void ChargerMotifsCouleurs();
-    void SauverMotifsCouleurs();
-
-    // "Aperçu Impression": reads the printer's page at the first preview of the run (and
-    // again while no usable page has been read), reduces it to the picture area, enters print
-    // preview and re-renders. A picture area without a size, or a page that cannot be used, is
-    // said in a French message naming it, and the window stays as it was.
-    void AfficherApercuImpression();
-    // Shows the print buttons and hides the save button when `on`, the other way round
-    // otherwise; sets apercuImpression; greys "Paramètres" in preview. Leaving the preview
-    // re-renders the normal one.
-    void BasculerApercuImpression(bool on);
-    // The print job: the fields are read first (a field that does not read prints nothing),
-    // then the print dialog, then one landscape page without the target on the
-    // chosen printer; without a printer, a PDF file whose name the user gives. A cancelled
-    // dialog prints nothing; a failure is said in a French message naming the printer or file.
-    void ImprimerDessin();
-
-    // "Imprimer" over the picture area: the fields are read, the page is printed
-    // (ImprimerDessin), then print preview is left (the normal preview re-renders).
-    void Imprimer();
-    // The menu's "Imprimer…": the page is printed from print preview only, whose reduced page
-    // sets its scale; outside it, print preview is shown ("Aperçu Impression"), and in it the
-    // page is printed ("Imprimer").
-    void ImprimerDepuisMenu();
-    // "Ouvrir le dossier des images": the pictures folder (CheminDesFichiers), created when
-    // missing, is handed to the folder opener; a folder that cannot be made or opened is said
-    // on the status line.
-    void OuvrirDossierImages();
-    // A recent pattern-and-colour file chosen in the menu: read as "Charger motifs et
-    // couleurs" reads the file it is given. A file that no longer exists is taken out of the
-    // list, and the status line says so.
-    void OuvrirFichierRecent(const QString& chemin);
-
     // The store of the recent files; without one, the program's own (MagasinReglagesQt),
     // opened for each read and write. `magasin` must outlive the window.
     void UtiliserMagasin(MagasinReglages& magasin);
@@ -147,33 +84,6 @@ public:
     // replaced); it returns false when the folder could not be shown.
     using OuvreurDossier = std::function<bool(const QString& dossier)>;
     void UtiliserOuvreurDossier(OuvreurDossier ouvreur) { ouvreurDossier_ = std::move(ouvreur); }
-    // The recent files as the store keeps them, most recent first.
-    QStringList FichiersRecents() const;
-    // The text of the status line.
-    QString LigneEtat() const;
-
-    // "Appliquer" beside the "Unité" choice: the measure typed in the unit chosen (mm: the
-    // stripe or figure width; c/cm, c/°: the frequency of the grating) becomes the pixel values
-    // of "L" and "x", written into those fields as a user would, on this screen (its
-    // calibration and the distance of the pupil chosen for the measures) or, in print preview,
-    // on the page. The value actually drawn is shown beside the request. A request the pixels
-    // cannot draw, or a text that is not a positive number, is said in a French message and
-    // changes nothing. In pixels nothing is converted.
-    void AppliquerMesure();
-    // The measures line under the info text: what the stripes or figures measure on this screen
-    // (or on the page in print preview); empty for glyphs.
-    QString TexteMesures() const;
-    // True once a measure has been applied: a PDF written from print preview then asks to be
-    // printed at true size.
-    bool MesureDemandee() const { return mesureDemandee_; }
-
-    // The description's colours changed (couleursModifiees of AtelierImages runs it): the
-    // background and fill groups are painted in them again. Nothing is rendered.
-    void AppliquerCouleurs();
-
-    QString PrefixeCourant() const { return prefixeCourant_; }
-    QRect RectApercu() const { return rectApercu_; }
-    QAction& MenuParametres() const { return *menuParametres_; }
 
     // IntentionsDessin
     bool LireChamps() override;
@@ -186,6 +96,17 @@ public:
     void RappelerChoix1() override;
     int MontrerModal() override;
     void MontrerEtRafraichir() override;
+
+    // The description's colours changed (couleursModifiees of AtelierImages runs it): the
+    // background and fill groups are painted in them again. Nothing is rendered.
+    void AppliquerCouleurs();
+
+    // What the window holds that no control shows as such: the prefix in use (LirePrefixe), the
+    // rectangle of the picture area where the reduced picture is shown (CadrerApercu), and the
+    // recent files as the store keeps them, most recent first.
+    QString PrefixeCourant() const { return prefixeCourant_; }
+    QRect RectApercu() const { return rectApercu_; }
+    QStringList FichiersRecents() const;
 
 Q_SIGNALS:
     // A render has been drawn in the picture area.
@@ -214,60 +135,147 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    // Builders, one per part of the window (fenetre_dessin_panneau.cpp for the panel).
+    // fenetre_dessin.cpp — the frame (menu, picture area, status line) and its wiring
     void CreerMenu();
-    void CreerMenuFichier(QMenu* fichier);
-    void RemplirMenuRecents();
     void CreerZoneApercu();
-    void DecrireControles();
-    void DecrireChampsEtBoutons();
-    void DecrireFleches();
-    void DecrireItems();
-    void DecrireItemsPrefixes();
+    void Connecter();
+    // "Choisir les couleurs" and "Permuter couleurs 1 et 2": asked of the colour chooser.
+    void ChoisirCouleurs();
+    void PermuterCouleurs();
+
+    // fenetre_dessin_panneau.cpp — the right-hand panel, one builder per group, top to bottom
     QWidget* CreerPanneau();
     void CreerTypeDessin(QVBoxLayout* colonne, QWidget* panneau);
     void CreerTraces(QVBoxLayout* colonne, QWidget* panneau);
     void CreerMotif(QVBoxLayout* colonne, QWidget* panneau);
-    void CreerUnite(QVBoxLayout* colonne, QWidget* panneau);
-    void CreerOptionsImpression();
     void CreerMemoire(QGridLayout* grille, int ligne, QWidget* groupe);
     void CreerRemplissageEtFond(QVBoxLayout* colonne, QWidget* panneau);
     void CreerBoutonsCouleurs(QVBoxLayout* colonne, QWidget* panneau);
     void CreerEnregistrement(QVBoxLayout* colonne, QWidget* panneau);
     void CreerModeles(QVBoxLayout* colonne, QWidget* panneau);
-    void Connecter();
+    // Tooltips and accessible names: fields and buttons, arrows, radio items, prefixes.
+    void DecrireControles();
+    void DecrireChampsEtBoutons();
+    void DecrireFleches();
+    void DecrireItems();
+    void DecrireItemsPrefixes();
 
-    void MontrerControlesDuType(bool motifs);
+    // fenetre_dessin_apercu.cpp — framing and drawing the preview
+    // Frames the area, renders the description at full size and shows it reduced.
+    void AfficherApercu();
+    // Measures and clears the picture area, computes the reduction and rectApercu, writes the
+    // info and advised-stripe texts. False when the area has no size (nothing can be drawn).
+    bool CadrerApercu();
+    // Shows a full-size raster reduced into rectApercu (the save draws its own render here).
+    void DessinerDansApercu(const QImage& raster);
+    // Paint the background group and the fill group in their colours, with a readable text.
+    void AfficherFond();
+    void AfficherRemplissage();
     void PlacerSurZone();
     void ZoneChangee();
 
+    // fenetre_dessin_champs.cpp — reading the fields, and their handlers
+    // Shows the controls of the drawing type and sets typeDessin.
+    void AdapterTypeDessin();
+    void MontrerControlesDuType(bool motifs);
+    // Reads the fields into the description, in a fixed order. A numeric text that is not a
+    // whole number stops the reading there with the French conversion message, and false: the
+    // fields before it are taken, the later ones are not. An empty letter field keeps the
+    // previous letter.
+    bool LireParametresDessin();
+    // The prefix in use: choixPrefixe and its text, from the prefix group.
+    void LirePrefixe();
     void ClicTypeDessin();
     void ClicFond();
     void ClicStyle();
     void LettreModifiee(const QString& texte);
     void ChoisirFonte();
-    void ChoisirCouleurs();
-    void PermuterCouleurs();
-    // The memory's position fields (fenetre_dessin_memoire.cpp): a whole number applies its
-    // entry at once; any other text is said when the field is left.
+
+    // fenetre_dessin_enregistrement.cpp — saving the numbered pictures
+    // "&Enregistrer image + mémoriser motif et couleurs": renders the picture at full size,
+    // memorises its pattern and colours, shows it (when the picture area has a size), and
+    // writes it to the next numbered file of the prefix in use whose name is free; the file
+    // label names the files passed over. A step that fails says why and stops the save; what
+    // the earlier steps did stays (the memory; the counter once a number was taken).
+    void EnregistrerImage();
+    // "&Mettre à 0 n° fichiers": after a Yes, the three counters go back to 0.
+    void RemettreNumerosAZero();
+
+    // fenetre_dessin_memoire.cpp — the memory's position fields: a whole number applies its
+    // entry at once; any other text is said when the field is left
     void PositionMotifModifiee(const QString& texte);
     void PositionCouleursModifiee(const QString& texte);
     void PositionQuittee(QLineEdit* champ);
     void AjusterFlechesMemoire();
-    // Shows the outcome of reading a pattern-and-colour file.
-    void SignalerLecture(const LectureMotifs& lecture);
+
+    // fenetre_dessin_modeles.cpp — the pattern-and-colour files
+    // "Charger motifs et couleurs" and "Sauver motifs et couleurs".
+    void ChargerMotifsCouleurs();
+    void SauverMotifsCouleurs();
+    // A recent pattern-and-colour file chosen in the menu: read as "Charger motifs et
+    // couleurs" reads the file it is given. A file that no longer exists is taken out of the
+    // list, and the status line says so.
+    void OuvrirFichierRecent(const QString& chemin);
     // The warning said before a pattern-and-colour file is loaded.
     void PrevenirChargement();
     // Reads the pattern-and-colour file `chemin` (nothing when empty) into the memory, the
     // viewer and the recent files, then recalls entry 1 of each list.
     void LireFichierMotifs(const QString& chemin);
+    // Shows the outcome of reading a pattern-and-colour file.
+    void SignalerLecture(const LectureMotifs& lecture);
+
+    // fenetre_dessin_menu.cpp — the menu "Fichier", the recent files and the status line
+    void CreerMenuFichier(QMenu* fichier);
+    void RemplirMenuRecents();
     // The recent files: `chemin` put first, or taken out; the store and the menu follow.
     void RetenirFichierRecent(const QString& chemin);
     void OublierFichierRecent(const QString& chemin);
+    // "Ouvrir le dossier des images": the pictures folder (CheminDesFichiers), created when
+    // missing, is handed to the folder opener; a folder that cannot be made or opened is said
+    // on the status line.
+    void OuvrirDossierImages();
     void EcrireLigneEtat(const QString& texte);
-    // Printing (fenetre_dessin_impression.cpp).
+
+    // fenetre_dessin_impression.cpp — print preview and printing
+    // "Aperçu Impression": reads the printer's page at the first preview of the run (and
+    // again while no usable page has been read), reduces it to the picture area, enters print
+    // preview and re-renders. A picture area without a size, or a page that cannot be used, is
+    // said in a French message naming it, and the window stays as it was.
+    void AfficherApercuImpression();
+    // Shows the print buttons and hides the save button when `on`, the other way round
+    // otherwise; sets apercuImpression; greys "Paramètres" in preview. Leaving the preview
+    // re-renders the normal one.
+    void BasculerApercuImpression(bool on);
+    // The print job: the fields are read first (a field that does not read prints nothing),
+    // then the print dialog, then one landscape page without the target on the
+    // chosen printer; without a printer, a PDF file whose name the user gives. A cancelled
+    // dialog prints nothing; a failure is said in a French message naming the printer or file.
+    void ImprimerDessin();
+    // "Imprimer" over the picture area: the fields are read, the page is printed
+    // (ImprimerDessin), then print preview is left (the normal preview re-renders).
+    void Imprimer();
+    // The menu's "Imprimer…": the page is printed from print preview only, whose reduced page
+    // sets its scale; outside it, print preview is shown ("Aperçu Impression"), and in it the
+    // page is printed ("Imprimer").
+    void ImprimerDepuisMenu();
     Imprimante& ObtenirImprimante();
     void ImprimerVersPdf();
+
+    // fenetre_dessin_unite.cpp — the measures in mm, c/cm and c/°
+    void CreerUnite(QVBoxLayout* colonne, QWidget* panneau);
+    void CreerOptionsImpression();
+    // "Appliquer" beside the "Unité" choice: the measure typed in the unit chosen (mm: the
+    // stripe or figure width; c/cm, c/°: the frequency of the grating) becomes the pixel values
+    // of "L" and "x", written into those fields as a user would, on this screen (its
+    // calibration and the distance of the pupil chosen for the measures) or, in print preview,
+    // on the page. The value actually drawn is shown beside the request. A request the pixels
+    // cannot draw, or a text that is not a positive number, is said in a French message and
+    // changes nothing. In pixels nothing is converted. Once a measure has been applied, a PDF
+    // written from print preview asks to be printed at true size.
+    void AppliquerMesure();
+    // The measures line under the info text: what the stripes or figures measure on this screen
+    // (or on the page in print preview); empty for glyphs.
+    QString TexteMesures() const;
 
     AtelierImages& atelier_;
     DescriptionDessin& description_;
@@ -289,61 +297,63 @@ private:
     std::array<Couleur, 4> couleursRemplissage_{0, couleurBleuPur, couleurVertPur, couleurRougePur};
     Couleur couleurRemplissageAffichee_ = 0;
 
-    QAction* menuParametres_ = nullptr;
-    QAction* actionEnregistrerImage_ = nullptr;
-    QMenu* menuRecents_ = nullptr;
-    QStatusBar* barreEtat_ = nullptr;
-    QLabel* ligneEtat_ = nullptr;
-    TZoneApercu* image1_ = nullptr;
-    QLabel* label9_ = nullptr;
-    QLabel* labelMesures_ = nullptr; // the measures line, under Label9
-    QCheckBox* casePiedDePage_ = nullptr;
-    QWidget* blocUnite_ = nullptr;
-    QComboBox* choixUnite_ = nullptr;
-    QLineEdit* editMesure_ = nullptr;
-    QPushButton* boutonMesure_ = nullptr;
-    QLabel* labelMesureDessinee_ = nullptr;
-    bool mesureDemandee_ = false;
-    QLabel* label1_ = nullptr;
-    QPushButton* button7_ = nullptr;
-    QPushButton* button11_ = nullptr;
-    QPushButton* button4_ = nullptr;
+    // The menu, the picture area and what lies over it, the status line.
+    QAction* menuParametres_ = nullptr;         // Parametres1: "&Paramètres"
+    QAction* actionEnregistrerImage_ = nullptr; // "Fichier" > save, greyed in print preview
+    QMenu* menuRecents_ = nullptr;              // Recents1: "Fichiers &récents"
+    QStatusBar* barreEtat_ = nullptr;           // StatusBar1
+    QLabel* ligneEtat_ = nullptr;               // LigneEtat: where a file went
+    TZoneApercu* image1_ = nullptr;             // Image1: the picture area
+    QLabel* label9_ = nullptr;                  // the info text over the picture
+    QLabel* labelMesures_ = nullptr;            // LabelMesures: the measures line, under Label9
+    QCheckBox* casePiedDePage_ = nullptr;       // CasePiedDePage: the page's scale in its footer
+    QWidget* blocUnite_ = nullptr;              // BlocUnite: the "Unité" line
+    QComboBox* choixUnite_ = nullptr;           // ChoixUnite: pixels, mm, c/cm or c/°
+    QLineEdit* editMesure_ = nullptr;           // EditMesure: the measure asked for
+    QPushButton* boutonMesure_ = nullptr;       // BoutonAppliquerMesure: "Appli&quer"
+    QLabel* labelMesureDessinee_ = nullptr;     // LabelMesureDessinee: what is drawn instead
+    bool mesureDemandee_ = false;               // a measure was applied (PDF at true size)
+    QLabel* label1_ = nullptr;                  // Taille rayure conseillée
+    QPushButton* button7_ = nullptr;            // Imprimer (print preview)
+    QPushButton* button11_ = nullptr;           // Annuler l'impression (print preview)
+    QPushButton* button4_ = nullptr;            // Aperçu Impression
 
-    TRadioGroup* radioGroup1_ = nullptr;
-    QWidget* blocTraces_ = nullptr;
-    TRadioGroup* radioGroup2_ = nullptr;
-    QGroupBox* groupeTraces_ = nullptr;
-    TRadioGroup* radioGroup4_ = nullptr;
-    TCustomEditEntier* edit9_ = nullptr;
-    TCustomEditEntier* edit4_ = nullptr;
-    TCustomEditEntier* edit8_ = nullptr;
-    QGroupBox* groupeMotif_ = nullptr;
-    QLineEdit* edit3_ = nullptr;
-    QPushButton* button3_ = nullptr;
-    QLabel* label3_ = nullptr;
-    QLabel* labelTailleMotif_ = nullptr;
-    TCustomEditEntier* edit2_ = nullptr;
-    TRadioGroup* radioGroup5_ = nullptr;
-    TCustomEditEntier* edit5_ = nullptr;
-    TCustomEditEntier* edit57_ = nullptr;
-    TCustomEditEntier* edit56_ = nullptr;
-    QLineEdit* edit6_ = nullptr;
-    QLineEdit* edit7_ = nullptr;
-    TUpDown* upDown1_ = nullptr;
-    TUpDown* upDown51_ = nullptr;
-    TUpDown* upDown2_ = nullptr;
-    TUpDown* upDown3_ = nullptr;
-    QLabel* label13_ = nullptr;
-    TRadioGroup* radioGroup7_ = nullptr;
-    TRadioGroup* radioGroup6_ = nullptr;
-    QPushButton* button10_ = nullptr;
-    QPushButton* button6_ = nullptr;
-    TRadioGroup* radioGroup3_ = nullptr;
-    QPushButton* button2_ = nullptr;
-    QLabel* label6_ = nullptr;
-    QLabel* label7_ = nullptr;
-    QLineEdit* edit1_ = nullptr;
-    QPushButton* button5_ = nullptr;
-    QPushButton* button8_ = nullptr;
-    QPushButton* button9_ = nullptr;
+    // The panel, top to bottom.
+    TRadioGroup* radioGroup1_ = nullptr;  // Type de dessin : tracés ou motifs
+    QWidget* blocTraces_ = nullptr;       // BlocTraces: the figures' block
+    TRadioGroup* radioGroup2_ = nullptr;  // Type de tracé : rayures, carrés, cercles…
+    QGroupBox* groupeTraces_ = nullptr;   // GroupBox3: "Tracés", size and count
+    TRadioGroup* radioGroup4_ = nullptr;  // Plume : noire ou blanche
+    TCustomEditEntier* edit9_ = nullptr;  // Largeur de la plume
+    TCustomEditEntier* edit4_ = nullptr;  // L : taille des tracés
+    TCustomEditEntier* edit8_ = nullptr;  // x : nombre de tracés
+    QGroupBox* groupeMotif_ = nullptr;    // GroupBox1: "Choix du motif"
+    QLineEdit* edit3_ = nullptr;          // Lettre du motif
+    QPushButton* button3_ = nullptr;      // Choisir la Fonte
+    QLabel* label3_ = nullptr;            // Nom de la fonte
+    QLabel* labelTailleMotif_ = nullptr;  // Label2: "Taille du motif"
+    TCustomEditEntier* edit2_ = nullptr;  // Taille du motif en points
+    TRadioGroup* radioGroup5_ = nullptr;  // Style du motif
+    TCustomEditEntier* edit5_ = nullptr;  // Nombre de motifs dans la largeur
+    TCustomEditEntier* edit57_ = nullptr; // Décalage vertical
+    TCustomEditEntier* edit56_ = nullptr; // Décalage horizontal
+    QLineEdit* edit6_ = nullptr;          // Position du motif mémorisé
+    QLineEdit* edit7_ = nullptr;          // Position du jeu de couleurs mémorisé
+    TUpDown* upDown1_ = nullptr;          // Flèches du décalage vertical
+    TUpDown* upDown51_ = nullptr;         // Flèches du décalage horizontal
+    TUpDown* upDown2_ = nullptr;          // Flèches des motifs mémorisés
+    TUpDown* upDown3_ = nullptr;          // Flèches des couleurs mémorisées
+    QLabel* label13_ = nullptr;           // Revenir aux derniers motifs enregistrés
+    TRadioGroup* radioGroup7_ = nullptr;  // Remplissage du motif
+    TRadioGroup* radioGroup6_ = nullptr;  // Couleur de fond
+    QPushButton* button10_ = nullptr;     // Permuter couleurs 1 et 2
+    QPushButton* button6_ = nullptr;      // Choisir les couleurs
+    TRadioGroup* radioGroup3_ = nullptr;  // Préfixe du nom du fichier
+    QPushButton* button2_ = nullptr;      // Enregistrer image + mémoriser motif et couleurs
+    QLabel* label6_ = nullptr;            // Nom du fichier enregistré
+    QLabel* label7_ = nullptr;            // Chemin du dossier des images
+    QLineEdit* edit1_ = nullptr;          // Qualité du Jpeg
+    QPushButton* button5_ = nullptr;      // Mettre à 0 n° fichiers
+    QPushButton* button8_ = nullptr;      // Sauver motifs et couleurs
+    QPushButton* button9_ = nullptr;      // Charger motifs et couleurs
 };

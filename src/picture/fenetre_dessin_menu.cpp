@@ -136,7 +136,3 @@ void TForm2::OuvrirDossierImages() {
 void TForm2::EcrireLigneEtat(const QString& texte) {
     ligneEtat_->setText(texte);
 }
-
-QString TForm2::LigneEtat() const {
-    return ligneEtat_->text();
-}

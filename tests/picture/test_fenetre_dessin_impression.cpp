@@ -81,7 +81,7 @@ struct Banc {
         const bool imprimer = !controle<QPushButton>("Button7")->isHidden();
         EXPECT_EQ(!controle<QPushButton>("Button11")->isHidden(), imprimer);
         EXPECT_EQ(controle<QPushButton>("Button2")->isHidden(), imprimer);
-        EXPECT_EQ(fenetre.MenuParametres().isEnabled(), !imprimer);
+        EXPECT_EQ(ChercherControle<QAction>(fenetre, "Parametres1")->isEnabled(), !imprimer);
         EXPECT_EQ(description.apercuImpression, imprimer);
         return imprimer;
     }
@@ -374,7 +374,7 @@ TEST(ApercuImpression, MesuresSurPapierEtPiedDePage) {
             fenetre.findChild<QComboBox*>(QStringLiteral("ChoixUnite"))->setCurrentIndex(1);
             fenetre.findChild<QLineEdit*>(QStringLiteral("EditMesure"))
                 ->setText(QStringLiteral("5"));
-            fenetre.AppliquerMesure();
+            fenetre.findChild<QPushButton*>(QStringLiteral("BoutonAppliquerMesure"))->click();
         }
         const QString chemin =
             dossier.filePath(mesure ? QStringLiteral("mesure.pdf") : QStringLiteral("pixels.pdf"));

@@ -74,6 +74,8 @@ struct Banc {
         QTest::keyClick(champ, c.key(), c.keyboardModifiers());
     }
     QMenu* menuRecents() { return ChercherControle<QMenu>(fenetre, "Recents1"); }
+    // The status line at the bottom of the window.
+    QString LigneEtat() { return ChercherControle<QLabel>(fenetre, "LigneEtat")->text(); }
     QStringList entreesRecentes() {
         QStringList textes;
         for (QAction* a : menuRecents()->actions())
@@ -116,14 +118,14 @@ TEST(MenuFichier, ChaqueCommandeParSonRaccourci) {
              EXPECT_EQ(b.dialogues.fichiersDemandes[0].titre,
                        QStringLiteral("Lecture des motifs et des couleurs"));
              EXPECT_GT(b.atelier.memoire().nombreCouleursMemorisees(), 100);
-             EXPECT_EQ(b.fenetre.LigneEtat(), QStringLiteral("Motifs et couleurs chargés : ") +
-                                                  QDir::toNativeSeparators(exemple));
+             EXPECT_EQ(b.LigneEtat(), QStringLiteral("Motifs et couleurs chargés : ") +
+                                          QDir::toNativeSeparators(exemple));
              EXPECT_EQ(b.fenetre.FichiersRecents(), QStringList{exemple});
          }},
         {"Enregistrer l'image", ctrlS, [](Banc&) {},
          [](Banc& b) {
              EXPECT_TRUE(QFileInfo(b.images(QStringLiteral("NetB1.jpg"))).isFile());
-             EXPECT_EQ(b.fenetre.LigneEtat(),
+             EXPECT_EQ(b.LigneEtat(),
                        QStringLiteral("Image enregistrée : ") +
                            QDir::toNativeSeparators(b.images(QStringLiteral("NetB1.jpg"))));
          }},
@@ -132,8 +134,8 @@ TEST(MenuFichier, ChaqueCommandeParSonRaccourci) {
          [](Banc& b) {
              const QString ecrit = b.parametres(QStringLiteral("essai.jop"));
              EXPECT_TRUE(QFileInfo(ecrit).isFile());
-             EXPECT_EQ(b.fenetre.LigneEtat(), QStringLiteral("Motifs et couleurs enregistrés : ") +
-                                                  QDir::toNativeSeparators(ecrit));
+             EXPECT_EQ(b.LigneEtat(), QStringLiteral("Motifs et couleurs enregistrés : ") +
+                                          QDir::toNativeSeparators(ecrit));
              EXPECT_EQ(b.fenetre.FichiersRecents(), QStringList{ecrit});
          }},
         {"Imprimer…", ctrlP,
@@ -150,8 +152,8 @@ TEST(MenuFichier, ChaqueCommandeParSonRaccourci) {
              EXPECT_FALSE(b.atelier.description().apercuImpression);
              const QString ecrit = b.images(QStringLiteral("page.pdf"));
              EXPECT_TRUE(LireOctets(ecrit).startsWith("%PDF"));
-             EXPECT_EQ(b.fenetre.LigneEtat(), QStringLiteral("Page enregistrée en PDF : ") +
-                                                  QDir::toNativeSeparators(ecrit));
+             EXPECT_EQ(b.LigneEtat(), QStringLiteral("Page enregistrée en PDF : ") +
+                                          QDir::toNativeSeparators(ecrit));
          }},
         {"Ouvrir le dossier des images", ctrlMajO, [](Banc&) {},
          [](Banc& b) {
@@ -243,8 +245,8 @@ TEST(FichiersRecents, OrdreLimiteAbsentEtNouvelleFenetre) {
         EXPECT_EQ(banc.dialogues.messages[0].genre, QStringLiteral("information"));
         banc.dialogues.prendreMessages();
         EXPECT_EQ(banc.dialogues.fichiersDemandes.size(), 9u);
-        EXPECT_EQ(banc.fenetre.LigneEtat(), QStringLiteral("Motifs et couleurs chargés : ") +
-                                                QDir::toNativeSeparators(ecrits[3]));
+        EXPECT_EQ(banc.LigneEtat(), QStringLiteral("Motifs et couleurs chargés : ") +
+                                        QDir::toNativeSeparators(ecrits[3]));
         EXPECT_EQ(banc.fenetre.FichiersRecents().first(), ecrits[3]);
         EXPECT_EQ(banc.fenetre.FichiersRecents().size(), 8);
 
@@ -257,7 +259,7 @@ TEST(FichiersRecents, OrdreLimiteAbsentEtNouvelleFenetre) {
         ASSERT_NE(f6, nullptr);
         f6->trigger();
         EXPECT_TRUE(banc.dialogues.messages.empty());
-        EXPECT_EQ(banc.fenetre.LigneEtat(),
+        EXPECT_EQ(banc.LigneEtat(),
                   QStringLiteral("Fichier introuvable, retiré des fichiers récents : ") +
                       QDir::toNativeSeparators(ecrits[5]));
         EXPECT_FALSE(banc.fenetre.FichiersRecents().contains(ecrits[5]));
@@ -293,7 +295,7 @@ TEST(FichiersRecents, UnFichierIllisibleNEstPasAjoute) {
     banc.touche(ctrlO);
     EXPECT_EQ(banc.dialogues.messages.size(), 2u); // the warning, then the file's own message
     EXPECT_TRUE(banc.fenetre.FichiersRecents().isEmpty());
-    EXPECT_TRUE(banc.fenetre.LigneEtat().isEmpty());
+    EXPECT_TRUE(banc.LigneEtat().isEmpty());
 }
 
 // A folder that cannot be shown is said on the status line.
@@ -302,9 +304,8 @@ TEST(MenuFichier, DossierQuiNeSOuvrePas) {
     Banc banc(magasin);
     banc.fenetre.UtiliserOuvreurDossier([](const QString&) { return false; });
     banc.touche(ctrlMajO);
-    EXPECT_EQ(banc.fenetre.LigneEtat(),
-              QStringLiteral("Impossible d'ouvrir le dossier des images : ") +
-                  QDir::toNativeSeparators(banc.images(QString())));
+    EXPECT_EQ(banc.LigneEtat(), QStringLiteral("Impossible d'ouvrir le dossier des images : ") +
+                                    QDir::toNativeSeparators(banc.images(QString())));
 }
 
 // The status line is a line of the window, read as such by screen readers.
