@@ -8,6 +8,7 @@
 #include "core/dessin/rendu_ecran.h"
 #include "core/reglages/magasin_reglages.h"
 #include "core/reglages/reglages.h"
+#include "dessin_test.h"
 #include "dialogues_factices.h"
 #include "fenetres_test.h"
 #include "picture/a_propos_images.h"
@@ -43,54 +44,15 @@ void PrintTo(const QRect& r, std::ostream* os) {
 
 namespace {
 // The drawing window with its settings window, answered by the test's dialogs, counting the
-// renders it draws.
-struct Banc {
-    QTemporaryDir dossier;
-    Chemins chemins = CalculerChemins(dossier.filePath(QStringLiteral("vistrelle")));
-    AtelierImages atelier;
-    Reglages& reglages = atelier.reglages();
-    DescriptionDessin& description = atelier.description();
-    DialoguesFactices dialogues;
-    TForm2 fenetre{atelier, dialogues, chemins};
-    TForm3 parametres{atelier, dialogues, fenetre};
-    TForm5 aide;
-    TAboutBox aPropos;
-    TForm6 visionneuse;
-    int rendus = 0;
-
+// renders it draws; the previous session's prefixes are the default ones.
+struct Banc : BancDessinRelie {
     // Shown with its picture area at the design size, 534 x 623, unless told otherwise.
     explicit Banc(bool montrer = true) {
         reglages.SessionPrecedente.NomNoirEtBlanc = QStringLiteral("NetB");
         reglages.SessionPrecedente.NomVif = QStringLiteral("Vif");
         reglages.SessionPrecedente.NomPastel = QStringLiteral("Pastel");
-        RelierFenetresImages(fenetre, parametres, aide, aPropos, visionneuse);
-        QObject::connect(&fenetre, &TForm2::apercuDessine, [this] { ++rendus; });
-        if (!montrer)
-            return;
-        MontrerAvecZone(fenetre, *controle<QWidget>("Image1"), QSize(534, 623));
-        rendus = 0;
-    }
-
-    template <typename T> T* controle(const char* nom) { return ChercherControle<T>(fenetre, nom); }
-    QLineEdit* edit(const char* nom) { return controle<QLineEdit>(nom); }
-    TRadioGroup* groupe(const char* nom) { return controle<TRadioGroup>(nom); }
-    QLabel* etiquette(const char* nom) { return controle<QLabel>(nom); }
-    // A click on an item's round mark, as the user makes it.
-    void choisir(const char* nom, int item) {
-        QRadioButton* b = groupe(nom)->Bouton(item);
-        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
-    }
-    // Text typed at the end of a field.
-    void taper(const char* nom, const QString& texte) {
-        QLineEdit* champ = edit(nom);
-        champ->setFocus();
-        champ->end(false);
-        QTest::keyClicks(champ, texte);
-    }
-    void effacerEtTaper(const char* nom, const QString& texte) {
-        edit(nom)->selectAll();
-        QTest::keyClick(edit(nom), Qt::Key_Delete);
-        taper(nom, texte);
+        if (montrer)
+            MontrerAvecZoneDeConception();
     }
 };
 
@@ -529,8 +491,7 @@ TEST(TForm2, FermetureLitLesChamps) {
 // applied, and the window is shown modally; the picture is drawn once, when the window shows.
 TEST(TForm2, EntreeModaleDepuisLaFenetrePrincipale) {
     Banc banc(false);
-    TForm1 choix{banc.atelier, banc.dialogues, banc.fenetre};
-    RelierChoixCouleurs(choix, banc.fenetre);
+    TForm1& choix = banc.ChoixCouleurs();
     SessionReglages& s = banc.reglages.SessionPrecedente;
     s.LargeurEcran = 1280;
     s.HauteurEcran = 720;
@@ -574,8 +535,7 @@ TEST(TForm2, EntreeModaleDepuisLaFenetrePrincipale) {
 // values loaded at start-up.
 TEST(TForm2, ReglagesChoisisApresUnAllerRetourParLesCouleurs) {
     Banc banc(false);
-    TForm1 choix{banc.atelier, banc.dialogues, banc.fenetre};
-    RelierChoixCouleurs(choix, banc.fenetre);
+    TForm1& choix = banc.ChoixCouleurs();
     const QString depart = banc.dossier.filePath(QStringLiteral("depart")) + QLatin1Char('/');
     const QString choisi = banc.dossier.filePath(QStringLiteral("choisi")) + QLatin1Char('/');
     banc.reglages.SessionPrecedente.CheminDesFichiers = depart;

@@ -5,6 +5,7 @@
 #include "core/atelier/atelier_images.h"
 #include "core/commun/chemins.h"
 #include "core/fichiers/fichier_motifs.h"
+#include "dessin_test.h"
 #include "dialogues_factices.h"
 #include "fenetres_test.h"
 #include "picture/a_propos_images.h"
@@ -32,35 +33,9 @@
 namespace {
 // The drawing window shown, with its settings, viewer and a picture folder of its own; the
 // memory as the program starts it.
-struct Banc {
-    QTemporaryDir dossier;
-    Chemins chemins = CalculerChemins(dossier.filePath(QStringLiteral("vistrelle")));
-    AtelierImages atelier;
-    Reglages& reglages = atelier.reglages();
-    DescriptionDessin& description = atelier.description();
-    DialoguesFactices dialogues;
-    TForm2 fenetre{atelier, dialogues, chemins};
-    TForm3 parametres{atelier, dialogues, fenetre};
-    TForm5 aide;
-    TAboutBox aPropos;
-    TForm6 visionneuse;
+struct Banc : BancDessinRelie {
+    Banc() { PreparerEnregistrements(); }
 
-    Banc() {
-        RelierFenetresImages(fenetre, parametres, aide, aPropos, visionneuse);
-        reglages.CheminDesFichiers = dossier.filePath(QStringLiteral("images")) + QLatin1Char('/');
-        reglages.SessionPrecedente.NomFonte = QStringLiteral("DejaVu Sans");
-        atelier.InitialiserMemoire();
-        description.NomFonte = QStringLiteral("DejaVu Sans");
-        description.LargeurEcran = 64;
-        description.HauteurEcran = 48;
-        fenetre.show();
-        QCoreApplication::processEvents();
-    }
-
-    template <typename T> T* controle(const char* nom) { return ChercherControle<T>(fenetre, nom); }
-    QLineEdit* edit(const char* nom) { return controle<QLineEdit>(nom); }
-    QString texte(const char* nom) { return controle<QLabel>(nom)->text(); }
-    void cliquer(const char* nom) { controle<QPushButton>(nom)->click(); }
     void enregistrer() { cliquer("Button2"); }
     QString fichier(const QString& nom) const { return reglages.CheminDesFichiers + nom; }
 };

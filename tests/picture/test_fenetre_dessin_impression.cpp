@@ -5,6 +5,7 @@
 #include "core/commun/chemins.h"
 #include "core/dessin/cadrage_apercu.h"
 #include "core/dessin/canevas.h"
+#include "dessin_test.h"
 #include "dialogues_factices.h"
 #include "fenetres_test.h"
 #include "fichiers_test.h"
@@ -53,29 +54,27 @@ public:
 
 constexpr PageImprimante pageA4{7016, 4961, 600};
 
-struct Banc {
-    QTemporaryDir dossier;
-    Chemins chemins = CalculerChemins(dossier.filePath(QStringLiteral("vistrelle")));
-    AtelierImages atelier;
-    DescriptionDessin& description = atelier.description();
-    DialoguesFactices dialogues;
-    QString sortie = dossier.filePath(QStringLiteral("travail.pdf"));
+// The test's printer, made before the window that prints on it; its jobs land in `sortie`.
+struct ImprimanteDuBanc {
+    QTemporaryDir dossierSortie;
+    QString sortie = dossierSortie.filePath(QStringLiteral("travail.pdf"));
     ImprimanteEssai imprimante;
-    TForm2 fenetre;
-    int rendus = 0;
 
+    explicit ImprimanteDuBanc(std::optional<PageImprimante> page)
+        : imprimante(page, sortie) {}
+};
+
+// The drawing window on the test's printer, shown with its picture area at the design size, in
+// white and red.
+struct Banc : ImprimanteDuBanc, BancDessin {
     explicit Banc(std::optional<PageImprimante> page = pageA4)
-        : imprimante(page, sortie)
-        , fenetre(atelier, dialogues, chemins, imprimante) {
+        : ImprimanteDuBanc(page)
+        , BancDessin(&imprimante) {
         description.couleur1 = 0xFFFFFF;
         description.couleur2 = 0x0000FF;
-        QObject::connect(&fenetre, &TForm2::apercuDessine, [this] { ++rendus; });
-        MontrerAvecZone(fenetre, *controle<QWidget>("Image1"), QSize(534, 623));
-        rendus = 0;
+        MontrerAvecZoneDeConception();
     }
 
-    template <typename T> T* controle(const char* nom) { return ChercherControle<T>(fenetre, nom); }
-    void cliquer(const char* nom) { QTest::mouseClick(controle<QPushButton>(nom), Qt::LeftButton); }
     // What the window shows of print preview: the print buttons, the save button, the menu.
     bool enApercuImpression() {
         const bool imprimer = !controle<QPushButton>("Button7")->isHidden();
