@@ -216,18 +216,23 @@ TEST(TForm2, TypeDeDessinEtRayureConseillee) {
     banc.fenetre.InitialiserFenetreDessin(); // 9 stripes
     QLabel* rayure = banc.etiquette("Label1");
     struct Etape {
+        const char* nom;
         const char* groupe;
         int item;
         int typeDessin;
         bool rayureVisible;
     };
     const Etape etapes[] = {
-        {"RadioGroup1", 0, 1, true},  {"RadioGroup2", 1, 2, true},   {"RadioGroup2", 2, 3, false},
-        {"RadioGroup2", 0, 1, true},  {"RadioGroup1", 1, 20, false}, {"RadioGroup2", 7, 20, false},
-        {"RadioGroup1", 0, 8, false},
+        {"tracés : rayures verticales", "RadioGroup1", 0, 1, true},
+        {"rayures horizontales", "RadioGroup2", 1, 2, true},
+        {"carrés : pas de rayure conseillée", "RadioGroup2", 2, 3, false},
+        {"rayures verticales de nouveau", "RadioGroup2", 0, 1, true},
+        {"motifs", "RadioGroup1", 1, 20, false},
+        {"triangles choisis sous les motifs : les motifs restent", "RadioGroup2", 7, 20, false},
+        {"retour aux tracés : les triangles", "RadioGroup1", 0, 8, false},
     };
     for (const Etape& e : etapes) {
-        SCOPED_TRACE(testing::Message() << e.groupe << " " << e.item);
+        SCOPED_TRACE(e.nom);
         banc.groupe(e.groupe)->setItemIndex(e.item);
         EXPECT_EQ(banc.description.typeDessin, e.typeDessin);
         EXPECT_EQ(rayure->isVisible(), e.rayureVisible);
@@ -296,21 +301,22 @@ TEST(TForm2, NuanciersDuFondEtDuRemplissage) {
     EXPECT_EQ(banc.rendus, 1);
 
     struct Cas {
+        const char* nom;
         const char* groupe;
         int item;
         Couleur fond;
         Couleur texte;
     };
     const Cas cas[] = {
-        {"RadioGroup7", 1, 0x00FF00, 0xFF00FF},
-        {"RadioGroup7", 2, 0xFF0000, 0x00FFFF},
-        {"RadioGroup7", 0, 0x102030, 0xEFDFCF},
-        {"RadioGroup6", 2, 0x00FF00, 0xFF00FF},
+        {"remplissage comme le fond, vert", "RadioGroup7", 1, 0x00FF00, 0xFF00FF},
+        {"remplissage de la couleur 3", "RadioGroup7", 2, 0xFF0000, 0x00FFFF},
+        {"remplissage de la couleur 1", "RadioGroup7", 0, 0x102030, 0xEFDFCF},
+        {"fond vert", "RadioGroup6", 2, 0x00FF00, 0xFF00FF},
     };
     remplissage->setItemIndex(2);
     remplissage->setItemIndex(1);
     for (const Cas& c : cas) {
-        SCOPED_TRACE(testing::Message() << c.groupe << " " << c.item);
+        SCOPED_TRACE(c.nom);
         TRadioGroup* g = banc.groupe(c.groupe);
         g->setItemIndex(c.item);
         EXPECT_EQ(g->palette().color(QPalette::Window).rgb(), rgb(c.fond));

@@ -71,6 +71,7 @@ TEST(EnregistrementsDessin, EnregistrementNumerote) {
 // good save still writes number 1.
 TEST(EnregistrementsDessin, QualiteDuJpeg) {
     struct Cas {
+        const char* nom;
         const char* qualite;
         bool bitmap;
         const char* affichee; // Edit1 after the save
@@ -78,14 +79,14 @@ TEST(EnregistrementsDessin, QualiteDuJpeg) {
         const char* message;  // nullptr: none
     };
     const Cas cas[] = {
-        {"0", false, "1", "NetB1.jpg", nullptr},
-        {"250", false, "100", "NetB1.jpg", nullptr},
-        {"abc", true, "abc", "NetB1.bmp", nullptr},
-        {"abc", false, "abc", nullptr,
+        {"trop basse, ramenée à 1", "0", false, "1", "NetB1.jpg", nullptr},
+        {"trop haute, ramenée à 100", "250", false, "100", "NetB1.jpg", nullptr},
+        {"bitmap : la qualité n'est pas lue", "abc", true, "abc", "NetB1.bmp", nullptr},
+        {"jpeg : une qualité illisible arrête l'enregistrement", "abc", false, "abc", nullptr,
          "Qualité du Jpeg : 'abc' n'est pas une valeur entière correcte"},
     };
     for (const Cas& c : cas) {
-        SCOPED_TRACE(std::string(c.qualite) + (c.bitmap ? " bmp" : " jpg"));
+        SCOPED_TRACE(c.nom);
         Banc banc;
         banc.reglages.ImageBitmap = c.bitmap;
         banc.edit("Edit1")->setText(QString::fromLatin1(c.qualite));
