@@ -1,10 +1,10 @@
 #include "core/dessin/rendu_ecran.h"
 
+#include "core/dessin/calcul_verifie.h"
 #include "core/dessin/canevas.h"
 #include "core/dessin/creation_raster.h"
 #include "core/dessin/lettre_dessin.h"
-#include "core/dessin/rendu_ecran_calcul.h"
-#include "core/dessin/rendu_ecran_figures.h"
+#include "core/dessin/rendu_figures.h"
 
 using namespace calcul;
 

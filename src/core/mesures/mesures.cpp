@@ -1,7 +1,7 @@
 #include "core/mesures/mesures.h"
 
+#include "core/dessin/calcul_verifie.h"
 #include "core/dessin/description_dessin.h"
-#include "core/dessin/rendu_ecran_calcul.h"
 
 #include <algorithm>
 #include <cmath>

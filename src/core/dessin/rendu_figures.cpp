@@ -1,7 +1,7 @@
-#include "core/dessin/rendu_ecran_figures.h"
+#include "core/dessin/rendu_figures.h"
 
-#include "core/dessin/rendu_ecran_calcul.h"
-#include "core/dessin/rendu_ecran_grille.h"
+#include "core/dessin/calcul_verifie.h"
+#include "core/dessin/rendu_grille.h"
 
 #include <QPoint>
 

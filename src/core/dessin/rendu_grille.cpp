@@ -1,4 +1,4 @@
-#include "core/dessin/rendu_ecran_grille.h"
+#include "core/dessin/rendu_grille.h"
 
 #include <algorithm>
 #include <map>
