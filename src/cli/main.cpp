@@ -5,7 +5,6 @@
 #include "cli/progression.h"
 #include "cli/serie_images.h"
 #include "core/dessin/rendu_ecran.h"
-#include "core/fichiers/ecriture_image.h"
 #include "core/fichiers/enregistrement_image.h"
 #include "core/impression/rendu_page.h"
 #include "core/reglages/magasin_reglages.h"
@@ -213,17 +212,13 @@ int main(int argc, char** argv) {
     DescriptionDessin description = options->description;
     const QImage image = DessinerImage(description, description.typeDessin);
     if (image.isNull()) {
-        Afficher(stderr, QStringLiteral("vistrelle-images : image de %1 × %2 pixels trop grande "
-                                        "pour la mémoire, ou vide\n")
-                             .arg(description.apercuImpression ? description.largeurPageApercu
-                                                               : description.LargeurEcran)
-                             .arg(description.apercuImpression ? description.hauteurPageApercu
-                                                               : description.HauteurEcran));
+        Afficher(
+            stderr,
+            QStringLiteral("vistrelle-images : %1\n").arg(MessageRenduImpossible(description)));
         return 1;
     }
     const bool bmp = options->sortie.endsWith(QLatin1String(".bmp"), Qt::CaseInsensitive);
-    const Resultat resultat = bmp ? EcrireBmp(image, options->sortie)
-                                  : EcrireJpeg(image, options->sortie, options->qualiteJpeg);
+    const Resultat resultat = EcrireImage(image, options->sortie, bmp, options->qualiteJpeg);
     if (!resultat) {
         Afficher(stderr, QStringLiteral("vistrelle-images : %1\n").arg(resultat.message));
         return 1;

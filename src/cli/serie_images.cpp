@@ -2,7 +2,6 @@
 
 #include "core/commun/fichier_atomique.h"
 #include "core/dessin/rendu_ecran.h"
-#include "core/fichiers/ecriture_image.h"
 #include "core/fichiers/enregistrement_image.h"
 #include "core/fichiers/fichier_motifs.h"
 
@@ -141,20 +140,12 @@ BilanSerie ExecuterSerie(const PlanSerie& plan, const OptionsImages& options,
             DescriptionDessin d = plan.images[i];
             const QString chemin =
                 plan.dossier + NomFichierImage(plan.prefixe, options.premier + i, plan.bitmap);
-            Resultat r;
             QImage image = DessinerImage(d, d.typeDessin, std::move(recyclage));
-            if (image.isNull()) {
-                r = {.ok = false,
-                     .message =
-                         QStringLiteral("%1 : image de %2 × %3 pixels trop grande pour la "
-                                        "mémoire, ou vide")
-                             .arg(chemin)
-                             .arg(d.apercuImpression ? d.largeurPageApercu : d.LargeurEcran)
-                             .arg(d.apercuImpression ? d.hauteurPageApercu : d.HauteurEcran)};
-            } else {
-                r = plan.bitmap ? EcrireBmp(image, chemin)
-                                : EcrireJpeg(image, chemin, options.qualiteJpeg);
-            }
+            const Resultat r = image.isNull()
+                                   ? Resultat{.ok = false,
+                                              .message = QStringLiteral("%1 : %2").arg(
+                                                  chemin, MessageRenduImpossible(d))}
+                                   : EcrireImage(image, chemin, plan.bitmap, options.qualiteJpeg);
             recyclage = std::move(image);
             {
                 std::lock_guard verrouille(verrou);

@@ -489,6 +489,35 @@ TEST(DessinerImage, RasterRecycleEtTropGrand) {
     EXPECT_TRUE(DessinerImage(d, Carres).isNull());
 }
 
+// A render that gives no raster says why, naming the size of the raster it would have made:
+// the picture's, or the reduced page's in print preview.
+TEST(MessageRenduImpossible, NommeLaTailleDuRendu) {
+    struct Cas {
+        const char* nom;
+        bool apercu;
+        int largeur, hauteur; // the picture's, or the reduced page's in print preview
+        QString message;
+    };
+    const Cas cas[] = {
+        {"trop grande", false, 200000, 200000,
+         "L'image de 200000 × 200000 pixels est trop grande pour la mémoire"},
+        {"page trop grande", true, 100000, 60000,
+         "L'image de 100000 × 60000 pixels est trop grande pour la mémoire"},
+        {"sans largeur", false, 0, 480, "L'image de 0 × 480 pixels est vide"},
+        {"hauteur négative", false, 640, -5, "L'image de 640 × -5 pixels est vide"},
+        {"page sans hauteur", true, 501, 0, "L'image de 501 × 0 pixels est vide"},
+    };
+    for (const Cas& c : cas) {
+        DescriptionDessin d = Description(Carres, 55, 5);
+        d.apercuImpression = c.apercu;
+        (c.apercu ? d.largeurPageApercu : d.LargeurEcran) = c.largeur;
+        (c.apercu ? d.hauteurPageApercu : d.HauteurEcran) = c.hauteur;
+        EXPECT_EQ(TailleRendu(d), QSize(c.largeur, c.hauteur)) << c.nom;
+        EXPECT_TRUE(DessinerImage(d, Carres).isNull()) << c.nom;
+        EXPECT_EQ(MessageRenduImpossible(d), c.message) << c.nom;
+    }
+}
+
 // Large rasters live on memory of their own (2 MiB aligned, freed by the image); small ones are
 // ordinary. Either way the rows are packed as Qt packs them and a copy is independent.
 TEST(CreerRaster, GrandOuPetitUnRasterOrdinaire) {

@@ -70,9 +70,7 @@ ResultatEnregistrement EnregistrerImage(DescriptionDessin& description, Reglages
     r.image = DessinerImage(description, description.typeDessin);
     if (r.image.isNull()) {
         r.ok = false;
-        r.message = QStringLiteral("L'image de %1 × %2 pixels est trop grande pour la mémoire")
-                        .arg(description.LargeurEcran)
-                        .arg(description.HauteurEcran);
+        r.message = MessageRenduImpossible(description);
         return r;
     }
     // 2. The pattern and the colour set. A full pattern list is said before the glyph count is
