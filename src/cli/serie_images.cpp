@@ -4,6 +4,7 @@
 #include "core/dessin/rendu_ecran.h"
 #include "core/fichiers/enregistrement_image.h"
 #include "core/fichiers/fichier_motifs.h"
+#include "core/memoire/memoire_motifs.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -65,20 +66,13 @@ std::optional<PlanSerie> PlanifierSerie(const OptionsImages& options, QString& e
     plan.prefixe = sortie.completeBaseName();
     plan.bitmap = sortie.suffix().compare(QLatin1String("bmp"), Qt::CaseInsensitive) == 0;
     auto ajouter = [&plan](DescriptionDessin d, const TMotifCouleur& c) {
-        d.couleur1 = c.couleur1;
-        d.couleur2 = c.couleur2;
-        d.couleur3 = c.couleur3;
+        AppliquerCouleurs(d, CouleursDe(c));
         plan.images.append(d);
     };
     if (options.motifs) {
         for (const TMotifCouleur& m : motifs) {
             DescriptionDessin d = options.description;
-            d.NomFonte = m.NomFonte;
-            d.lettre = m.lettre;
-            d.tailleFonte = m.tailleFonte;
-            d.nombreDeMotifs = m.nombreDeMotifs;
-            d.decalageHorizontal = m.decalageHorizontal;
-            d.decalageVertical = m.decalageVertical;
+            AppliquerMotif(d, m);
             for (const TMotifCouleur& c : couleurs)
                 ajouter(d, c);
         }
