@@ -2,6 +2,7 @@
 #include "core/dessin/creation_raster.h"
 #include "core/dessin/lettre_dessin.h"
 #include "core/dessin/rendu_ecran.h"
+#include "core/dessin/rendu_grille.h"
 
 #include <QFontDatabase>
 
@@ -428,6 +429,75 @@ TEST(DessinerImage, GrillesDensesIdentiquesAuDessinFigureParFigure) {
         const QImage attendue = GrilleDeReference(d, 131, 97);
         const QImage obtenue = Rendre(d);
         EXPECT_EQ(obtenue, attendue) << c.type << " " << c.taille << " x" << c.nombre;
+    }
+}
+
+// Each way of drawing a grid gives the picture of its items drawn one by one in order: on an
+// untouched background, and over a drawing already there (where resolving by rows gives way to
+// the pixel-by-pixel search).
+TEST(DessinerGrille, ChaqueMethodeCommeMotifParMotif) {
+    struct Cas {
+        const char* nom;
+        int origineX, origineY, pasX, pasY, colonnes, lignes;
+        bool convexe;     // the item's row and column bounds are given
+        bool dejaDessine; // a rectangle stands under the grid
+    };
+    const Cas cas[] = {
+        {"pas positifs", 3, 2, 5, 4, 30, 30, false, false},
+        {"pas positifs, convexe", 3, 2, 5, 4, 30, 30, true, false},
+        {"pas négatifs", 100, 80, -3, -2, 40, 50, true, false},
+        {"pas de 1", -20, -10, 1, 1, 150, 110, false, false},
+        {"pas nul en largeur", 40, -5, 0, 3, 10, 40, true, false},
+        {"pas nul en hauteur", -5, 30, 4, 0, 40, 10, false, false},
+        {"sur un dessin", 3, 2, 5, 4, 30, 30, true, true},
+        {"sur un dessin, pas négatifs", 100, 80, -3, -2, 40, 50, false, true},
+    };
+    // A filled triangle 14 wide and 10 high with a pen 2 wide, drawn from its origin.
+    const DessinMotif triangle = [](Canevas& canevas, int x, int y) {
+        const QPoint p[] = {{x, y + 10}, {x + 7, y}, {x + 14, y + 10}};
+        canevas.Polygone(p);
+    };
+    for (const Cas& c : cas) {
+        GrilleMotifs g;
+        g.origineX = c.origineX;
+        g.origineY = c.origineY;
+        g.pasX = c.pasX;
+        g.pasY = c.pasY;
+        g.colonnes = c.colonnes;
+        g.lignes = c.lignes;
+        g.gauche = -3;
+        g.haut = -3;
+        g.droite = 18;
+        g.bas = 14;
+        if (c.convexe) {
+            g.lignesDeColonne = [](std::int64_t) {
+                return std::pair<std::int64_t, std::int64_t>{-3, 13};
+            };
+            g.colonnesDeLigne = [](std::int64_t) {
+                return std::pair<std::int64_t, std::int64_t>{-3, 17};
+            };
+        }
+        const auto dessiner = [&](MethodeGrille methode) {
+            QImage image(120, 90, QImage::Format_RGB32);
+            {
+                Canevas canevas(image);
+                canevas.CouleurPinceau(fond1);
+                canevas.RemplirRectangle(0, 0, 120, 90);
+                if (c.dejaDessine) {
+                    canevas.CouleurPinceau(0x00FF00);
+                    canevas.RemplirRectangle(20, 15, 70, 60);
+                }
+                canevas.CouleurPinceau(motif3);
+                canevas.CouleurPlume(motif2);
+                canevas.LargeurPlume(2);
+                DessinerGrille(canevas, g, triangle, methode);
+            }
+            return image;
+        };
+        const QImage attendue = dessiner(MethodeGrille::MotifParMotif);
+        for (MethodeGrille methode :
+             {MethodeGrille::PixelParPixel, MethodeGrille::ParLignes, MethodeGrille::Automatique})
+            EXPECT_EQ(dessiner(methode), attendue) << c.nom << ", méthode " << int(methode);
     }
 }
 
