@@ -5,7 +5,6 @@
 #include "cli/progression.h"
 #include "cli/serie_images.h"
 #include "core/dessin/rendu_ecran.h"
-#include "core/fichiers/ecriture_image.h"
 #include "core/fichiers/enregistrement_image.h"
 #include "core/impression/rendu_page.h"
 #include "core/reglages/magasin_reglages.h"
@@ -28,6 +27,11 @@ namespace {
 
 void Afficher(std::FILE* flux, const QString& texte) {
     std::fputs(texte.toLocal8Bit().constData(), flux);
+}
+
+// One line of the tool on its standard error: "vistrelle-images : <message>".
+void Signaler(const QString& message) {
+    Afficher(stderr, QStringLiteral("vistrelle-images : %1\n").arg(message));
 }
 
 // Qt's own notices (a missing runtime folder, font substitutions) are not the tool's business:
@@ -68,7 +72,7 @@ int EcrireSeriePdf(QList<DescriptionDessin> pages, const QString& sortie, const 
     if (r)
         r = EcrirePdf(sortie, pages, pdf);
     if (!r) {
-        Afficher(stderr, QStringLiteral("vistrelle-images : %1\n").arg(r.message));
+        Signaler(r.message);
         return 1;
     }
     if (pages.size() > 1)
@@ -102,131 +106,155 @@ QString TexteBilan(const BilanSerie& bilan, const PlanSerie& plan, const Options
     return texte;
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
+// The arguments as text, or nothing (the message written) when one is not UTF-8: a path that
+// is not would be written under another name.
+std::optional<QStringList> LireArguments(int argc, char** argv) {
     QStringList arguments;
     for (int i = 1; i < argc; ++i) {
-        // A path that is not UTF-8 would be written under another name: refused.
         if (!Utf8Valide(argv[i])) {
-            Afficher(stderr, QStringLiteral("vistrelle-images : %1 : les octets de cet argument "
-                                            "ne sont pas de l'UTF-8 valide, aucun fichier écrit\n")
-                                 .arg(QString::fromUtf8(argv[i])));
-            return 2;
+            Signaler(QStringLiteral("%1 : les octets de cet argument ne sont pas de l'UTF-8 "
+                                    "valide, aucun fichier écrit")
+                         .arg(QString::fromUtf8(argv[i])));
+            return std::nullopt;
         }
         arguments << QString::fromUtf8(argv[i]);
     }
+    return arguments;
+}
+
+// Only glyphs and PDF pages need fonts, hence the GUI platform layer (offscreen: the tool never
+// needs a display); every other picture is drawn without it, which starts much faster.
+std::unique_ptr<QCoreApplication> CreerApplication(int& argc, char** argv,
+                                                   const OptionsImages& options, bool pdf) {
+    qInstallMessageHandler(MessagesQt);
+    if (options.description.typeDessin == MotifGlyphe || pdf) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        return std::make_unique<QGuiApplication>(argc, argv);
+    }
+    return std::make_unique<QCoreApplication>(argc, argv);
+}
+
+// --unite: the measure becomes a size and a count, for the screen's own report of its size
+// when it has one (a display), else 96 dpi, and the stored calibration. The measures drawn are
+// written; false (the message written) when the measure cannot be drawn.
+bool AppliquerUnite(OptionsImages& options, const QCoreApplication& application) {
+    double pixelsParMmEcran = pixelsParMmParDefaut;
+    if (const auto* gui = qobject_cast<const QGuiApplication*>(&application))
+        if (const QScreen* ecran = gui->primaryScreen())
+            pixelsParMmEcran =
+                PixelsParMmDeTaille(ecran->size().width(), ecran->physicalSize().width());
+    ReglagesMesures stockes;
+    ChargerMesures(MagasinReglagesQt(), stockes);
+    QStringList lignes;
     QString erreur;
-    std::optional<OptionsImages> options = LireOptions(arguments, erreur);
+    const bool accepte = AppliquerMesures(options, stockes, pixelsParMmEcran, lignes, erreur);
+    for (const QString& ligne : lignes)
+        Signaler(ligne);
+    if (!accepte)
+        Signaler(erreur);
+    return accepte;
+}
+
+// The series to draw: the contrast ladder, or the pictures of the pattern-and-colour file;
+// `plan` stays empty for a single picture. False (the message written) when the series cannot
+// be planned; the steps of a ladder and the lines of the file left out are written.
+bool PlanifierImages(const OptionsImages& options, std::optional<PlanSerie>& plan) {
+    QString erreur;
+    if (options.echelleContraste) {
+        QStringList lignes;
+        plan = PlanifierEchelle(options, lignes, erreur);
+        for (const QString& ligne : lignes)
+            Signaler(ligne);
+    } else if (!options.serie.isEmpty()) {
+        plan = PlanifierSerie(options, erreur);
+    } else {
+        return true;
+    }
+    if (!plan) {
+        Signaler(erreur);
+        return false;
+    }
+    if (!plan->remarque.isEmpty())
+        Signaler(plan->remarque);
+    return true;
+}
+
+// The pictures of a series, each in its file, with the progression on the standard error and
+// the summary line on the standard output: 0 when all are written, else 1.
+int EcrireSerie(const PlanSerie& plan, const OptionsImages& options) {
+    const int total = int(plan.images.size());
+    // --progression: whole lines, at most one a second; otherwise a line rewritten in
+    // place, on a terminal only.
+    const bool terminal = TerminalErreur() && !options.progression;
+    QElapsedTimer chrono;
+    chrono.start();
+    AnnonceProgression annonce(
+        total, [&chrono] { return std::int64_t(chrono.elapsed()); },
+        [](const QString& ligne) {
+            Afficher(stderr, ligne);
+            std::fflush(stderr);
+        });
+    const BilanSerie bilan = ExecuterSerie(plan, options, [&](int n) {
+        if (options.progression)
+            annonce.Avancer(n);
+        if (terminal)
+            Afficher(stderr, QStringLiteral("\rimage %1 / %2").arg(n).arg(total));
+    });
+    if (terminal)
+        Afficher(stderr, QStringLiteral("\n"));
+    if (!bilan.erreur.isEmpty())
+        Signaler(bilan.erreur);
+    Afficher(stdout, TexteBilan(bilan, plan, options) + QLatin1Char('\n'));
+    return bilan.erreur.isEmpty() ? 0 : 1;
+}
+
+// One picture in its BMP or JPEG file: 0 when it is written, else 1.
+int EcrireUneImage(const OptionsImages& options) {
+    DescriptionDessin description = options.description;
+    const QImage image = DessinerImage(description, description.typeDessin);
+    if (image.isNull()) {
+        Signaler(MessageRenduImpossible(description));
+        return 1;
+    }
+    const bool bmp = options.sortie.endsWith(QLatin1String(".bmp"), Qt::CaseInsensitive);
+    if (const Resultat resultat = EcrireImage(image, options.sortie, bmp, options.qualiteJpeg);
+        !resultat) {
+        Signaler(resultat.message);
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const std::optional<QStringList> arguments = LireArguments(argc, argv);
+    if (!arguments)
+        return 2;
+    QString erreur;
+    std::optional<OptionsImages> options = LireOptions(*arguments, erreur);
     if (!options) {
-        Afficher(stderr, QStringLiteral("vistrelle-images : %1\n").arg(erreur));
+        Signaler(erreur);
         return 2;
     }
     if (options->aide) {
         Afficher(stdout, TexteAide());
         return 0;
     }
-
-    // Only glyphs need fonts, hence the GUI platform layer (offscreen: the tool never needs a
-    // display); every other picture is drawn without it, which starts much faster.
-    qInstallMessageHandler(MessagesQt);
-    std::unique_ptr<QCoreApplication> application;
     const bool pdf = options->sortie.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive);
-    if (options->description.typeDessin == MotifGlyphe || pdf) {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        application = std::make_unique<QGuiApplication>(argc, argv);
-    } else {
-        application = std::make_unique<QCoreApplication>(argc, argv);
-    }
-
-    if (options->unite) {
-        // The screen's own report of its size when it has one (a display), else 96 dpi.
-        double pixelsParMmEcran = pixelsParMmParDefaut;
-        if (const auto* gui = qobject_cast<QGuiApplication*>(application.get()))
-            if (const QScreen* ecran = gui->primaryScreen())
-                pixelsParMmEcran =
-                    PixelsParMmDeTaille(ecran->size().width(), ecran->physicalSize().width());
-        ReglagesMesures stockes;
-        ChargerMesures(MagasinReglagesQt(), stockes);
-        QStringList lignes;
-        const bool accepte = AppliquerMesures(*options, stockes, pixelsParMmEcran, lignes, erreur);
-        for (const QString& ligne : lignes)
-            Afficher(stderr, QStringLiteral("vistrelle-images : %1\n").arg(ligne));
-        if (!accepte) {
-            Afficher(stderr, QStringLiteral("vistrelle-images : %1\n").arg(erreur));
-            return 2;
-        }
-    }
-
-    std::optional<PlanSerie> planEchelle;
-    if (options->echelleContraste) {
-        QStringList lignes;
-        planEchelle = PlanifierEchelle(*options, lignes, erreur);
-        for (const QString& ligne : lignes)
-            Afficher(stderr, QStringLiteral("vistrelle-images : %1\n").arg(ligne));
-        if (!planEchelle) {
-            Afficher(stderr, QStringLiteral("vistrelle-images : %1\n").arg(erreur));
-            return 2;
-        }
-    }
-
-    if (!options->serie.isEmpty() || planEchelle) {
-        const std::optional<PlanSerie> plan =
-            planEchelle ? planEchelle : PlanifierSerie(*options, erreur);
-        if (!plan) {
-            Afficher(stderr, QStringLiteral("vistrelle-images : %1\n").arg(erreur));
-            return 2;
-        }
-        if (!plan->remarque.isEmpty())
-            Afficher(stderr, QStringLiteral("vistrelle-images : %1\n").arg(plan->remarque));
-        if (pdf)
-            return EcrireSeriePdf(plan->images, options->sortie, plan->dossier, *options);
-        const int total = int(plan->images.size());
-        // --progression: whole lines, at most one a second; otherwise a line rewritten in
-        // place, on a terminal only.
-        const bool terminal = TerminalErreur() && !options->progression;
-        QElapsedTimer chrono;
-        chrono.start();
-        AnnonceProgression annonce(
-            total, [&chrono] { return std::int64_t(chrono.elapsed()); },
-            [](const QString& ligne) {
-                Afficher(stderr, ligne);
-                std::fflush(stderr);
-            });
-        const BilanSerie bilan = ExecuterSerie(*plan, *options, [&](int n) {
-            if (options->progression)
-                annonce.Avancer(n);
-            if (terminal)
-                Afficher(stderr, QStringLiteral("\rimage %1 / %2").arg(n).arg(total));
-        });
-        if (terminal)
-            Afficher(stderr, QStringLiteral("\n"));
-        if (!bilan.erreur.isEmpty())
-            Afficher(stderr, QStringLiteral("vistrelle-images : %1\n").arg(bilan.erreur));
-        Afficher(stdout, TexteBilan(bilan, *plan, *options) + QLatin1Char('\n'));
-        return bilan.erreur.isEmpty() ? 0 : 1;
-    }
-
+    const std::unique_ptr<QCoreApplication> application =
+        CreerApplication(argc, argv, *options, pdf);
+    if (options->unite && !AppliquerUnite(*options, *application))
+        return 2;
+    std::optional<PlanSerie> plan;
+    if (!PlanifierImages(*options, plan))
+        return 2;
+    if (plan && pdf)
+        return EcrireSeriePdf(plan->images, options->sortie, plan->dossier, *options);
+    if (plan)
+        return EcrireSerie(*plan, *options);
     if (pdf)
         return EcrireSeriePdf({options->description}, options->sortie, QString(), *options);
-    DescriptionDessin description = options->description;
-    const QImage image = DessinerImage(description, description.typeDessin);
-    if (image.isNull()) {
-        Afficher(stderr, QStringLiteral("vistrelle-images : image de %1 × %2 pixels trop grande "
-                                        "pour la mémoire, ou vide\n")
-                             .arg(description.apercuImpression ? description.largeurPageApercu
-                                                               : description.LargeurEcran)
-                             .arg(description.apercuImpression ? description.hauteurPageApercu
-                                                               : description.HauteurEcran));
-        return 1;
-    }
-    const bool bmp = options->sortie.endsWith(QLatin1String(".bmp"), Qt::CaseInsensitive);
-    const Resultat resultat = bmp ? EcrireBmp(image, options->sortie)
-                                  : EcrireJpeg(image, options->sortie, options->qualiteJpeg);
-    if (!resultat) {
-        Afficher(stderr, QStringLiteral("vistrelle-images : %1\n").arg(resultat.message));
-        return 1;
-    }
-    return 0;
+    return EcrireUneImage(*options);
 }

@@ -165,133 +165,152 @@ std::optional<QVariant> Convertir(const Champ& champ, const QString& texte, QStr
     return std::nullopt;
 }
 
-} // namespace
+// --unite=NOM, read before the other arguments: the unit decides how --tailleDessin reads,
+// wherever it comes. False, with `erreur`, for a name that is not a unit.
+bool LireUnite(const QStringList& arguments, OptionsImages& options, QString& erreur) {
+    for (const QString& argument : arguments) {
+        if (!argument.startsWith(QLatin1String("--unite=")))
+            continue;
+        const QString nom = argument.mid(8);
+        options.unite = UniteDeNom(nom);
+        if (!options.unite || *options.unite == Unite::Pixels) {
+            erreur = QStringLiteral("unite : '%1' n'est pas une unité (mm, cpcm ou cpd)").arg(nom);
+            return false;
+        }
+    }
+    return true;
+}
 
-std::optional<OptionsImages> LireOptions(const QStringList& arguments, QString& erreur) {
-    OptionsImages options;
-    // A request for help wins over any fault of the other arguments.
-    if (arguments.contains(QStringLiteral("--help")) || arguments.contains(QStringLiteral("-h"))) {
-        options.aide = true;
-        return options;
+QString MessageValeurManquante(const QString& nom) {
+    return QStringLiteral("%1 : valeur manquante, écrire --%1=valeur").arg(nom);
+}
+
+// True for the options read as real measures (and for --echelleContraste): --distance,
+// --pixelsParMm, and --tailleDessin once a unit is given.
+bool OptionMesure(const QString& nom, const OptionsImages& options) {
+    return nom == QLatin1String("distance") || nom == QLatin1String("pixelsParMm") ||
+           nom == QLatin1String("echelleContraste") ||
+           (nom == QLatin1String("tailleDessin") && options.unite);
+}
+
+// The value of a measure option (OptionMesure), checked against its range.
+bool LireMesure(const QString& nom, const QString& valeur, OptionsImages& options,
+                QString& erreur) {
+    if (nom == QLatin1String("echelleContraste")) {
+        QString raison;
+        options.echelleContraste = LireEchelleContraste(valeur, raison);
+        if (!options.echelleContraste)
+            erreur = QStringLiteral("echelleContraste : %1").arg(raison);
+        return options.echelleContraste.has_value();
     }
-    for (const QString& argument : arguments) {
-        // The unit decides how --tailleDessin reads, wherever it comes.
-        if (argument.startsWith(QLatin1String("--unite="))) {
-            const QString nom = argument.mid(8);
-            options.unite = UniteDeNom(nom);
-            if (!options.unite || *options.unite == Unite::Pixels) {
-                erreur =
-                    QStringLiteral("unite : '%1' n'est pas une unité (mm, cpcm ou cpd)").arg(nom);
-                return std::nullopt;
-            }
-        }
+    const std::optional<double> reel = ReelSaisi(valeur);
+    const bool distance = nom == QLatin1String("distance");
+    const bool pixels = nom == QLatin1String("pixelsParMm");
+    const double minimum = distance ? distanceMinCm : pixels ? pixelsParMmMin : 0.0;
+    const double maximum = distance ? distanceMaxCm : pixels ? pixelsParMmMax : 1e9;
+    if (!reel || *reel < minimum || *reel > maximum || *reel <= 0) {
+        erreur = QStringLiteral("%1 : '%2' n'est pas un nombre de %3 à %4 (avec « . » "
+                                "ou « , »)")
+                     .arg(nom, valeur, TexteReel(minimum, 1), TexteReel(maximum, 0));
+        if (!distance && !pixels)
+            erreur = QStringLiteral("%1 : '%2' n'est pas une mesure positive en %3 "
+                                    "(avec « . » ou « , »)")
+                         .arg(nom, valeur, SymboleUnite(*options.unite));
+        return false;
     }
-    for (const QString& argument : arguments) {
-        if (!argument.startsWith(QLatin1String("--"))) {
-            if (!options.sortie.isEmpty()) {
-                erreur = QStringLiteral("un seul fichier de sortie est attendu, '%1' est en trop")
-                             .arg(argument);
-                return std::nullopt;
-            }
-            options.sortie = argument;
-            continue;
+    if (distance)
+        options.distanceCm = *reel;
+    else if (pixels)
+        options.pixelsParMm = *reel;
+    else {
+        options.tailleMesuree = *reel;
+        options.tailleDonnee = true;
+    }
+    return true;
+}
+
+// --serie=FICHIER or --premier=N.
+bool LireSerieOuPremier(const QString& nom, const QString& argument, qsizetype egal,
+                        OptionsImages& options, QString& erreur) {
+    if (egal < 0 || (nom == QLatin1String("serie") && egal + 1 == argument.size())) {
+        erreur = MessageValeurManquante(nom);
+        return false;
+    }
+    const QString valeur = argument.mid(egal + 1);
+    if (nom == QLatin1String("serie")) {
+        options.serie = valeur;
+        return true;
+    }
+    const std::optional<int> premier = EntierDecimal(valeur);
+    if (!premier) {
+        erreur = QStringLiteral("premier : %1").arg(MessageEntierIncorrect(valeur));
+        return false;
+    }
+    options.premier = *premier;
+    return true;
+}
+
+// --champ=valeur for one of the description's fields (Champs), or qualiteJpeg.
+bool LireChamp(const QString& nom, const QString& argument, qsizetype egal, OptionsImages& options,
+               QString& erreur) {
+    const auto champ = std::find_if(Champs().begin(), Champs().end(),
+                                    [&](const Champ& c) { return nom == QLatin1String(c.nom); });
+    if (champ == Champs().end()) {
+        erreur = QStringLiteral("%1 : champ inconnu (voir --help)").arg(nom);
+        return false;
+    }
+    if (egal < 0) {
+        erreur = MessageValeurManquante(nom);
+        return false;
+    }
+    const std::optional<QVariant> valeur = Convertir(*champ, argument.mid(egal + 1), erreur);
+    if (!valeur)
+        return false;
+    champ->ecrire(options, *valeur);
+    return true;
+}
+
+// One argument: the output file, a switch, a measure, the series or a field.
+bool LireArgument(const QString& argument, OptionsImages& options, QString& erreur) {
+    if (!argument.startsWith(QLatin1String("--"))) {
+        if (!options.sortie.isEmpty()) {
+            erreur = QStringLiteral("un seul fichier de sortie est attendu, '%1' est en trop")
+                         .arg(argument);
+            return false;
         }
-        const qsizetype egal = argument.indexOf(QLatin1Char('='));
-        const QString nom = argument.mid(2, egal < 0 ? -1 : egal - 2);
-        if (nom == QLatin1String("motifs") && egal < 0) {
-            options.motifs = true;
-            continue;
-        }
-        if (nom == QLatin1String("progression") && egal < 0) {
-            options.progression = true;
-            continue;
-        }
-        if (nom == QLatin1String("piedDePage") && egal < 0) {
-            options.piedDePage = true;
-            continue;
-        }
-        if (nom == QLatin1String("unite") && egal >= 0)
-            continue; // read above
-        if (nom == QLatin1String("distance") || nom == QLatin1String("pixelsParMm") ||
-            nom == QLatin1String("echelleContraste") ||
-            (nom == QLatin1String("tailleDessin") && options.unite)) {
-            if (egal < 0) {
-                erreur = QStringLiteral("%1 : valeur manquante, écrire --%1=valeur").arg(nom);
-                return std::nullopt;
+        options.sortie = argument;
+        return true;
+    }
+    const qsizetype egal = argument.indexOf(QLatin1Char('='));
+    const QString nom = argument.mid(2, egal < 0 ? -1 : egal - 2);
+    if (egal < 0) {
+        for (auto [interrupteur, valeur] :
+             {std::pair{"motifs", &options.motifs}, std::pair{"progression", &options.progression},
+              std::pair{"piedDePage", &options.piedDePage}})
+            if (nom == QLatin1String(interrupteur)) {
+                *valeur = true;
+                return true;
             }
-            const QString valeur = argument.mid(egal + 1);
-            if (nom == QLatin1String("echelleContraste")) {
-                QString raison;
-                options.echelleContraste = LireEchelleContraste(valeur, raison);
-                if (!options.echelleContraste) {
-                    erreur = QStringLiteral("echelleContraste : %1").arg(raison);
-                    return std::nullopt;
-                }
-                continue;
-            }
-            const std::optional<double> reel = ReelSaisi(valeur);
-            const bool distance = nom == QLatin1String("distance");
-            const bool pixels = nom == QLatin1String("pixelsParMm");
-            const double minimum = distance ? distanceMinCm : pixels ? pixelsParMmMin : 0.0;
-            const double maximum = distance ? distanceMaxCm : pixels ? pixelsParMmMax : 1e9;
-            if (!reel || *reel < minimum || *reel > maximum || *reel <= 0) {
-                erreur = QStringLiteral("%1 : '%2' n'est pas un nombre de %3 à %4 (avec « . » "
-                                        "ou « , »)")
-                             .arg(nom, valeur, TexteReel(minimum, 1), TexteReel(maximum, 0));
-                if (!distance && !pixels)
-                    erreur = QStringLiteral("%1 : '%2' n'est pas une mesure positive en %3 "
-                                            "(avec « . » ou « , »)")
-                                 .arg(nom, valeur, SymboleUnite(*options.unite));
-                return std::nullopt;
-            }
-            if (distance)
-                options.distanceCm = *reel;
-            else if (pixels)
-                options.pixelsParMm = *reel;
-            else {
-                options.tailleMesuree = *reel;
-                options.tailleDonnee = true;
-            }
-            continue;
-        }
-        if (nom == QLatin1String("nombreDeTraces"))
-            options.nombreDonne = true;
-        if (nom == QLatin1String("serie") || nom == QLatin1String("premier")) {
-            if (egal < 0 || (nom == QLatin1String("serie") && egal + 1 == argument.size())) {
-                erreur = QStringLiteral("%1 : valeur manquante, écrire --%1=valeur").arg(nom);
-                return std::nullopt;
-            }
-            const QString valeur = argument.mid(egal + 1);
-            if (nom == QLatin1String("serie")) {
-                options.serie = valeur;
-                continue;
-            }
-            const std::optional<int> premier = EntierDecimal(valeur);
-            if (!premier) {
-                erreur = QStringLiteral("premier : %1").arg(MessageEntierIncorrect(valeur));
-                return std::nullopt;
-            }
-            options.premier = *premier;
-            continue;
-        }
-        const auto champ = std::find_if(Champs().begin(), Champs().end(), [&](const Champ& c) {
-            return nom == QLatin1String(c.nom);
-        });
-        if (champ == Champs().end()) {
-            erreur = QStringLiteral("%1 : champ inconnu (voir --help)").arg(nom);
-            return std::nullopt;
-        }
+    }
+    if (nom == QLatin1String("unite") && egal >= 0)
+        return true; // read before
+    if (OptionMesure(nom, options)) {
         if (egal < 0) {
-            erreur = QStringLiteral("%1 : valeur manquante, écrire --%1=valeur").arg(nom);
-            return std::nullopt;
+            erreur = MessageValeurManquante(nom);
+            return false;
         }
-        const std::optional<QVariant> valeur = Convertir(*champ, argument.mid(egal + 1), erreur);
-        if (!valeur)
-            return std::nullopt;
-        champ->ecrire(options, *valeur);
+        return LireMesure(nom, argument.mid(egal + 1), options, erreur);
     }
-    // A picture has at least one pixel each way: the screen size always, the reduced page too
-    // when the picture is the print preview (a PDF sets its own page).
+    if (nom == QLatin1String("nombreDeTraces"))
+        options.nombreDonne = true;
+    if (nom == QLatin1String("serie") || nom == QLatin1String("premier"))
+        return LireSerieOuPremier(nom, argument, egal, options, erreur);
+    return LireChamp(nom, argument, egal, options, erreur);
+}
+
+// A picture has at least one pixel each way: the screen size always, the reduced page too
+// when the picture is the print preview (a PDF sets its own page).
+bool VerifierTailles(const OptionsImages& options, QString& erreur) {
     const DescriptionDessin& d = options.description;
     const bool pdf = options.sortie.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive);
     const bool pageApercu = d.apercuImpression && !pdf;
@@ -310,26 +329,32 @@ std::optional<OptionsImages> LireOptions(const QStringList& arguments, QString& 
                                      "(%2)")
                           .arg(QString::fromLatin1(nom))
                           .arg(valeur);
-            return std::nullopt;
+            return false;
         }
     }
+    return true;
+}
+
+// The options that go together: a measure with its unit, the contrast ladder without a
+// series, --motifs with one; an output file whose extension names a format.
+bool VerifierEnsemble(const OptionsImages& options, QString& erreur) {
     if (options.unite && !options.tailleDonnee) {
         erreur = QStringLiteral("tailleDessin : avec --unite, donner la mesure "
                                 "(--tailleDessin=5 en mm, ou la fréquence en c/cm ou c/°)");
-        return std::nullopt;
+        return false;
     }
     if (options.echelleContraste && !options.serie.isEmpty()) {
         erreur = QStringLiteral("echelleContraste : ne s'emploie pas avec --serie");
-        return std::nullopt;
+        return false;
     }
     if (options.motifs && options.serie.isEmpty()) {
         erreur = QStringLiteral("motifs : s'emploie avec --serie=FICHIER.jop");
-        return std::nullopt;
+        return false;
     }
     if (options.sortie.isEmpty()) {
         erreur =
             QStringLiteral("fichier de sortie manquant (SORTIE.bmp, SORTIE.jpg ou SORTIE.pdf)");
-        return std::nullopt;
+        return false;
     }
     const QString extension = options.sortie.section(QLatin1Char('.'), -1).toLower();
     if (!options.sortie.contains(QLatin1Char('.')) ||
@@ -337,13 +362,54 @@ std::optional<OptionsImages> LireOptions(const QStringList& arguments, QString& 
          extension != QLatin1String("jpeg") && extension != QLatin1String("pdf"))) {
         erreur = QStringLiteral("%1 : le fichier de sortie doit finir par .bmp, .jpg ou .pdf")
                      .arg(options.sortie);
-        return std::nullopt;
+        return false;
     }
+    return true;
+}
+
+} // namespace
+
+std::optional<OptionsImages> LireOptions(const QStringList& arguments, QString& erreur) {
+    OptionsImages options;
+    // A request for help wins over any fault of the other arguments.
+    if (arguments.contains(QStringLiteral("--help")) || arguments.contains(QStringLiteral("-h"))) {
+        options.aide = true;
+        return options;
+    }
+    if (!LireUnite(arguments, options, erreur))
+        return std::nullopt;
+    for (const QString& argument : arguments)
+        if (!LireArgument(argument, options, erreur))
+            return std::nullopt;
+    if (!VerifierTailles(options, erreur) || !VerifierEnsemble(options, erreur))
+        return std::nullopt;
     return options;
 }
 
+namespace {
+
+// Each field of the description with its help, folded into lines of at most 80 characters.
+QString TexteDesChamps() {
+    QString texte;
+    for (const Champ& champ : Champs()) {
+        texte += QStringLiteral("  --%1=valeur\n").arg(QString::fromLatin1(champ.nom));
+        QString ligne;
+        for (const QString& mot : QString::fromUtf8(champ.aide).split(QLatin1Char(' '))) {
+            if (!ligne.isEmpty() && ligne.size() + 1 + mot.size() > 74) {
+                texte += QStringLiteral("      ") + ligne + QLatin1Char('\n');
+                ligne.clear();
+            }
+            ligne += (ligne.isEmpty() ? QString() : QStringLiteral(" ")) + mot;
+        }
+        texte += QStringLiteral("      ") + ligne + QLatin1Char('\n');
+    }
+    return texte;
+}
+
+} // namespace
+
 QString TexteAide() {
-    QString texte = QStringLiteral(
+    const QString texte = QStringLiteral(
         "Usage : vistrelle-images [--champ=valeur ...] SORTIE.bmp|SORTIE.jpg|SORTIE.pdf\n"
         "        vistrelle-images --unite=mm|cpcm|cpd --tailleDessin=MESURE [--distance=CM]\n"
         "                         [--pixelsParMm=X] [--piedDePage] [--champ=valeur ...] SORTIE\n"
@@ -407,18 +473,5 @@ QString TexteAide() {
         "sont retirées, et le bilan nomme les images écrites et celle en échec).\n"
         "\n"
         "Champs :\n");
-    for (const Champ& champ : Champs()) {
-        texte += QStringLiteral("  --%1=valeur\n").arg(QString::fromLatin1(champ.nom));
-        // The description folded into lines of at most 80 characters.
-        QString ligne;
-        for (const QString& mot : QString::fromUtf8(champ.aide).split(QLatin1Char(' '))) {
-            if (!ligne.isEmpty() && ligne.size() + 1 + mot.size() > 74) {
-                texte += QStringLiteral("      ") + ligne + QLatin1Char('\n');
-                ligne.clear();
-            }
-            ligne += (ligne.isEmpty() ? QString() : QStringLiteral(" ")) + mot;
-        }
-        texte += QStringLiteral("      ") + ligne + QLatin1Char('\n');
-    }
-    return texte;
+    return texte + TexteDesChamps();
 }

@@ -2,9 +2,9 @@
 
 #include "core/commun/fichier_atomique.h"
 #include "core/dessin/rendu_ecran.h"
-#include "core/fichiers/ecriture_image.h"
 #include "core/fichiers/enregistrement_image.h"
 #include "core/fichiers/fichier_motifs.h"
+#include "core/memoire/memoire_motifs.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -14,6 +14,7 @@
 #include <condition_variable>
 #include <limits>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -66,20 +67,13 @@ std::optional<PlanSerie> PlanifierSerie(const OptionsImages& options, QString& e
     plan.prefixe = sortie.completeBaseName();
     plan.bitmap = sortie.suffix().compare(QLatin1String("bmp"), Qt::CaseInsensitive) == 0;
     auto ajouter = [&plan](DescriptionDessin d, const TMotifCouleur& c) {
-        d.couleur1 = c.couleur1;
-        d.couleur2 = c.couleur2;
-        d.couleur3 = c.couleur3;
+        AppliquerCouleurs(d, CouleursDe(c));
         plan.images.append(d);
     };
     if (options.motifs) {
         for (const TMotifCouleur& m : motifs) {
             DescriptionDessin d = options.description;
-            d.NomFonte = m.NomFonte;
-            d.lettre = m.lettre;
-            d.tailleFonte = m.tailleFonte;
-            d.nombreDeMotifs = m.nombreDeMotifs;
-            d.decalageHorizontal = m.decalageHorizontal;
-            d.decalageVertical = m.decalageVertical;
+            AppliquerMotif(d, m);
             for (const TMotifCouleur& c : couleurs)
                 ajouter(d, c);
         }
@@ -108,108 +102,144 @@ QString RefusNumerotation(int premier, qsizetype nombre) {
         .arg(std::numeric_limits<int>::max());
 }
 
-BilanSerie ExecuterSerie(const PlanSerie& plan, const OptionsImages& options,
-                         const std::function<void(int)>& progression) {
-    BilanSerie bilan;
-    if (const Resultat dossier = CreerDossier(plan.dossier); !dossier) {
-        bilan.erreur = dossier.message;
-        bilan.echec = NomFichierImage(plan.prefixe, options.premier, plan.bitmap);
+namespace {
+
+// One run of a series on several threads: the pictures handed out in order, which of them are
+// whole on disk, and the first failure.
+class ExecutionSerie {
+public:
+    ExecutionSerie(const PlanSerie& plan, const OptionsImages& options)
+        : plan_(plan)
+        , options_(options)
+        , total_(int(plan.images.size()))
+        , ecrite_(static_cast<size_t>(total_))
+        , premierEchec_(total_) {}
+
+    // Each worker renders, encodes and writes whole pictures: flushing a file waits on the
+    // disk, so twice as many workers as cores keep both cores busy. No picture is started
+    // after a failure; the ones already started finish whole. `progression` is called on the
+    // calling thread as the first pictures are all written.
+    void Executer(const std::function<void(int)>& progression) {
+        const int nombre = std::clamp(2 * QThread::idealThreadCount(), 2, 8);
+        std::vector<std::thread> travailleurs;
+        for (int t = 0; t < std::min(nombre, total_); ++t)
+            travailleurs.emplace_back([this] { Travailler(); });
+        SuivreProgression(progression);
+        for (std::thread& t : travailleurs)
+            t.join();
+    }
+
+    // Ends the run once Executer returned and says what it left. Every picture before the first
+    // failure was handed out before it and has finished whole (a failure among them would be the
+    // first). The later ones that were written are removed, so that the series on disk is its first
+    // pictures, in order, without a hole.
+    BilanSerie Conclure() {
+        BilanSerie bilan;
+        bilan.ecrites = premierEchec_;
+        bilan.erreur = erreur_;
+        if (premierEchec_ < total_)
+            bilan.echec = Nom(premierEchec_);
+        for (int i = premierEchec_ + 1; i < total_; ++i) {
+            if (ecrite_[size_t(i)] && !QFile::remove(plan_.dossier + Nom(i)))
+                bilan.restees.append(Nom(i));
+        }
+        if (!bilan.restees.isEmpty() || premierEchec_ < total_)
+            SynchroniserDossierDuFichier(plan_.dossier + Nom(0));
         return bilan;
     }
-    const int total = int(plan.images.size());
-    std::mutex verrou;
-    std::condition_variable changement;
-    int suivante = 0;                                     // next picture a worker takes
-    std::vector<char> ecrite(static_cast<size_t>(total)); // the files whole on disk, by index
-    int enTete = 0;           // the pictures 0..enTete-1 are all written
-    int premierEchec = total; // index of the first picture that failed
-    QString erreur;
 
-    // Each worker renders, encodes and writes whole pictures: flushing a file waits on the disk,
-    // so twice as many workers as cores keep both cores busy. No picture is started after a
-    // failure; the ones already started finish whole.
-    auto travailleur = [&]() {
-        QImage recyclage;
-        for (;;) {
-            int i;
-            {
-                std::lock_guard verrouille(verrou);
-                if (premierEchec < total || suivante >= total)
-                    return;
-                i = suivante++;
+private:
+    QString Nom(int i) const {
+        return NomFichierImage(plan_.prefixe, options_.premier + i, plan_.bitmap);
+    }
+
+    // The next picture to make, or nothing once all are handed out or one has failed.
+    std::optional<int> Prendre() {
+        std::lock_guard verrouille(verrou_);
+        if (premierEchec_ < total_ || suivante_ >= total_)
+            return std::nullopt;
+        return suivante_++;
+    }
+
+    // Renders picture i, reusing the raster of the worker's previous picture, and writes it.
+    Resultat Ecrire(int i, QImage& recyclage) const {
+        DescriptionDessin d = plan_.images[i];
+        const QString chemin = plan_.dossier + Nom(i);
+        QImage image = DessinerImage(d, d.typeDessin, std::move(recyclage));
+        const Resultat r = image.isNull()
+                               ? Resultat{.ok = false,
+                                          .message = QStringLiteral("%1 : %2").arg(
+                                              chemin, MessageRenduImpossible(d))}
+                               : EcrireImage(image, chemin, plan_.bitmap, options_.qualiteJpeg);
+        recyclage = std::move(image);
+        return r;
+    }
+
+    // Records how picture i ended and wakes the calling thread.
+    void Consigner(int i, const Resultat& r) {
+        {
+            std::lock_guard verrouille(verrou_);
+            if (r) {
+                ecrite_[size_t(i)] = 1;
+                while (enTete_ < total_ && ecrite_[size_t(enTete_)])
+                    ++enTete_;
+            } else if (i < premierEchec_) {
+                premierEchec_ = i;
+                erreur_ = r.message;
             }
-            DescriptionDessin d = plan.images[i];
-            const QString chemin =
-                plan.dossier + NomFichierImage(plan.prefixe, options.premier + i, plan.bitmap);
-            Resultat r;
-            QImage image = DessinerImage(d, d.typeDessin, std::move(recyclage));
-            if (image.isNull()) {
-                r = {.ok = false,
-                     .message =
-                         QStringLiteral("%1 : image de %2 × %3 pixels trop grande pour la "
-                                        "mémoire, ou vide")
-                             .arg(chemin)
-                             .arg(d.apercuImpression ? d.largeurPageApercu : d.LargeurEcran)
-                             .arg(d.apercuImpression ? d.hauteurPageApercu : d.HauteurEcran)};
-            } else {
-                r = plan.bitmap ? EcrireBmp(image, chemin)
-                                : EcrireJpeg(image, chemin, options.qualiteJpeg);
-            }
-            recyclage = std::move(image);
-            {
-                std::lock_guard verrouille(verrou);
-                if (r) {
-                    ecrite[size_t(i)] = 1;
-                    while (enTete < total && ecrite[size_t(enTete)])
-                        ++enTete;
-                } else if (i < premierEchec) {
-                    premierEchec = i;
-                    erreur = r.message;
-                }
-            }
-            changement.notify_all();
         }
-    };
+        changement_.notify_all();
+    }
 
-    const int nombre = std::clamp(2 * QThread::idealThreadCount(), 2, 8);
-    std::vector<std::thread> travailleurs;
-    for (int t = 0; t < std::min(nombre, total); ++t)
-        travailleurs.emplace_back(travailleur);
-    {
-        std::unique_lock verrouille(verrou);
+    void Travailler() {
+        QImage recyclage;
+        while (const std::optional<int> i = Prendre())
+            Consigner(*i, Ecrire(*i, recyclage));
+    }
+
+    // Calls `progression` as the count of the first pictures all written grows, until every
+    // picture is written or one has failed.
+    void SuivreProgression(const std::function<void(int)>& progression) {
+        std::unique_lock verrouille(verrou_);
         int annonce = 0;
         for (;;) {
-            changement.wait(verrouille, [&] {
-                return enTete != annonce || premierEchec < total || enTete == total;
+            changement_.wait(verrouille, [&] {
+                return enTete_ != annonce || premierEchec_ < total_ || enTete_ == total_;
             });
-            if (enTete != annonce) {
-                annonce = enTete;
+            if (enTete_ != annonce) {
+                annonce = enTete_;
                 verrouille.unlock();
                 progression(annonce);
                 verrouille.lock();
             }
-            if (enTete == total || premierEchec < total)
+            if (enTete_ == total_ || premierEchec_ < total_)
                 break;
         }
     }
-    for (std::thread& t : travailleurs)
-        t.join();
-    // Every picture before the first failure was handed out before it and has finished whole
-    // (a failure among them would be the first). The later ones that were written are removed,
-    // so that the series on disk is its first pictures, in order, without a hole.
-    bilan.ecrites = premierEchec;
-    bilan.erreur = erreur;
-    if (premierEchec < total)
-        bilan.echec = NomFichierImage(plan.prefixe, options.premier + premierEchec, plan.bitmap);
-    for (int i = premierEchec + 1; i < total; ++i) {
-        if (!ecrite[size_t(i)])
-            continue;
-        const QString nom = NomFichierImage(plan.prefixe, options.premier + i, plan.bitmap);
-        if (!QFile::remove(plan.dossier + nom))
-            bilan.restees.append(nom);
+
+    const PlanSerie& plan_;
+    const OptionsImages& options_;
+    const int total_;
+    std::mutex verrou_;
+    std::condition_variable changement_;
+    int suivante_ = 0;         // next picture a worker takes
+    std::vector<char> ecrite_; // the files whole on disk, by index
+    int enTete_ = 0;           // the pictures 0..enTete_-1 are all written
+    int premierEchec_;         // index of the first picture that failed
+    QString erreur_;
+};
+
+} // namespace
+
+BilanSerie ExecuterSerie(const PlanSerie& plan, const OptionsImages& options,
+                         const std::function<void(int)>& progression) {
+    if (const Resultat dossier = CreerDossier(plan.dossier); !dossier) {
+        BilanSerie bilan;
+        bilan.erreur = dossier.message;
+        bilan.echec = NomFichierImage(plan.prefixe, options.premier, plan.bitmap);
+        return bilan;
     }
-    if (!bilan.restees.isEmpty() || premierEchec < total)
-        SynchroniserDossierDuFichier(plan.dossier +
-                                     NomFichierImage(plan.prefixe, options.premier, plan.bitmap));
-    return bilan;
+    ExecutionSerie execution(plan, options);
+    execution.Executer(progression);
+    return execution.Conclure();
 }

@@ -8,6 +8,7 @@
 #include "core/atelier/atelier_images.h"
 #include "core/commun/entier_decimal.h"
 #include "core/dessin/lettre_dessin.h"
+#include "core/memoire/memoire_motifs.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -50,9 +51,7 @@ void TForm2::PositionCouleursModifiee(const QString& texte) {
     const std::optional<JeuCouleurs> couleurs = atelier_.memoire().RappelerCouleurs(*position);
     if (!couleurs)
         return;
-    description_.couleur1 = couleurs->couleur1;
-    description_.couleur2 = couleurs->couleur2;
-    description_.couleur3 = couleurs->couleur3;
+    ::AppliquerCouleurs(description_, *couleurs);
     AfficherFond();
     AfficherRemplissage();
     RafraichirApercu();

@@ -100,6 +100,9 @@ TEST(OutilImages, EchecsDEcriture) {
                                          QStringLiteral("--HauteurEcran=200000"), existant});
     EXPECT_EQ(tropGrande.code, 1);
     EXPECT_EQ(tropGrande.erreurs.count(QLatin1Char('\n')), 1) << tropGrande.erreurs.toStdString();
+    EXPECT_TRUE(tropGrande.erreurs.contains(
+        QStringLiteral("200000 × 200000 pixels est trop grande pour la mémoire")))
+        << tropGrande.erreurs.toStdString();
     ASSERT_TRUE(fichier.open(QIODevice::ReadOnly));
     EXPECT_EQ(fichier.readAll(), QByteArray("avant"));
 }

@@ -133,6 +133,43 @@ TEST(EnregistrementImage, Vif42DansUnDossierACreer) {
     }
 }
 
+// A picture the memory cannot hold stops the save at its first step, with a message naming the
+// size of the raster that was asked for: nothing memorised, no number taken, no file.
+TEST(EnregistrementImage, ImageTropGrandeArreteAvantTout) {
+    QTemporaryDir temporaire;
+    ASSERT_TRUE(temporaire.isValid());
+    struct Cas {
+        const char* nom;
+        bool apercu;
+        QString message;
+    };
+    const Cas cas[] = {
+        {"image", false, "L'image de 200000 × 200000 pixels est trop grande pour la mémoire"},
+        {"page de l'aperçu", true,
+         "L'image de 100000 × 60000 pixels est trop grande pour la mémoire"},
+    };
+    for (const Cas& c : cas) {
+        Poste p(temporaire.path() + QLatin1Char('/'));
+        if (c.apercu) {
+            p.description.apercuImpression = true;
+            p.description.largeurPageApercu = 100000;
+            p.description.hauteurPageApercu = 60000;
+        } else {
+            p.description.LargeurEcran = 200000;
+            p.description.HauteurEcran = 200000;
+        }
+        p.reglages.numeroNetB = 5;
+        const ResultatEnregistrement r = EnregistrerImage(p.description, p.reglages, p.memoire,
+                                                          {QStringLiteral("NetB"), "1", "100"});
+        EXPECT_FALSE(r.ok) << c.nom;
+        EXPECT_EQ(r.message, c.message) << c.nom;
+        EXPECT_FALSE(r.apercu) << c.nom;
+        EXPECT_EQ(p.memoire.nombreCouleursMemorisees(), 0) << c.nom;
+        EXPECT_EQ(p.reglages.numeroNetB, 5) << c.nom;
+        EXPECT_TRUE(QDir(temporaire.path()).isEmpty()) << c.nom;
+    }
+}
+
 TEST(EnregistrementImage, UnEchecLaisseCeQuiPrecedeEtRienDeCeQuiSuit) {
     QTemporaryDir temporaire;
     ASSERT_TRUE(temporaire.isValid());

@@ -171,3 +171,31 @@ TEST(MemoireMotifs, LesLignesLuesSAjoutentAuxComptesSansDepasser500) {
     EXPECT_FALSE(m.MotifEnregistre(1));
     EXPECT_FALSE(m.CouleursEnregistrees(1));
 }
+
+// A pattern and a colour set go between a description and an entry whole, each field to its
+// own field, and neither carries the other part along.
+TEST(MotifEtCouleurs, PassentEntiersSansEmporterLAutrePartie) {
+    DescriptionDessin source =
+        Dessin(QStringLiteral("Serif"), 'E', 37, 0x112233, 0x445566, 0x778899);
+    source.nombreDeMotifs = 6;
+    source.decalageHorizontal = -14;
+    source.decalageVertical = 22;
+
+    const TMotifCouleur motif = MotifDe(source);
+    EXPECT_EQ(motif, (TMotifCouleur{QStringLiteral("Serif"), 'E', 37, 6, -14, 22, 0, 0, 0}));
+    EXPECT_EQ(CouleursDe(source), (JeuCouleurs{0x112233, 0x445566, 0x778899}));
+
+    DescriptionDessin cible = Dessin(QStringLiteral("Mono"), 'A', 5, 1, 2, 3);
+    AppliquerMotif(cible, motif);
+    EXPECT_EQ(MotifDe(cible), motif);
+    EXPECT_EQ(CouleursDe(cible), (JeuCouleurs{1, 2, 3}));
+    AppliquerCouleurs(cible, CouleursDe(source));
+    EXPECT_EQ(cible, source);
+
+    TMotifCouleur entree{QStringLiteral("Mono"), 'A', 5, 1, 2, 3, -1, 8, 9};
+    AppliquerMotif(entree, motif);
+    EXPECT_EQ(entree, (TMotifCouleur{QStringLiteral("Serif"), 'E', 37, 6, -14, 22, -1, 8, 9}));
+    AppliquerCouleurs(entree, JeuCouleurs{4, 5, 6});
+    EXPECT_EQ(entree, (TMotifCouleur{QStringLiteral("Serif"), 'E', 37, 6, -14, 22, 4, 5, 6}));
+    EXPECT_EQ(CouleursDe(entree), (JeuCouleurs{4, 5, 6}));
+}

@@ -1,7 +1,7 @@
 // What pixels measure: requests in mm, c/cm and c/° turned into whole pixels and measured
 // back, the refusal of gratings finer than the pixel grid, and contrast ladders in log steps.
 #include "core/dessin/canevas.h"
-#include "core/dessin/rendu_ecran_figures.h"
+#include "core/dessin/rendu_figures.h"
 #include "core/mesures/contraste.h"
 #include "core/mesures/mesures.h"
 

@@ -2,6 +2,7 @@
 #include "core/dessin/creation_raster.h"
 #include "core/dessin/lettre_dessin.h"
 #include "core/dessin/rendu_ecran.h"
+#include "core/dessin/rendu_grille.h"
 
 #include <QFontDatabase>
 
@@ -431,6 +432,75 @@ TEST(DessinerImage, GrillesDensesIdentiquesAuDessinFigureParFigure) {
     }
 }
 
+// Each way of drawing a grid gives the picture of its items drawn one by one in order: on an
+// untouched background, and over a drawing already there (where resolving by rows gives way to
+// the pixel-by-pixel search).
+TEST(DessinerGrille, ChaqueMethodeCommeMotifParMotif) {
+    struct Cas {
+        const char* nom;
+        int origineX, origineY, pasX, pasY, colonnes, lignes;
+        bool convexe;     // the item's row and column bounds are given
+        bool dejaDessine; // a rectangle stands under the grid
+    };
+    const Cas cas[] = {
+        {"pas positifs", 3, 2, 5, 4, 30, 30, false, false},
+        {"pas positifs, convexe", 3, 2, 5, 4, 30, 30, true, false},
+        {"pas négatifs", 100, 80, -3, -2, 40, 50, true, false},
+        {"pas de 1", -20, -10, 1, 1, 150, 110, false, false},
+        {"pas nul en largeur", 40, -5, 0, 3, 10, 40, true, false},
+        {"pas nul en hauteur", -5, 30, 4, 0, 40, 10, false, false},
+        {"sur un dessin", 3, 2, 5, 4, 30, 30, true, true},
+        {"sur un dessin, pas négatifs", 100, 80, -3, -2, 40, 50, false, true},
+    };
+    // A filled triangle 14 wide and 10 high with a pen 2 wide, drawn from its origin.
+    const DessinMotif triangle = [](Canevas& canevas, int x, int y) {
+        const QPoint p[] = {{x, y + 10}, {x + 7, y}, {x + 14, y + 10}};
+        canevas.Polygone(p);
+    };
+    for (const Cas& c : cas) {
+        GrilleMotifs g;
+        g.origineX = c.origineX;
+        g.origineY = c.origineY;
+        g.pasX = c.pasX;
+        g.pasY = c.pasY;
+        g.colonnes = c.colonnes;
+        g.lignes = c.lignes;
+        g.gauche = -3;
+        g.haut = -3;
+        g.droite = 18;
+        g.bas = 14;
+        if (c.convexe) {
+            g.lignesDeColonne = [](std::int64_t) {
+                return std::pair<std::int64_t, std::int64_t>{-3, 13};
+            };
+            g.colonnesDeLigne = [](std::int64_t) {
+                return std::pair<std::int64_t, std::int64_t>{-3, 17};
+            };
+        }
+        const auto dessiner = [&](MethodeGrille methode) {
+            QImage image(120, 90, QImage::Format_RGB32);
+            {
+                Canevas canevas(image);
+                canevas.CouleurPinceau(fond1);
+                canevas.RemplirRectangle(0, 0, 120, 90);
+                if (c.dejaDessine) {
+                    canevas.CouleurPinceau(0x00FF00);
+                    canevas.RemplirRectangle(20, 15, 70, 60);
+                }
+                canevas.CouleurPinceau(motif3);
+                canevas.CouleurPlume(motif2);
+                canevas.LargeurPlume(2);
+                DessinerGrille(canevas, g, triangle, methode);
+            }
+            return image;
+        };
+        const QImage attendue = dessiner(MethodeGrille::MotifParMotif);
+        for (MethodeGrille methode :
+             {MethodeGrille::PixelParPixel, MethodeGrille::ParLignes, MethodeGrille::Automatique})
+            EXPECT_EQ(dessiner(methode), attendue) << c.nom << ", méthode " << int(methode);
+    }
+}
+
 TEST(DessinerImage, GrilleDenseDeGlyphesIdentiqueAuDessinGlypheParGlyphe) {
     struct Cas {
         char lettre;
@@ -487,6 +557,35 @@ TEST(DessinerImage, RasterRecycleEtTropGrand) {
     EXPECT_EQ(d.largeurImage, 720) << "la taille précédente reste";
     d.LargeurEcran = -5;
     EXPECT_TRUE(DessinerImage(d, Carres).isNull());
+}
+
+// A render that gives no raster says why, naming the size of the raster it would have made:
+// the picture's, or the reduced page's in print preview.
+TEST(MessageRenduImpossible, NommeLaTailleDuRendu) {
+    struct Cas {
+        const char* nom;
+        bool apercu;
+        int largeur, hauteur; // the picture's, or the reduced page's in print preview
+        QString message;
+    };
+    const Cas cas[] = {
+        {"trop grande", false, 200000, 200000,
+         "L'image de 200000 × 200000 pixels est trop grande pour la mémoire"},
+        {"page trop grande", true, 100000, 60000,
+         "L'image de 100000 × 60000 pixels est trop grande pour la mémoire"},
+        {"sans largeur", false, 0, 480, "L'image de 0 × 480 pixels est vide"},
+        {"hauteur négative", false, 640, -5, "L'image de 640 × -5 pixels est vide"},
+        {"page sans hauteur", true, 501, 0, "L'image de 501 × 0 pixels est vide"},
+    };
+    for (const Cas& c : cas) {
+        DescriptionDessin d = Description(Carres, 55, 5);
+        d.apercuImpression = c.apercu;
+        (c.apercu ? d.largeurPageApercu : d.LargeurEcran) = c.largeur;
+        (c.apercu ? d.hauteurPageApercu : d.HauteurEcran) = c.hauteur;
+        EXPECT_EQ(TailleRendu(d), QSize(c.largeur, c.hauteur)) << c.nom;
+        EXPECT_TRUE(DessinerImage(d, Carres).isNull()) << c.nom;
+        EXPECT_EQ(MessageRenduImpossible(d), c.message) << c.nom;
+    }
 }
 
 // Large rasters live on memory of their own (2 MiB aligned, freed by the image); small ones are

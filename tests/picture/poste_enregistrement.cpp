@@ -1,6 +1,6 @@
 // A drawing window as the program builds it, with the settings loaded from the user's store
 // (XDG_CONFIG_HOME on Linux), that saves pictures by clicking its save button. Started by
-// test_picture_enregistrement_interrompu, which may kill it between two saves.
+// test_picture_fenetre_dessin_interruption, which may kill it between two saves.
 //
 //     poste_enregistrement <dossier des images> <nombre d'enregistrements> [attendre]
 //

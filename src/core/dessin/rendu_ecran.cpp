@@ -1,16 +1,29 @@
 #include "core/dessin/rendu_ecran.h"
 
+#include "core/dessin/calcul_verifie.h"
 #include "core/dessin/canevas.h"
 #include "core/dessin/creation_raster.h"
 #include "core/dessin/lettre_dessin.h"
-#include "core/dessin/rendu_ecran_calcul.h"
-#include "core/dessin/rendu_ecran_figures.h"
+#include "core/dessin/rendu_figures.h"
 
 using namespace calcul;
 
+QSize TailleRendu(const DescriptionDessin& d) {
+    return d.apercuImpression ? QSize(d.largeurPageApercu, d.hauteurPageApercu)
+                              : QSize(d.LargeurEcran, d.HauteurEcran);
+}
+
+QString MessageRenduImpossible(const DescriptionDessin& d) {
+    const QSize taille = TailleRendu(d);
+    const QString image =
+        QStringLiteral("L'image de %1 × %2 pixels").arg(taille.width()).arg(taille.height());
+    return taille.isEmpty() ? QStringLiteral("%1 est vide").arg(image)
+                            : QStringLiteral("%1 est trop grande pour la mémoire").arg(image);
+}
+
 QImage PreparerBitmap(DescriptionDessin& d, QImage recyclage) {
-    const int largeur = d.apercuImpression ? d.largeurPageApercu : d.LargeurEcran;
-    const int hauteur = d.apercuImpression ? d.hauteurPageApercu : d.HauteurEcran;
+    const QSize taille = TailleRendu(d);
+    const int largeur = taille.width(), hauteur = taille.height();
     if (largeur < 0 || hauteur < 0)
         return {};
     if (largeur == 0 || hauteur == 0) {

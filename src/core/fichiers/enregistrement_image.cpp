@@ -62,21 +62,20 @@ std::optional<int> NumeroLibre(const QString& dossier, const QString& prefixe, i
     return numero;
 }
 
-ResultatEnregistrement EnregistrerImage(DescriptionDessin& description, Reglages& reglages,
-                                        MemoireMotifs& memoire,
-                                        const DemandeEnregistrement& demande) {
-    ResultatEnregistrement r;
-    // 1. The description as it stands, at full size.
-    r.image = DessinerImage(description, description.typeDessin);
-    if (r.image.isNull()) {
-        r.ok = false;
-        r.message = QStringLiteral("L'image de %1 × %2 pixels est trop grande pour la mémoire")
-                        .arg(description.LargeurEcran)
-                        .arg(description.HauteurEcran);
-        return r;
-    }
-    // 2. The pattern and the colour set. A full pattern list is said before the glyph count is
-    // read: the count is not needed then, and the save goes on.
+namespace {
+
+// The save stops here with `message`.
+bool Arreter(ResultatEnregistrement& r, const QString& message) {
+    r.ok = false;
+    r.message = message;
+    return false;
+}
+
+// The pattern and the colour set. A full pattern list is said before the glyph count is read:
+// the count is not needed then, and the save goes on. False when the count is not a whole
+// number (nothing memorised).
+bool Memoriser(const DescriptionDessin& description, MemoireMotifs& memoire,
+               const DemandeEnregistrement& demande, ResultatEnregistrement& r) {
     const std::optional<int> nombreDeMotifs = EntierDecimal(demande.texteNombreDeMotifs);
     if (nombreDeMotifs) {
         if (const Resultat motif = memoire.MemoriserMotif(description, *nombreDeMotifs); !motif)
@@ -84,67 +83,91 @@ ResultatEnregistrement EnregistrerImage(DescriptionDessin& description, Reglages
     } else if (memoire.nombreMotifsMemorises() >= entreesMemoire) {
         r.messageMotifs = messageMotifsPlein;
     } else {
-        r.ok = false;
-        r.message =
-            MessageEntierIncorrect(demande.nomChampNombreDeMotifs, demande.texteNombreDeMotifs);
-        return r;
+        return Arreter(
+            r, MessageEntierIncorrect(demande.nomChampNombreDeMotifs, demande.texteNombreDeMotifs));
     }
     if (const Resultat couleurs = memoire.MemoriserCouleurs(description); !couleurs)
         r.messageCouleurs = couleurs.message;
-    // 3. The preview.
-    r.apercu = true;
-    // 4. The quality, for a JPEG file only, before any number is taken.
-    int qualite = 0;
-    if (!reglages.ImageBitmap) {
-        const std::optional<int> lue = LireQualiteJpeg(demande.texteQualiteJpeg);
-        if (!lue) {
-            r.ok = false;
-            r.message =
-                MessageEntierIncorrect(demande.nomChampQualiteJpeg, demande.texteQualiteJpeg);
-            return r;
-        }
-        qualite = *lue;
-        reglages.qualiteJpeg = qualite;
-        r.qualiteJpeg = qualite;
-    }
-    // 5. The counter, past the numbers whose file is already there.
+    return true;
+}
+
+// The quality, for a JPEG file only (`qualite` stays 0 for a bitmap), before any number is
+// taken. False when the text is not a whole number.
+bool LireQualite(Reglages& reglages, const DemandeEnregistrement& demande,
+                 ResultatEnregistrement& r, int& qualite) {
+    if (reglages.ImageBitmap)
+        return true;
+    const std::optional<int> lue = LireQualiteJpeg(demande.texteQualiteJpeg);
+    if (!lue)
+        return Arreter(
+            r, MessageEntierIncorrect(demande.nomChampQualiteJpeg, demande.texteQualiteJpeg));
+    qualite = *lue;
+    reglages.qualiteJpeg = qualite;
+    r.qualiteJpeg = qualite;
+    return true;
+}
+
+// The counter, past the numbers whose file is already there, then the name of the file and
+// the note on the numbers passed over. False when the counter is at the 32-bit maximum.
+bool Numeroter(Reglages& reglages, const DemandeEnregistrement& demande,
+               ResultatEnregistrement& r) {
     int& compteur = CompteurDuPrefixe(reglages, reglages.choixPrefixe);
     const std::optional<int> numero = NumeroLibre(
         reglages.CheminDesFichiers, demande.prefixeCourant, compteur, reglages.ImageBitmap);
-    if (!numero) {
-        r.ok = false;
-        r.message = QStringLiteral("Le compteur du préfixe %1 est à sa valeur la plus grande (%2) "
-                                   "et ne peut plus augmenter : remettez les numéros à 0")
-                        .arg(demande.prefixeCourant)
-                        .arg(std::numeric_limits<int>::max());
-        return r;
-    }
+    if (!numero)
+        return Arreter(r, QStringLiteral("Le compteur du préfixe %1 est à sa valeur la plus "
+                                         "grande (%2) et ne peut plus augmenter : remettez les "
+                                         "numéros à 0")
+                              .arg(demande.prefixeCourant)
+                              .arg(std::numeric_limits<int>::max()));
     const int suivant = compteur + 1; // no overflow: *numero is at least that
     compteur = *numero;
-    // 6. The name and the labels.
-    r.nomFichier = NomFichierImage(demande.prefixeCourant, *numero, reglages.ImageBitmap);
+    const auto nom = [&](int n) {
+        return NomFichierImage(demande.prefixeCourant, n, reglages.ImageBitmap);
+    };
+    r.nomFichier = nom(*numero);
     r.chemin = reglages.CheminDesFichiers + r.nomFichier;
-    if (*numero != suivant) {
-        const QString premier =
-            NomFichierImage(demande.prefixeCourant, suivant, reglages.ImageBitmap);
-        r.remarqueNom = *numero - 1 == suivant
-                            ? QStringLiteral("%1 existait déjà").arg(premier)
-                            : QStringLiteral("%1 à %2 existaient déjà")
-                                  .arg(premier, NomFichierImage(demande.prefixeCourant, *numero - 1,
-                                                                reglages.ImageBitmap));
+    if (*numero != suivant)
+        r.remarqueNom =
+            *numero - 1 == suivant
+                ? QStringLiteral("%1 existait déjà").arg(nom(suivant))
+                : QStringLiteral("%1 à %2 existaient déjà").arg(nom(suivant), nom(*numero - 1));
+    return true;
+}
+
+} // namespace
+
+ResultatEnregistrement EnregistrerImage(DescriptionDessin& description, Reglages& reglages,
+                                        MemoireMotifs& memoire,
+                                        const DemandeEnregistrement& demande) {
+    ResultatEnregistrement r;
+    // 1. The description as it stands, at full size.
+    r.image = DessinerImage(description, description.typeDessin);
+    if (r.image.isNull()) {
+        Arreter(r, MessageRenduImpossible(description));
+        return r;
     }
+    // 2. The pattern and the colour set.
+    if (!Memoriser(description, memoire, demande, r))
+        return r;
+    // 3. The preview.
+    r.apercu = true;
+    // 4. The quality.
+    int qualite = 0;
+    if (!LireQualite(reglages, demande, r, qualite))
+        return r;
+    // 5. and 6. The number, the name and the labels.
+    if (!Numeroter(reglages, demande, r))
+        return r;
     r.etiquettes = true;
     // 7. The folder.
     if (const Resultat dossier = CreerDossier(reglages.CheminDesFichiers); !dossier) {
-        r.ok = false;
-        r.message = dossier.message;
+        Arreter(r, dossier.message);
         return r;
     }
     // 8. The file.
     if (const Resultat ecrit = EcrireImage(r.image, r.chemin, reglages.ImageBitmap, qualite);
-        !ecrit) {
-        r.ok = false;
-        r.message = ecrit.message;
-    }
+        !ecrit)
+        Arreter(r, ecrit.message);
     return r;
 }

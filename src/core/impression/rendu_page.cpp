@@ -1,11 +1,11 @@
 #include "core/impression/rendu_page.h"
 
 #include "core/commun/fichier_atomique.h"
+#include "core/dessin/calcul_verifie.h"
 #include "core/dessin/couleur_contraste.h"
 #include "core/dessin/creation_raster.h"
 #include "core/dessin/lettre_dessin.h"
-#include "core/dessin/rendu_ecran_calcul.h"
-#include "core/dessin/rendu_ecran_figures.h"
+#include "core/dessin/rendu_figures.h"
 #include "core/impression/echelle_pdf.h"
 
 #include <QBuffer>

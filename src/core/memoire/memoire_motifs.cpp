@@ -2,14 +2,78 @@
 
 #include <algorithm>
 
+namespace {
+
+// The one listing of the six pattern fields: f(field of a, same field of b), for two values
+// that name them alike (a description, a memory entry).
+template <typename A, typename B, typename F> void PourChaqueChampDuMotif(A& a, B& b, F&& f) {
+    f(a.NomFonte, b.NomFonte);
+    f(a.lettre, b.lettre);
+    f(a.tailleFonte, b.tailleFonte);
+    f(a.nombreDeMotifs, b.nombreDeMotifs);
+    f(a.decalageHorizontal, b.decalageHorizontal);
+    f(a.decalageVertical, b.decalageVertical);
+}
+
+// The one listing of the three colours, the same way (a description, an entry, a colour set).
+template <typename A, typename B, typename F> void PourChaqueCouleur(A& a, B& b, F&& f) {
+    f(a.couleur1, b.couleur1);
+    f(a.couleur2, b.couleur2);
+    f(a.couleur3, b.couleur3);
+}
+
+constexpr auto copier = [](auto& vers, const auto& de) {
+    vers = de;
+};
+
+// The entry with its colours 0: its pattern part alone.
+TMotifCouleur SansCouleurs(TMotifCouleur entree) {
+    AppliquerCouleurs(entree, JeuCouleurs{});
+    return entree;
+}
+
+} // namespace
+
+TMotifCouleur MotifDe(const DescriptionDessin& description) {
+    TMotifCouleur motif;
+    PourChaqueChampDuMotif(motif, description, copier);
+    return motif;
+}
+
+void AppliquerMotif(DescriptionDessin& description, const TMotifCouleur& motif) {
+    PourChaqueChampDuMotif(description, motif, copier);
+}
+
+void AppliquerMotif(TMotifCouleur& entree, const TMotifCouleur& motif) {
+    PourChaqueChampDuMotif(entree, motif, copier);
+}
+
+JeuCouleurs CouleursDe(const DescriptionDessin& description) {
+    JeuCouleurs couleurs;
+    PourChaqueCouleur(couleurs, description, copier);
+    return couleurs;
+}
+
+JeuCouleurs CouleursDe(const TMotifCouleur& entree) {
+    JeuCouleurs couleurs;
+    PourChaqueCouleur(couleurs, entree, copier);
+    return couleurs;
+}
+
+void AppliquerCouleurs(DescriptionDessin& description, const JeuCouleurs& couleurs) {
+    PourChaqueCouleur(description, couleurs, copier);
+}
+
+void AppliquerCouleurs(TMotifCouleur& entree, const JeuCouleurs& couleurs) {
+    PourChaqueCouleur(entree, couleurs, copier);
+}
+
 bool MemeMotif(const TMotifCouleur& a, const TMotifCouleur& b) {
-    return a.NomFonte == b.NomFonte && a.lettre == b.lettre && a.tailleFonte == b.tailleFonte &&
-           a.nombreDeMotifs == b.nombreDeMotifs && a.decalageHorizontal == b.decalageHorizontal &&
-           a.decalageVertical == b.decalageVertical;
+    return SansCouleurs(a) == SansCouleurs(b);
 }
 
 bool MemesCouleurs(const TMotifCouleur& a, const TMotifCouleur& b) {
-    return a.couleur1 == b.couleur1 && a.couleur2 == b.couleur2 && a.couleur3 == b.couleur3;
+    return CouleursDe(a) == CouleursDe(b);
 }
 
 void MemoireMotifs::InitialiserMemoire(const QString& nomFonte, int tailleFonte,
@@ -34,25 +98,14 @@ void MemoireMotifs::InitialiserMemoire(const QString& nomFonte, int tailleFonte,
 Resultat MemoireMotifs::MemoriserMotif(const DescriptionDessin& description, int nombreDeMotifs) {
     if (nombreMotifs_ >= entreesMemoire)
         return {.ok = false, .message = messageMotifsPlein};
-    TMotifCouleur candidat;
-    candidat.NomFonte = description.NomFonte;
-    candidat.lettre = description.lettre;
-    candidat.tailleFonte = description.tailleFonte;
+    TMotifCouleur candidat = MotifDe(description);
     candidat.nombreDeMotifs = nombreDeMotifs;
-    candidat.decalageHorizontal = description.decalageHorizontal;
-    candidat.decalageVertical = description.decalageVertical;
     // Every entry is searched, also those above the count (the defaults of the start).
     for (int k = 0; k < entreesMemoire; ++k)
         if (MemeMotif(table_[k], candidat))
             return {};
     const int k = ++nombreMotifs_;
-    TMotifCouleur& entree = table_[k - 1];
-    entree.NomFonte = candidat.NomFonte;
-    entree.lettre = candidat.lettre;
-    entree.tailleFonte = candidat.tailleFonte;
-    entree.nombreDeMotifs = candidat.nombreDeMotifs;
-    entree.decalageHorizontal = candidat.decalageHorizontal;
-    entree.decalageVertical = candidat.decalageVertical;
+    AppliquerMotif(table_[k - 1], candidat);
     motifsRun_.set(k - 1);
     return {.index = k};
 }
@@ -60,18 +113,12 @@ Resultat MemoireMotifs::MemoriserMotif(const DescriptionDessin& description, int
 Resultat MemoireMotifs::MemoriserCouleurs(const DescriptionDessin& description) {
     if (nombreCouleurs_ >= entreesMemoire)
         return {.ok = false, .message = messageCouleursPlein};
-    TMotifCouleur candidat;
-    candidat.couleur1 = description.couleur1;
-    candidat.couleur2 = description.couleur2;
-    candidat.couleur3 = description.couleur3;
+    const JeuCouleurs candidat = CouleursDe(description);
     for (int k = 0; k < entreesMemoire; ++k)
-        if (MemesCouleurs(table_[k], candidat))
+        if (CouleursDe(table_[k]) == candidat)
             return {};
     const int k = ++nombreCouleurs_;
-    TMotifCouleur& entree = table_[k - 1];
-    entree.couleur1 = candidat.couleur1;
-    entree.couleur2 = candidat.couleur2;
-    entree.couleur3 = candidat.couleur3;
+    AppliquerCouleurs(table_[k - 1], candidat);
     couleursRun_.set(k - 1);
     return {.index = k};
 }
@@ -82,16 +129,13 @@ std::optional<TMotifCouleur> MemoireMotifs::RappelerMotif(int position) const {
     const TMotifCouleur& entree = table_[position - 1];
     if (entree.NomFonte.isEmpty())
         return std::nullopt;
-    TMotifCouleur motif = entree;
-    motif.couleur1 = motif.couleur2 = motif.couleur3 = 0;
-    return motif;
+    return SansCouleurs(entree);
 }
 
 std::optional<JeuCouleurs> MemoireMotifs::RappelerCouleurs(int position) const {
     if (position < 1 || position > positionRappelMax)
         return std::nullopt;
-    const TMotifCouleur& entree = table_[position - 1];
-    return JeuCouleurs{entree.couleur1, entree.couleur2, entree.couleur3};
+    return CouleursDe(table_[position - 1]);
 }
 
 void MemoireMotifs::AjouterLignesLues(int lignesMotifs, int lignesCouleurs) {

@@ -41,6 +41,24 @@ struct JeuCouleurs {
     bool operator==(const JeuCouleurs&) const = default;
 };
 
+// A pattern and a colour set as values: these are the only places that name the six pattern
+// fields and the three colours, so that a new field is added here once.
+
+// The pattern part of a description (NomFonte, lettre, tailleFonte, nombreDeMotifs,
+// decalageHorizontal, decalageVertical); its colours are 0.
+[[nodiscard]] TMotifCouleur MotifDe(const DescriptionDessin& description);
+// Writes the pattern part of `motif` into `description`, whose colours stay.
+void AppliquerMotif(DescriptionDessin& description, const TMotifCouleur& motif);
+// Writes the pattern part of `motif` into a memory entry, whose colour set stays.
+void AppliquerMotif(TMotifCouleur& entree, const TMotifCouleur& motif);
+
+// The three colours of a description or of a memory entry.
+[[nodiscard]] JeuCouleurs CouleursDe(const DescriptionDessin& description);
+[[nodiscard]] JeuCouleurs CouleursDe(const TMotifCouleur& entree);
+// Writes the three colours into a description or a memory entry; nothing else changes.
+void AppliquerCouleurs(DescriptionDessin& description, const JeuCouleurs& couleurs);
+void AppliquerCouleurs(TMotifCouleur& entree, const JeuCouleurs& couleurs);
+
 // Entries 1..500 are used; a recall accepts positions up to 1000, whose entries above 500 stay
 // empty (no name, every number 0).
 inline constexpr int entreesMemoire = 500;

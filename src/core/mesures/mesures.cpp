@@ -1,7 +1,7 @@
 #include "core/mesures/mesures.h"
 
+#include "core/dessin/calcul_verifie.h"
 #include "core/dessin/description_dessin.h"
-#include "core/dessin/rendu_ecran_calcul.h"
 
 #include <algorithm>
 #include <cmath>
@@ -195,38 +195,45 @@ double ValeurLaPlusFine(Unite unite, const Calibration& c) {
 
 } // namespace
 
-std::optional<ReglageMesure> ConvertirDemande(int typeDessin, const DemandeMesure& demande,
-                                              const Surface& surface, QString& erreur) {
-    const QString unite = SymboleUnite(demande.unite);
-    if (!DessinMesurable(typeDessin)) {
-        erreur = QStringLiteral("les mesures s'appliquent aux rayures et aux figures "
-                                "(typeDessin 1 à 8), pas au motif ni au fond seul");
-        return std::nullopt;
-    }
-    if (!(demande.valeur > 0) || !std::isfinite(demande.valeur)) {
-        erreur = QStringLiteral("%1 %2 : la mesure doit être positive")
-                     .arg(TexteReel(demande.valeur), unite);
-        return std::nullopt;
-    }
+namespace {
+
+// Why a measure is refused before anything is computed (a kind without measures, a measure
+// that is not positive), or empty.
+QString RefusDeLaDemande(int typeDessin, const DemandeMesure& demande) {
+    if (!DessinMesurable(typeDessin))
+        return QStringLiteral("les mesures s'appliquent aux rayures et aux figures "
+                              "(typeDessin 1 à 8), pas au motif ni au fond seul");
+    if (!(demande.valeur > 0) || !std::isfinite(demande.valeur))
+        return QStringLiteral("%1 %2 : la mesure doit être positive")
+            .arg(TexteReel(demande.valeur), SymboleUnite(demande.unite));
+    return {};
+}
+
+// Half the period asked for, in pixels of the surface (the width, for a size in mm).
+double DemiPeriode(const DemandeMesure& demande, const Surface& surface) {
     const Calibration& c = surface.calibration;
-    // Half the period asked for, in pixels of the surface (the width, for a size in mm).
-    double demi = 0;
     switch (demande.unite) {
     case Unite::Pixels:
-        demi = demande.valeur * surface.echelle;
-        break;
+        return demande.valeur * surface.echelle;
     case Unite::Millimetres:
-        demi = demande.valeur * c.pixelsParMm;
-        break;
+        return demande.valeur * c.pixelsParMm;
     case Unite::CyclesParCm:
-        demi = 10.0 / demande.valeur * c.pixelsParMm / 2.0;
-        break;
+        return 10.0 / demande.valeur * c.pixelsParMm / 2.0;
     case Unite::CyclesParDegre:
-        demi = MmParDegre(c.distanceCm) / demande.valeur * c.pixelsParMm / 2.0;
-        break;
+        return MmParDegre(c.distanceCm) / demande.valeur * c.pixelsParMm / 2.0;
     }
-    const bool frequence =
-        demande.unite == Unite::CyclesParCm || demande.unite == Unite::CyclesParDegre;
+    return 0;
+}
+
+bool Frequence(Unite unite) {
+    return unite == Unite::CyclesParCm || unite == Unite::CyclesParDegre;
+}
+
+// Why a period of 2 × demi pixels cannot be drawn on the surface (finer than 2 pixels, with
+// the finest that can; too large for 32 bits), or empty.
+QString RefusDeLaPeriode(const DemandeMesure& demande, const Surface& surface, double demi) {
+    const QString unite = SymboleUnite(demande.unite);
+    const Calibration& c = surface.calibration;
     if (2.0 * demi < periodeMinimalePixels - 1e-9) {
         const QString ou =
             surface.papier ? QStringLiteral("sur cette page")
@@ -234,16 +241,70 @@ std::optional<ReglageMesure> ConvertirDemande(int typeDessin, const DemandeMesur
                 ? QStringLiteral("sur cet écran à %1 cm").arg(TexteReel(c.distanceCm, 0))
                 : QStringLiteral("sur cet écran");
         const double fine = ValeurLaPlusFine(demande.unite, c);
-        erreur = QStringLiteral("%1 %2 est trop fin : une période doit faire au moins %3 pixels, "
-                                "et le plus fin que l'on puisse dessiner %4 est %5 %2")
-                     .arg(TexteReel(demande.valeur), unite)
-                     .arg(periodeMinimalePixels)
-                     .arg(ou, frequence ? TexteReel(std::floor(fine * 100 + 1e-6) / 100)
-                                        : TexteReel(std::ceil(fine * 100 - 1e-6) / 100));
+        return QStringLiteral("%1 %2 est trop fin : une période doit faire au moins %3 pixels, "
+                              "et le plus fin que l'on puisse dessiner %4 est %5 %2")
+            .arg(TexteReel(demande.valeur), unite)
+            .arg(periodeMinimalePixels)
+            .arg(ou, Frequence(demande.unite) ? TexteReel(std::floor(fine * 100 + 1e-6) / 100)
+                                              : TexteReel(std::ceil(fine * 100 - 1e-6) / 100));
+    }
+    if (2.0 * demi > 2.0 * 2147483647.0 / std::max(1.0, surface.echelle) || surface.largeur < 1)
+        return QStringLiteral("%1 %2 : mesure trop grande").arg(TexteReel(demande.valeur), unite);
+    return {};
+}
+
+// The step of n stripes across w pixels: 2 s(n), with s(n) = w / (2n - 1).
+double PasDesRayures(int w, std::int64_t n) {
+    return 2.0 * double(w / (2 * n - 1));
+}
+
+// The count of stripes whose step is nearest the period. For each spacing near half the
+// period, the count that draws it (2n - 1 the largest odd number up to w / s), if any; and the
+// count nearest by division.
+std::int64_t NombreDeRayures(int w, double periode) {
+    std::int64_t meilleur = std::max<std::int64_t>(1, std::llround(w / periode + 0.5));
+    const auto essayer = [&](std::int64_t n) {
+        if (n >= 1 && PasDesRayures(w, n) >= periodeMinimalePixels &&
+            std::abs(PasDesRayures(w, n) - periode) <
+                std::abs(PasDesRayures(w, meilleur) - periode))
+            meilleur = n;
+    };
+    const std::int64_t demiBas = std::int64_t(std::floor(periode / 2));
+    for (std::int64_t e = std::max<std::int64_t>(1, demiBas - 1); e <= demiBas + 2; ++e) {
+        std::int64_t m = w / e;
+        if (m % 2 == 0)
+            --m;
+        if (m >= 1)
+            essayer((m + 1) / 2);
+    }
+    return meilleur;
+}
+
+// The count of figures d pixels wide whose step d + (w - n d) / (n - 1) is nearest the period.
+std::int64_t NombreDeFigures(int w, std::int64_t d, double periode) {
+    const auto pas = [w, d](std::int64_t n) {
+        return double(d + (w - n * d) / (n - 1));
+    };
+    const std::int64_t n0 = std::max<std::int64_t>(2, std::llround((w - d) / periode + 1));
+    std::int64_t meilleur = n0;
+    for (std::int64_t n = std::max<std::int64_t>(2, n0 - 2); n <= n0 + 2; ++n)
+        if (std::abs(pas(n) - periode) < std::abs(pas(meilleur) - periode))
+            meilleur = n;
+    return meilleur;
+}
+
+} // namespace
+
+std::optional<ReglageMesure> ConvertirDemande(int typeDessin, const DemandeMesure& demande,
+                                              const Surface& surface, QString& erreur) {
+    const QString unite = SymboleUnite(demande.unite);
+    if (QString refus = RefusDeLaDemande(typeDessin, demande); !refus.isEmpty()) {
+        erreur = refus;
         return std::nullopt;
     }
-    if (2.0 * demi > 2.0 * 2147483647.0 / std::max(1.0, surface.echelle) || surface.largeur < 1) {
-        erreur = QStringLiteral("%1 %2 : mesure trop grande").arg(TexteReel(demande.valeur), unite);
+    const double demi = DemiPeriode(demande, surface);
+    if (QString refus = RefusDeLaPeriode(demande, surface, demi); !refus.isEmpty()) {
+        erreur = refus;
         return std::nullopt;
     }
     const double periode = 2.0 * demi;
@@ -251,45 +312,17 @@ std::optional<ReglageMesure> ConvertirDemande(int typeDessin, const DemandeMesur
     ReglageMesure r;
     r.nombreDeTraces = demande.nombreDeTraces;
     double largeurCible = demi;
-    const bool deduire = !demande.nombreDonne && (Rayures(typeDessin) || frequence);
+    const bool deduire = !demande.nombreDonne && (Rayures(typeDessin) || Frequence(demande.unite));
     if (deduire && Rayures(typeDessin)) {
-        // s(n) = w / (2n - 1): the count whose step 2 s(n) is nearest the period.
-        const auto pas = [w](std::int64_t n) {
-            return 2.0 * double(w / (2 * n - 1));
-        };
-        // For each spacing near half the period, the count that draws it (2n - 1 the largest
-        // odd number up to w / s), if any; and the count nearest by division.
-        std::int64_t meilleur = std::max<std::int64_t>(1, std::llround(w / periode + 0.5));
-        const auto essayer = [&](std::int64_t n) {
-            if (n >= 1 && pas(n) >= periodeMinimalePixels &&
-                std::abs(pas(n) - periode) < std::abs(pas(meilleur) - periode))
-                meilleur = n;
-        };
-        const std::int64_t demiBas = std::int64_t(std::floor(periode / 2));
-        for (std::int64_t e = std::max<std::int64_t>(1, demiBas - 1); e <= demiBas + 2; ++e) {
-            std::int64_t m = w / e;
-            if (m % 2 == 0)
-                --m;
-            if (m >= 1)
-                essayer((m + 1) / 2);
-        }
+        const std::int64_t meilleur = NombreDeRayures(w, periode);
         r.nombreDeTraces = int(std::min<std::int64_t>(meilleur, 2147483647));
-        largeurCible = pas(meilleur) / 2.0; // stripes as wide as the gaps between them
+        largeurCible = PasDesRayures(w, meilleur) / 2.0; // stripes as wide as the gaps
     }
     // The size drawn makes up for what the outline adds to the width shown.
     r.tailleDessin = TailleDeLargeur(largeurCible - demande.contour, surface.echelle);
     if (deduire && !Rayures(typeDessin)) {
-        // Figures: a step of d + (w - n d) / (n - 1), nearest the period.
         const std::int64_t d = std::int64_t(std::trunc(r.tailleDessin * surface.echelle));
-        const auto pas = [w, d](std::int64_t n) {
-            return double(d + (w - n * d) / (n - 1));
-        };
-        const std::int64_t n0 = std::max<std::int64_t>(2, std::llround((w - d) / periode + 1));
-        std::int64_t meilleur = n0;
-        for (std::int64_t n = std::max<std::int64_t>(2, n0 - 2); n <= n0 + 2; ++n)
-            if (std::abs(pas(n) - periode) < std::abs(pas(meilleur) - periode))
-                meilleur = n;
-        r.nombreDeTraces = int(std::min<std::int64_t>(meilleur, 2147483647));
+        r.nombreDeTraces = int(std::min<std::int64_t>(NombreDeFigures(w, d, periode), 2147483647));
     }
     const auto g =
         GeometrieDessinee(typeDessin, r.tailleDessin, r.nombreDeTraces, surface, demande.contour);

@@ -1,7 +1,7 @@
-#include "core/dessin/rendu_ecran_figures.h"
+#include "core/dessin/rendu_figures.h"
 
-#include "core/dessin/rendu_ecran_calcul.h"
-#include "core/dessin/rendu_ecran_grille.h"
+#include "core/dessin/calcul_verifie.h"
+#include "core/dessin/rendu_grille.h"
 
 #include <QPoint>
 
@@ -215,48 +215,42 @@ void DessinerFigureCentree(Canevas& canevas, int type, const MesuresFigures& m) 
     }
 }
 
-void DessinerGrilleFigures(Canevas& canevas, int type, const MesuresFigures& m) {
-    const int n = m.nombre;
+// True when every coordinate of a figure in column c fits in 32 bits.
+bool ColonneSure(int pasX, const MesuresFigures& m, std::int64_t c) {
+    return SansDepassement([&] {
+        const int x = Fois(pasX, c);
+        Plus(x, m.d);
+        Plus(x, m.d2);
+    });
+}
+
+// True when every coordinate of a figure of kind `type` in row r fits in 32 bits.
+bool LigneSure(int type, int pasY, const MesuresFigures& m, std::int64_t r) {
+    return SansDepassement([&] {
+        const int y = Fois(pasY, r);
+        switch (type) {
+        case Carres:
+        case Cercles:
+            Plus(y, m.d);
+            break;
+        case Rectangles:
+        case Ellipses:
+            Plus(y, m.h);
+            break;
+        case Losanges:
+            Plus(y, m.h2);
+            Plus(y, m.h);
+            break;
+        default:
+            Plus(y, m.h2);
+            break;
+        }
+    });
+}
+
+// The extent of one figure of kind `type` around its origin, set on the grid.
+void EtendreAuxFigures(GrilleMotifs& g, const Canevas& canevas, int type, const MesuresFigures& m) {
     const int d = m.d, d2 = m.d2, h = m.h, h2 = m.h2;
-    const int ecart = Div(Moins(m.largeur, Fois(n, d)), Moins(n, 1));
-    if (n <= 0)
-        return;
-    const bool rangeesEnH = type == Losanges || type == Triangles;
-    const int pasX = Plus(d, ecart);
-    const int pasY = rangeesEnH ? Plus(h, ecart) : pasX;
-    // Every coordinate of a figure, checked: those that depend on the column, then the row.
-    const auto colonneSure = [&](std::int64_t c) {
-        return SansDepassement([&] {
-            const int x = Fois(pasX, c);
-            Plus(x, d);
-            Plus(x, d2);
-        });
-    };
-    const auto ligneSure = [&](std::int64_t r) {
-        return SansDepassement([&] {
-            const int y = Fois(pasY, r);
-            switch (type) {
-            case Carres:
-            case Cercles:
-                Plus(y, d);
-                break;
-            case Rectangles:
-            case Ellipses:
-                Plus(y, h);
-                break;
-            case Losanges:
-                Plus(y, h2);
-                Plus(y, h);
-                break;
-            default:
-                Plus(y, h2);
-                break;
-            }
-        });
-    };
-    GrilleMotifs g;
-    g.pasX = pasX;
-    g.pasY = pasY;
     switch (type) {
     case Carres:
         Etendre(g, canevas, {{0, 0}, {d, 0}, {d, d}, {0, d}});
@@ -277,30 +271,51 @@ void DessinerGrilleFigures(Canevas& canevas, int type, const MesuresFigures& m) 
         Etendre(g, canevas, {{0, h2}, {d2, 0}, {d, h2}});
         break;
     }
-    const auto dessiner = [=](Canevas& c, int x, int y) {
-        switch (type) {
-        case Carres:
-            Polygone(c, {{x, y}, {x + d, y}, {x + d, y + d}, {x, y + d}});
-            break;
-        case Rectangles:
-            Polygone(c, {{x, y}, {x + d, y}, {x + d, y + h}, {x, y + h}});
-            break;
-        case Cercles:
-            c.Ellipse(x, y, x + d, y + d);
-            break;
-        case Ellipses:
-            c.Ellipse(x, y, x + d, y + h);
-            break;
-        case Losanges:
-            Polygone(c, {{x, y + h2}, {x + d2, y}, {x + d, y + h2}, {x + d2, y + h}});
-            break;
-        default:
-            Polygone(c, {{x, y + h2}, {x + d2, y}, {x + d, y + h2}});
-            break;
-        }
-    };
-    DessinerPuisArreter(canevas, g, n, PremierEnDepassement(n, colonneSure),
-                        PremierEnDepassement(n, ligneSure), dessiner);
+}
+
+// One figure of kind `type` with its origin at (x, y).
+void DessinerFigure(Canevas& c, int type, const MesuresFigures& m, int x, int y) {
+    const int d = m.d, d2 = m.d2, h = m.h, h2 = m.h2;
+    switch (type) {
+    case Carres:
+        Polygone(c, {{x, y}, {x + d, y}, {x + d, y + d}, {x, y + d}});
+        break;
+    case Rectangles:
+        Polygone(c, {{x, y}, {x + d, y}, {x + d, y + h}, {x, y + h}});
+        break;
+    case Cercles:
+        c.Ellipse(x, y, x + d, y + d);
+        break;
+    case Ellipses:
+        c.Ellipse(x, y, x + d, y + h);
+        break;
+    case Losanges:
+        Polygone(c, {{x, y + h2}, {x + d2, y}, {x + d, y + h2}, {x + d2, y + h}});
+        break;
+    default:
+        Polygone(c, {{x, y + h2}, {x + d2, y}, {x + d, y + h2}});
+        break;
+    }
+}
+
+void DessinerGrilleFigures(Canevas& canevas, int type, const MesuresFigures& m) {
+    const int n = m.nombre;
+    const int ecart = Div(Moins(m.largeur, Fois(n, m.d)), Moins(n, 1));
+    if (n <= 0)
+        return;
+    const bool rangeesEnH = type == Losanges || type == Triangles;
+    const int pasX = Plus(m.d, ecart);
+    const int pasY = rangeesEnH ? Plus(m.h, ecart) : pasX;
+    GrilleMotifs g;
+    g.pasX = pasX;
+    g.pasY = pasY;
+    EtendreAuxFigures(g, canevas, type, m);
+    // Every coordinate of a figure, checked: those that depend on the column, then the row.
+    DessinerPuisArreter(
+        canevas, g, n,
+        PremierEnDepassement(n, [&](std::int64_t c) { return ColonneSure(pasX, m, c); }),
+        PremierEnDepassement(n, [&](std::int64_t r) { return LigneSure(type, pasY, m, r); }),
+        [type, m](Canevas& c, int x, int y) { DessinerFigure(c, type, m, x, y); });
 }
 
 } // namespace

@@ -6,7 +6,7 @@
 
 // Geometry shared by the screen renderer and the printer page: the eight figure kinds and the
 // glyph pattern, drawn with the canvas's current pen, brush and font. Both throw
-// DepassementCalcul (rendu_ecran_calcul.h) where the checked 32-bit arithmetic overflows,
+// DepassementCalcul (calcul_verifie.h) where the checked 32-bit arithmetic overflows,
 // after drawing what comes before that point.
 
 // Sizes of one figure drawing: the device size (W, H), the figure size d and its derived
