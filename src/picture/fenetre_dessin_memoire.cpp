@@ -51,9 +51,7 @@ void TForm2::PositionCouleursModifiee(const QString& texte) {
     const std::optional<JeuCouleurs> couleurs = atelier_.memoire().RappelerCouleurs(*position);
     if (!couleurs)
         return;
-    ::AppliquerCouleurs(description_, *couleurs);
-    AfficherFond();
-    AfficherRemplissage();
+    atelier_.DefinirCouleurs(*couleurs); // the colour groups follow couleursModifiees
     RafraichirApercu();
 }
 

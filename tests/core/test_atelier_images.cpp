@@ -123,4 +123,12 @@ TEST(AtelierImages, LesChangementsDeCouleurSontAnnonces) {
     atelier.PermuterCouleurs(1, reglage);
     EXPECT_EQ(reglage.bases, (std::array<Couleur, 3>{3, 1, 2}));
     EXPECT_EQ(annonces, 5);
+
+    // A recalled colour set: one announcement for three colours, none when it is the same set.
+    const JeuCouleurs rappel{0x010203, 0x040506, 0x070809};
+    atelier.DefinirCouleurs(rappel);
+    EXPECT_EQ(CouleursDe(d), rappel);
+    EXPECT_EQ(annonces, 6);
+    atelier.DefinirCouleurs(rappel);
+    EXPECT_EQ(annonces, 6);
 }

@@ -1,4 +1,5 @@
 #include "core/dessin/canevas.h"
+#include "core/dessin/couleur_contraste.h"
 #include "core/dessin/creation_raster.h"
 #include "core/dessin/lettre_dessin.h"
 #include "core/dessin/rendu_ecran.h"
@@ -639,4 +640,18 @@ TEST(TexteDeLettre, PageDeCodeWindows1252) {
     EXPECT_EQ(TexteDeLettre('o'), QStringLiteral("o"));
     EXPECT_EQ(TexteDeLettre(char(0x80)), QString(QChar(0x20AC)));
     EXPECT_EQ(TexteDeLettre(char(0xE9)), QString(QChar(0xE9)));
+}
+
+// Text colour on a swatch: the complement near black and near white, else white or black.
+TEST(CouleurContraste, ComplementOuNoirOuBlanc) {
+    struct Cas {
+        Couleur couleur, texte;
+    };
+    const Cas cas[] = {
+        {0xFF0000, 0x00FFFF}, {0x0000FF, 0xFFFF00}, {0x7F7F7F, 0xFFFFFF}, {0x808080, 0x000000},
+        {0xA5A5A4, 0x000000}, {0xA5A5A5, 0x5A5A5A}, {0x5A5A5B, 0xFFFFFF}, {0x5A5A5A, 0xA5A5A5},
+        {0x000000, 0xFFFFFF}, {0xFFFFFF, 0x000000}, {0x00FF00, 0xFF00FF},
+    };
+    for (const Cas& c : cas)
+        EXPECT_EQ(CouleurContraste(c.couleur), c.texte) << std::hex << c.couleur;
 }

@@ -3,7 +3,6 @@
 #include "controls/updown.h"
 #include "core/atelier/atelier_images.h"
 #include "core/commun/chemins.h"
-#include "core/dessin/couleur_contraste.h"
 #include "core/dessin/description_dessin.h"
 #include "core/dessin/rendu_ecran.h"
 #include "core/reglages/magasin_reglages.h"
@@ -272,20 +271,6 @@ TEST(TForm2, ChampLettre) {
 
     lettre->setText(QStringLiteral("é"));
     EXPECT_EQ(banc.description.lettre, '\xE9'); // one byte of Windows-1252
-}
-
-// Text colour on a swatch: the complement near black and near white, else white or black.
-TEST(TForm2, CouleurContraste) {
-    struct Cas {
-        Couleur couleur, texte;
-    };
-    const Cas cas[] = {
-        {0xFF0000, 0x00FFFF}, {0x0000FF, 0xFFFF00}, {0x7F7F7F, 0xFFFFFF}, {0x808080, 0x000000},
-        {0xA5A5A4, 0x000000}, {0xA5A5A5, 0x5A5A5A}, {0x5A5A5B, 0xFFFFFF}, {0x5A5A5A, 0xA5A5A5},
-        {0x000000, 0xFFFFFF}, {0xFFFFFF, 0x000000}, {0x00FF00, 0xFF00FF},
-    };
-    for (const Cas& c : cas)
-        EXPECT_EQ(CouleurContraste(c.couleur), c.texte) << std::hex << c.couleur;
 }
 
 // "Vert" as background: the fill group's middle item reads "Vert", and with it selected the

@@ -16,6 +16,13 @@ void AtelierImages::DefinirCouleur(int k, Couleur couleur) {
     Q_EMIT couleursModifiees();
 }
 
+void AtelierImages::DefinirCouleurs(const JeuCouleurs& couleurs) {
+    if (CouleursDe(description_) == couleurs)
+        return;
+    AppliquerCouleurs(description_, couleurs);
+    Q_EMIT couleursModifiees();
+}
+
 void AtelierImages::PermuterCouleurs(int k, ReglageCouleurs& reglage) {
     const bool differentes = CouleurNumero(description_, k) != CouleurNumero(description_, k + 1);
     ::PermuterCouleurs(description_, reglage, k);

@@ -52,6 +52,9 @@ public:
     // Colour k (1, 2 or 3) of the description becomes `couleur`; couleursModifiees follows when
     // it changed.
     void DefinirCouleur(int k, Couleur couleur);
+    // The three colours become those of `couleurs` (a colour set recalled from the memory);
+    // couleursModifiees follows once when one of them changed.
+    void DefinirCouleurs(const JeuCouleurs& couleurs);
     // Colours k and k + 1 (k = 1 or 2) of the description trade places, and so do their bases
     // and arrow positions in `reglage` (the colour chooser's); couleursModifiees follows when the
     // two colours differ.
