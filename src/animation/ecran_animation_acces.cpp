@@ -422,7 +422,8 @@ void TFEcran::DessinerCompteARebours(QPainter& peintre) {
     police.setBold(true);
     peintre.setFont(police);
     const QRect boite = peintre.fontMetrics().boundingRect(texte).adjusted(-20, -12, 20, 12);
-    const QRect place(rect().center() - boite.center(), boite.size());
+    QRect place(QPoint(0, 0), boite.size());
+    place.moveCenter(rect().center());
     peintre.fillRect(place, QColor(0, 0, 0));
     peintre.setPen(QColor(255, 255, 255));
     peintre.drawText(place, Qt::AlignCenter, texte);
