@@ -180,6 +180,12 @@ TEST(EcranAcces, LesContacteursDeplacentLImageParPas) {
         EXPECT_EQ(poste.comptes().selections, c.selections) << c.cas;
         EXPECT_EQ(poste.comptes().deplacementsClavier + poste.comptes().deplacementsSouris, 0)
             << c.cas;
+        // The log keeps them as switch moves.
+        poste.ecran->TerminerSeance(FinSeance::toucheP);
+        const std::vector<Seance> seances = poste.journal.Seances(QStringLiteral("Ana"));
+        ASSERT_EQ(seances.size(), 1u) << c.cas;
+        EXPECT_EQ(seances[0].compteurs.deplacementsContacteur, c.deplacements) << c.cas;
+        EXPECT_EQ(seances[0].compteurs.deplacementsRegard, 0) << c.cas;
     }
 }
 
@@ -226,6 +232,13 @@ TEST(EcranAcces, LeRegardPrendPuisLacheLImage) {
     QTest::mouseClick(poste.ecran.get(), Qt::LeftButton, {}, {5, 5});
     EXPECT_EQ(poste.ecran->animation().spriteSelectionne, 0);
     EXPECT_EQ(poste.comptes().deplacementsSouris, 0);
+    const int parRegard = poste.comptes().deplacementsRegard;
+    poste.ecran->TerminerSeance(FinSeance::toucheP);
+    const std::vector<Seance> seances = poste.journal.Seances(QStringLiteral("Ana"));
+    ASSERT_EQ(seances.size(), 1u);
+    EXPECT_EQ(seances[0].compteurs.deplacementsRegard, parRegard);
+    EXPECT_EQ(seances[0].compteurs.deplacementsContacteur, 0);
+    EXPECT_EQ(seances[0].compteurs.selections, 1);
 }
 
 TEST(EcranAcces, UnRegardQuiPartTropTotNePrendRien) {
@@ -329,6 +342,8 @@ TEST(EcranAcces, CtrlMajQMaintenusDeuxSecondesQuittentLEcranVerrouille) {
     EXPECT_FALSE(poste.ecran->verrouille());
     EXPECT_EQ(parametres.count(), 1);
     EXPECT_FALSE(poste.journal.seanceOuverte());
+    ASSERT_EQ(poste.journal.Seances(QStringLiteral("Ana")).size(), 1u);
+    EXPECT_EQ(poste.journal.Seances(QStringLiteral("Ana"))[0].fin, FinSeance::ecranFerme);
 
     // Unlocked, Escape leaves as it always has.
     poste.Demarrer(ReglagesAcces{});
