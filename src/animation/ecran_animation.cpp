@@ -38,7 +38,8 @@ TFEcran::TFEcran(TableSprites& sprites, const Chemins& chemins, ChargeurImages& 
     , journal_(journal)
     , enregistrement_(new QTimer(this))
     , curseurInvisible_(CreerCurseurInvisible())
-    , minuterieAcces_(new QTimer(this)) {
+    , minuterieAcces_(new QTimer(this))
+    , attenteRelache_(new QTimer(this)) {
     if (journal_ != nullptr)
         animation_.horloge = &journal_->horloge();
     enregistrement_->setInterval(intervalleEnregistrementMs);
@@ -47,6 +48,10 @@ TFEcran::TFEcran(TableSprites& sprites, const Chemins& chemins, ChargeurImages& 
     minuterieAcces_->setSingleShot(true);
     minuterieAcces_->setObjectName(QStringLiteral("MinuterieAcces"));
     connect(minuterieAcces_, &QTimer::timeout, this, &TFEcran::TicAcces);
+    // Long enough for the press of a repeat pair to arrive, short enough to act in one frame.
+    attenteRelache_->setSingleShot(true);
+    attenteRelache_->setInterval(15);
+    connect(attenteRelache_, &QTimer::timeout, this, &TFEcran::AppliquerRelacheDifferee);
     setObjectName(QStringLiteral("TFEcran"));
     setWindowTitle(QStringLiteral("Animation"));
     setMouseTracking(true);

@@ -102,7 +102,11 @@ private:
     // The key event as the access sees it: true when it is used up (a switch, the adult's
     // keys, a key the locked screen ignores, Tab in mode C).
     bool TraiterToucheAcces(QKeyEvent* event, bool appui);
-    void SuivreToucheSortie(QKeyEvent* event, bool appui);
+    // A key whose presses and releases the access follows (a switch, the adult's keys).
+    [[nodiscard]] bool ToucheSuivie(int touche) const;
+    void AppliquerTouche(int touche, Qt::KeyboardModifiers modificateurs, bool appui);
+    void AppliquerRelacheDifferee();
+    void SuivreToucheSortie(int touche, Qt::KeyboardModifiers modificateurs, bool appui);
     void SelectionnerSuivante();
     // A mouse event in gaze mode; true when the gaze took it.
     bool TraiterRegard(QPoint p);
@@ -137,6 +141,15 @@ private:
     SortieAdulte sortie_;
     QTimer* minuterieAcces_; // single shot, set to the next instant the machines wait for
     bool verrouille_ = false;
+    // A release of the window system held back a moment: a press of the same key at the same
+    // instant makes both a repeat of a held key.
+    struct RelacheDifferee {
+        int touche = 0;
+        Qt::KeyboardModifiers modificateurs;
+        quint64 instant = 0;
+    };
+    std::optional<RelacheDifferee> relacheDifferee_;
+    QTimer* attenteRelache_;
     // The adult's keys now down.
     bool ctrl_ = false;
     bool maj_ = false;

@@ -43,6 +43,61 @@ QColor CouleurContrastee(const QImage& image, const QRect& cadre) {
     }
     return somme / n > 128 ? QColor(0, 0, 0) : QColor(255, 220, 0);
 }
+// The mark of a stop at c, the picture's centre, d its half size: an arrow, + or -, or >> for
+// the next picture; the choice of a picture has none (the frame alone).
+QPainterPath MarqueEtape(Etape etape, QPointF c, double d) {
+    QPainterPath marque;
+    switch (etape) {
+    case Etape::droite:
+        marque.moveTo(c - QPointF(d, 0));
+        marque.lineTo(c + QPointF(d, 0));
+        marque.moveTo(c + QPointF(d / 3, -d / 1.5));
+        marque.lineTo(c + QPointF(d, 0));
+        marque.lineTo(c + QPointF(d / 3, d / 1.5));
+        break;
+    case Etape::gauche:
+        marque.moveTo(c + QPointF(d, 0));
+        marque.lineTo(c - QPointF(d, 0));
+        marque.moveTo(c - QPointF(d / 3, -d / 1.5));
+        marque.lineTo(c - QPointF(d, 0));
+        marque.lineTo(c - QPointF(d / 3, d / 1.5));
+        break;
+    case Etape::bas:
+        marque.moveTo(c - QPointF(0, d));
+        marque.lineTo(c + QPointF(0, d));
+        marque.moveTo(c + QPointF(-d / 1.5, d / 3));
+        marque.lineTo(c + QPointF(0, d));
+        marque.lineTo(c + QPointF(d / 1.5, d / 3));
+        break;
+    case Etape::haut:
+        marque.moveTo(c + QPointF(0, d));
+        marque.lineTo(c - QPointF(0, d));
+        marque.moveTo(c - QPointF(-d / 1.5, d / 3));
+        marque.lineTo(c - QPointF(0, d));
+        marque.lineTo(c - QPointF(d / 1.5, d / 3));
+        break;
+    case Etape::agrandir:
+        marque.moveTo(c - QPointF(d, 0));
+        marque.lineTo(c + QPointF(d, 0));
+        marque.moveTo(c - QPointF(0, d));
+        marque.lineTo(c + QPointF(0, d));
+        break;
+    case Etape::reduire:
+        marque.moveTo(c - QPointF(d, 0));
+        marque.lineTo(c + QPointF(d, 0));
+        break;
+    case Etape::imageSuivante:
+        for (const double x : {-d, 0.0}) {
+            marque.moveTo(c + QPointF(x, -d / 1.5));
+            marque.lineTo(c + QPointF(x + d, 0));
+            marque.lineTo(c + QPointF(x, d / 1.5));
+        }
+        break;
+    default:
+        break;
+    }
+    return marque;
+}
 } // namespace
 
 qint64 TFEcran::Maintenant() const {
@@ -66,6 +121,7 @@ void TFEcran::CommencerAcces(const ReglagesAcces& acces) {
     regard_.Commencer(t, 0);
     sortie_ = SortieAdulte{};
     ctrl_ = maj_ = q_ = false;
+    relacheDifferee_.reset();
     verrouille_ = acces_.ecranVerrouille;
     ProgrammerTic();
 }
@@ -86,8 +142,14 @@ void TFEcran::keyReleaseEvent(QKeyEvent* event) {
         QWidget::keyReleaseEvent(event);
 }
 
-void TFEcran::SuivreToucheSortie(QKeyEvent* event, bool appui) {
-    switch (event->key()) {
+bool TFEcran::ToucheSuivie(int touche) const {
+    return (ModeContacteur() && ToucheContacteur(touche)) ||
+           (verrouille_ &&
+            (touche == Qt::Key_Control || touche == Qt::Key_Shift || touche == Qt::Key_Q));
+}
+
+void TFEcran::SuivreToucheSortie(int touche, Qt::KeyboardModifiers modificateurs, bool appui) {
+    switch (touche) {
     case Qt::Key_Control:
         ctrl_ = appui;
         break;
@@ -98,38 +160,62 @@ void TFEcran::SuivreToucheSortie(QKeyEvent* event, bool appui) {
         q_ = appui;
         // The modifiers may have gone down before the window had the keyboard.
         if (appui) {
-            ctrl_ = event->modifiers().testFlag(Qt::ControlModifier);
-            maj_ = event->modifiers().testFlag(Qt::ShiftModifier);
+            ctrl_ = modificateurs.testFlag(Qt::ControlModifier);
+            maj_ = modificateurs.testFlag(Qt::ShiftModifier);
         }
         break;
     default:
         return;
     }
     sortie_.Touches(ctrl_ && maj_ && q_, Maintenant());
+}
+
+void TFEcran::AppliquerTouche(int touche, Qt::KeyboardModifiers modificateurs, bool appui) {
+    if (verrouille_)
+        SuivreToucheSortie(touche, modificateurs, appui);
+    if (ModeContacteur() && ToucheContacteur(touche)) {
+        const Contact contact = acces_.mode == ModeAcces::deuxContacteurs && touche == Qt::Key_Space
+                                    ? Contact::avancer
+                                    : Contact::agir;
+        const qint64 t = Maintenant();
+        AppliquerActions(appui ? contacteurs_.Appui(contact, t) : contacteurs_.Relache(contact, t),
+                         false);
+    }
     TicAcces();
+}
+
+void TFEcran::AppliquerRelacheDifferee() {
+    if (!relacheDifferee_)
+        return;
+    const RelacheDifferee r = *relacheDifferee_;
+    relacheDifferee_.reset();
+    attenteRelache_->stop();
+    AppliquerTouche(r.touche, r.modificateurs, false);
 }
 
 bool TFEcran::TraiterToucheAcces(QKeyEvent* event, bool appui) {
     const int touche = event->key();
-    if (verrouille_ && !event->isAutoRepeat())
-        SuivreToucheSortie(event, appui);
-    if (!isVisible() && !verrouille_)
-        return false;
-    if (ModeContacteur() && ToucheContacteur(touche)) {
-        // A held switch is one press: the keyboard's repeats are not presses.
-        if (!event->isAutoRepeat()) {
-            const Contact contact =
-                acces_.mode == ModeAcces::deuxContacteurs && touche == Qt::Key_Space
-                    ? Contact::avancer
-                    : Contact::agir;
-            const qint64 t = Maintenant();
-            AppliquerActions(
-                appui ? contacteurs_.Appui(contact, t) : contacteurs_.Relache(contact, t), false);
-            ProgrammerTic();
-            update();
+    // A held key is one press: neither the repeats the toolkit marks, nor those it misses (a
+    // release and a press of the same key at the same instant of the window system, which
+    // comes with a release held back a moment) are presses or releases.
+    if (ToucheSuivie(touche) && !event->isAutoRepeat()) {
+        const quint64 instant = event->timestamp();
+        if (appui && relacheDifferee_ && relacheDifferee_->touche == touche && instant != 0 &&
+            relacheDifferee_->instant == instant) {
+            relacheDifferee_.reset();
+            attenteRelache_->stop();
+        } else {
+            AppliquerRelacheDifferee();
+            if (!appui && instant != 0) {
+                relacheDifferee_ = RelacheDifferee{touche, event->modifiers(), instant};
+                attenteRelache_->start();
+            } else {
+                AppliquerTouche(touche, event->modifiers(), appui);
+            }
         }
-        return true;
     }
+    if (ModeContacteur() && ToucheContacteur(touche))
+        return true;
     if (!appui)
         return false;
     if (verrouille_) {
@@ -330,60 +416,7 @@ void TFEcran::DessinerSurlignage(QPainter& peintre) {
     peintre.setBrush(Qt::NoBrush);
     peintre.drawRect(cadre.adjusted(epaisseurCadre / 2, epaisseurCadre / 2, -epaisseurCadre / 2,
                                     -epaisseurCadre / 2));
-    // The mark of the lit stop, at the picture's centre: an arrow, + or -, or >> for the next
-    // picture; the choice of a picture is the frame alone.
-    const QPointF c = cadre.center();
-    const double d = 18;
-    QPainterPath marque;
-    switch (contacteurs_.etape()) {
-    case Etape::droite:
-        marque.moveTo(c - QPointF(d, 0));
-        marque.lineTo(c + QPointF(d, 0));
-        marque.moveTo(c + QPointF(d / 3, -d / 1.5));
-        marque.lineTo(c + QPointF(d, 0));
-        marque.lineTo(c + QPointF(d / 3, d / 1.5));
-        break;
-    case Etape::gauche:
-        marque.moveTo(c + QPointF(d, 0));
-        marque.lineTo(c - QPointF(d, 0));
-        marque.moveTo(c - QPointF(d / 3, -d / 1.5));
-        marque.lineTo(c - QPointF(d, 0));
-        marque.lineTo(c - QPointF(d / 3, d / 1.5));
-        break;
-    case Etape::bas:
-        marque.moveTo(c - QPointF(0, d));
-        marque.lineTo(c + QPointF(0, d));
-        marque.moveTo(c + QPointF(-d / 1.5, d / 3));
-        marque.lineTo(c + QPointF(0, d));
-        marque.lineTo(c + QPointF(d / 1.5, d / 3));
-        break;
-    case Etape::haut:
-        marque.moveTo(c + QPointF(0, d));
-        marque.lineTo(c - QPointF(0, d));
-        marque.moveTo(c - QPointF(-d / 1.5, d / 3));
-        marque.lineTo(c - QPointF(0, d));
-        marque.lineTo(c - QPointF(d / 1.5, d / 3));
-        break;
-    case Etape::agrandir:
-        marque.moveTo(c - QPointF(d, 0));
-        marque.lineTo(c + QPointF(d, 0));
-        marque.moveTo(c - QPointF(0, d));
-        marque.lineTo(c + QPointF(0, d));
-        break;
-    case Etape::reduire:
-        marque.moveTo(c - QPointF(d, 0));
-        marque.lineTo(c + QPointF(d, 0));
-        break;
-    case Etape::imageSuivante:
-        for (const double x : {-d, 0.0}) {
-            marque.moveTo(c + QPointF(x, -d / 1.5));
-            marque.lineTo(c + QPointF(x + d, 0));
-            marque.lineTo(c + QPointF(x, d / 1.5));
-        }
-        break;
-    default:
-        break;
-    }
+    const QPainterPath marque = MarqueEtape(contacteurs_.etape(), QPointF(cadre.center()), 18);
     if (!marque.isEmpty()) {
         // Drawn twice, wide in the other colour then narrow, so it shows on any picture.
         peintre.setRenderHint(QPainter::Antialiasing, true);

@@ -49,10 +49,12 @@ struct Poste {
         }
         QCoreApplication::processEvents();
     }
+    // instant: the window system's time of the event (0: none, as for a synthetic event).
     void Touche(int touche, bool appui, bool repetition = false,
-                Qt::KeyboardModifiers modificateurs = Qt::NoModifier) {
+                Qt::KeyboardModifiers modificateurs = Qt::NoModifier, quint64 instant = 0) {
         QKeyEvent e(appui ? QEvent::KeyPress : QEvent::KeyRelease, touche, modificateurs, QString(),
                     repetition);
+        e.setTimestamp(instant);
         QCoreApplication::sendEvent(ecran.get(), &e);
     }
     void Taper(int touche) {
@@ -351,4 +353,37 @@ TEST(EcranAcces, CtrlMajQMaintenusDeuxSecondesQuittentLEcranVerrouille) {
     poste.Taper(Qt::Key_Escape);
     EXPECT_FALSE(poste.ecran->isVisible());
     EXPECT_EQ(parametres.count(), 2);
+}
+
+// Some window systems send the repeats of a held key as plain releases and presses, each pair at
+// one instant: they are neither taps of a switch nor a let-go of the adult's keys.
+TEST(EcranAcces, LesRepetitionsNonMarqueesNeSontNiAppuisNiRelachements) {
+    Poste poste;
+    poste.Demarrer(Acces(ModeAcces::unContacteur), 2, 1);
+    poste.Touche(Qt::Key_Space, true, false, Qt::NoModifier, 1000);
+    for (quint64 instant = 1500; instant < 1700; instant += 40) {
+        poste.Touche(Qt::Key_Space, false, false, Qt::NoModifier, instant);
+        poste.Touche(Qt::Key_Space, true, false, Qt::NoModifier, instant);
+    }
+    poste.Touche(Qt::Key_Space, false, false, Qt::NoModifier, 1800);
+    // The last release acts once it is sure that no press of the same instant follows.
+    EXPECT_TRUE(QTest::qWaitFor([&poste] { return poste.Coin(1) != QPoint(0, 0); }));
+    EXPECT_EQ(poste.Coin(1), QPoint(20, 0));
+    EXPECT_EQ(poste.comptes().deplacementsContacteur, 1);
+
+    ReglagesAcces verrou;
+    verrou.ecranVerrouille = true;
+    Poste verrouille;
+    verrouille.Demarrer(verrou);
+    const Qt::KeyboardModifiers ctrlMaj = Qt::ControlModifier | Qt::ShiftModifier;
+    verrouille.Touche(Qt::Key_Control, true, false, Qt::ControlModifier, 1);
+    verrouille.Touche(Qt::Key_Shift, true, false, ctrlMaj, 2);
+    verrouille.Touche(Qt::Key_Q, true, false, ctrlMaj, 3);
+    for (quint64 instant = 500; instant < 2000; instant += 40) {
+        verrouille.Touche(Qt::Key_Q, false, false, ctrlMaj, instant);
+        verrouille.Touche(Qt::Key_Q, true, false, ctrlMaj, instant);
+        verrouille.Avancer(40);
+    }
+    verrouille.Avancer(1000);
+    EXPECT_FALSE(verrouille.ecran->isVisible());
 }
