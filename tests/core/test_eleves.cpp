@@ -577,3 +577,19 @@ TEST(AccesEleves, UnFichierRetoucheALaMainNeDonneQueDesChoixPermis) {
         EXPECT_EQ(liste.tableEleves[2].acces, ReglagesAcces{}) << c.cas;
     }
 }
+
+// A name typed with a TAB or a line break is written as the pupil file writes it: its choices
+// find it again at the next start.
+TEST(AccesEleves, UnNomAvecTabulationRetrouveSesChoix) {
+    QTemporaryDir dossier;
+    const QString fichier = dossier.filePath(QStringLiteral("listeEleves.lel"));
+    ListeEleves liste;
+    ASSERT_TRUE(ChargerEleves(liste, fichier).ok);
+    ASSERT_TRUE(AjouterEleve(liste, QStringLiteral("Léa\tB\nC")).ok);
+    liste.tableEleves[1].acces = Acces(ModeAcces::deuxContacteurs, 5, true);
+    ASSERT_TRUE(EnregistrerEleves(liste, fichier).ok);
+    ListeEleves relue;
+    ASSERT_TRUE(ChargerEleves(relue, fichier).ok);
+    ASSERT_EQ(relue.nombre(), 1);
+    EXPECT_EQ(relue.tableEleves[1].acces, liste.tableEleves[1].acces);
+}

@@ -94,7 +94,9 @@ QByteArray TexteAcces(const ListeEleves& liste) {
     for (size_t i = 1; i < liste.tableEleves.size(); ++i) {
         const TEleve& e = liste.tableEleves[i];
         QString nom = e.nom;
-        nom.replace(QLatin1Char('\r'), QLatin1Char(' '))
+        // As the pupil file writes it, so that the section finds its pupil again.
+        nom.replace(QLatin1Char('\t'), QLatin1Char(' '))
+            .replace(QLatin1Char('\r'), QLatin1Char(' '))
             .replace(QLatin1Char('\n'), QLatin1Char(' '));
         texte += QLatin1Char('[') + nom + QStringLiteral("]\r\n");
         for (const auto& c : cles)
