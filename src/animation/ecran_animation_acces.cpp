@@ -114,9 +114,12 @@ void TFEcran::CommencerAcces(const ReglagesAcces& acces) {
     const qint64 t = Maintenant();
     contacteurs_ = AccesContacteurs(acces_);
     contacteurs_.Commencer(t, animation_.spriteSelectionne);
-    // By gaze nothing is held at first: the pupil takes a picture by resting on it.
-    if (acces_.mode == ModeAcces::regard)
+    // By gaze nothing is held at first: the pupil takes a picture by resting on it, and sees
+    // where the pointer is.
+    if (acces_.mode == ModeAcces::regard) {
         animation_.spriteSelectionne = 0;
+        AppliquerCurseur(Animation::Curseur::Fleche);
+    }
     regard_ = AccesRegard(acces_.fixationMs);
     regard_.Commencer(t, 0);
     sortie_ = SortieAdulte{};
@@ -131,6 +134,14 @@ void TFEcran::AppliquerVerrouillage() {
         verrouille_ ? Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint : flagsCadre_;
     if (windowFlags() != voulus)
         setWindowFlags(voulus);
+}
+
+void TFEcran::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    // The window system grants the keyboard only to a window on screen: asked again once the
+    // locked screen is active, so that Alt+Tab and the like stay with it where they can.
+    if (event->type() == QEvent::ActivationChange && verrouille_ && isActiveWindow())
+        grabKeyboard();
 }
 
 bool TFEcran::focusNextPrevChild(bool) {
