@@ -37,17 +37,27 @@ TFEcran::TFEcran(TableSprites& sprites, const Chemins& chemins, ChargeurImages& 
     , animation_(sprites)
     , journal_(journal)
     , enregistrement_(new QTimer(this))
-    , curseurInvisible_(CreerCurseurInvisible()) {
+    , curseurInvisible_(CreerCurseurInvisible())
+    , minuterieAcces_(new QTimer(this))
+    , attenteRelache_(new QTimer(this)) {
     if (journal_ != nullptr)
         animation_.horloge = &journal_->horloge();
     enregistrement_->setInterval(intervalleEnregistrementMs);
     enregistrement_->setObjectName(QStringLiteral("MinuterieJournal"));
     connect(enregistrement_, &QTimer::timeout, this, &TFEcran::EnregistrerSeanceEnCours);
+    minuterieAcces_->setSingleShot(true);
+    minuterieAcces_->setObjectName(QStringLiteral("MinuterieAcces"));
+    connect(minuterieAcces_, &QTimer::timeout, this, &TFEcran::TicAcces);
+    // Long enough for the press of a repeat pair to arrive, short enough to act in one frame.
+    attenteRelache_->setSingleShot(true);
+    attenteRelache_->setInterval(15);
+    connect(attenteRelache_, &QTimer::timeout, this, &TFEcran::AppliquerRelacheDifferee);
     setObjectName(QStringLiteral("TFEcran"));
     setWindowTitle(QStringLiteral("Animation"));
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     resize(animation_.largeurSurface(), animation_.hauteurSurface());
+    flagsCadre_ = windowFlags();
 }
 
 TFEcran::~TFEcran() = default;
@@ -74,12 +84,13 @@ void TFEcran::PreparerAnimation() {
     AfficherFrame();
 }
 
-void TFEcran::Demarrer(int modeDeplacement, const QString& eleve) {
+void TFEcran::Demarrer(int modeDeplacement, const QString& eleve, const ReglagesAcces& acces) {
     if (journal_ != nullptr && journal_->seanceOuverte())
         TerminerSeance(journal_->eleveSeanceOuverte() == eleve ? FinSeance::relance
                                                                : FinSeance::autreEleve);
     animation_.modeDeplacement = modeDeplacement;
     PreparerAnimation();
+    CommencerAcces(acces);
     // The session starts when the screen is shown: the loading of the pictures is not part of
     // the pupil's time.
     animation_.compteurs = CompteursSeance{};
@@ -93,10 +104,13 @@ void TFEcran::Demarrer(int modeDeplacement, const QString& eleve) {
     }
     // Full screen, and over the screen's whole geometry too: without a window manager the
     // full-screen state is only a wish that nobody grants, and the window would keep its size.
+    AppliquerVerrouillage();
     setGeometry(GeometrieEcran());
     showFullScreen();
     raise();
     activateWindow();
+    if (verrouille_)
+        grabKeyboard();
 }
 
 void TFEcran::EnregistrerSeanceEnCours() {
@@ -111,6 +125,12 @@ void TFEcran::TerminerSeance(const QString& fin) {
 }
 
 void TFEcran::closeEvent(QCloseEvent* event) {
+    // Alt+F4 and the window system's close do nothing while the screen is locked.
+    if (verrouille_) {
+        event->ignore();
+        return;
+    }
+    minuterieAcces_->stop();
     TerminerSeance(FinSeance::ecranFerme);
     QWidget::closeEvent(event);
 }
@@ -136,23 +156,30 @@ void TFEcran::resizeEvent(QResizeEvent* event) {
 void TFEcran::paintEvent(QPaintEvent*) {
     QPainter peintre(this);
     peintre.drawImage(0, 0, animation_.composition());
+    DessinerAcces(peintre);
 }
 
 void TFEcran::mousePressEvent(QMouseEvent* event) {
     const QPoint p = event->position().toPoint();
+    if (!AppuiPermis(p))
+        return;
     AppliquerCurseur(animation_.AppuiSouris(p.x(), p.y()));
     AfficherFrame();
 }
 
 void TFEcran::mouseMoveEvent(QMouseEvent* event) {
-    if (animation_.modeDeplacement == 0)
-        return;
     const QPoint p = event->position().toPoint();
+    if (TraiterRegard(p) || animation_.modeDeplacement == 0)
+        return;
     animation_.DeplacementSouris(p.x(), p.y());
     AfficherFrame();
 }
 
 void TFEcran::keyPressEvent(QKeyEvent* event) {
+    if (TraiterToucheAcces(event, true)) {
+        event->accept();
+        return;
+    }
     const int touche = event->key();
     if (touche == Qt::Key_Escape) {
         // Escape leaves: the session ends as when the window is closed, and the settings window

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "animation/pointeur_systeme.h"
+#include "core/acces/acces_contacteurs.h"
+#include "core/acces/acces_regard.h"
+#include "core/acces/sortie_adulte.h"
 #include "core/animation/animation.h"
 
 #include <QCursor>
@@ -14,7 +17,10 @@ class JournalSeances;
 class QTimer;
 
 // The animation screen: the background and the three moving pictures, moved with the mouse
-// or the arrow keys and scaled with + and - (keypad or main row); Escape leaves it. The surface is
+// or the arrow keys and scaled with + and - (keypad or main row); Escape leaves it. A pupil who
+// cannot use a mouse moves them with one or two switches (Space, Enter) or by gaze (the pointer
+// resting on a picture), and the screen may be locked so that only an adult leaves it
+// (ecran_animation_acces.cpp). The surface is
 // the window's drawing area as shown, measured again at each change of size. The frame is composed
 // off-screen by Animation and copied to the window in one operation.
 class TFEcran : public QWidget {
@@ -36,8 +42,20 @@ public:
     // PreparerAnimation with the given input mode, then shows the screen full screen in front,
     // over the whole screen's geometry (so also without a window manager).
     // A session of `eleve` starts in the log; one still open ends first ("relance" for the
-    // same pupil, "autre élève" otherwise).
-    void Demarrer(int modeDeplacement, const QString& eleve = QString());
+    // same pupil, "autre élève" otherwise). `acces` says how the pupil drives the pictures and
+    // whether the screen is locked: without a window frame, deaf to Escape, Alt+F4, P, the
+    // mode keys and clicks outside the pictures, left only by Ctrl + Maj + Q held 2 s.
+    void Demarrer(int modeDeplacement, const QString& eleve = QString(),
+                  const ReglagesAcces& acces = {});
+
+    // The access machines' clock has moved on: what they do now is done, the screen shows
+    // it, and the one timer is set for the next instant they wait for (none while idle).
+    void TicAcces();
+
+    [[nodiscard]] const ReglagesAcces& acces() const { return acces_; }
+    [[nodiscard]] bool verrouille() const { return verrouille_; }
+    [[nodiscard]] const AccesContacteurs& contacteurs() const { return contacteurs_; }
+    [[nodiscard]] const AccesRegard& regard() const { return regard_; }
 
     // Ends the open session of the log with `fin` (FinSeance) and the counts so far; nothing
     // when none is open.
@@ -64,7 +82,11 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    // Tab selects the next picture in mode C: it never moves the focus.
+    bool focusNextPrevChild(bool suivant) override;
 
 private:
     // The geometry of the screen the window is on (the primary screen before it is shown).
@@ -72,6 +94,36 @@ private:
     void AppliquerCurseur(Animation::Curseur curseur);
     void AfficherFrame();
 
+    // Access (ecran_animation_acces.cpp).
+    [[nodiscard]] qint64 Maintenant() const;
+    [[nodiscard]] bool ModeContacteur() const;
+    void CommencerAcces(const ReglagesAcces& acces);
+    // Frameless and on top when locked, the usual frame otherwise; before the showing.
+    void AppliquerVerrouillage();
+    // The key event as the access sees it: true when it is used up (a switch, the adult's
+    // keys, a key the locked screen ignores, Tab in mode C).
+    bool TraiterToucheAcces(QKeyEvent* event, bool appui);
+    // A key whose presses and releases the access follows (a switch, the adult's keys).
+    [[nodiscard]] bool ToucheSuivie(int touche) const;
+    void AppliquerTouche(int touche, Qt::KeyboardModifiers modificateurs, bool appui);
+    void AppliquerRelacheDifferee();
+    void SuivreToucheSortie(int touche, Qt::KeyboardModifiers modificateurs, bool appui);
+    void SelectionnerSuivante();
+    // A mouse event in gaze mode; true when the gaze took it.
+    bool TraiterRegard(QPoint p);
+    // Whether a press at p is one the screen takes (the locked screen ignores bare background).
+    [[nodiscard]] bool AppuiPermis(QPoint p) const;
+    // The front-most moving picture whose rectangle holds p, or 0.
+    [[nodiscard]] int ImageSous(QPoint p) const;
+    void AppliquerActions(const std::vector<ActionAcces>& actions, bool parRegard);
+    void Deplacer(int s, QPoint delta, bool parRegard);
+    void NoterDeplacementAcces(bool parRegard);
+    void ProgrammerTic();
+    void QuitterVerrouillage();
+    void DessinerAcces(QPainter& peintre);
+    void DessinerSurlignage(QPainter& peintre);
+    void DessinerAnneau(QPainter& peintre);
+    void DessinerCompteARebours(QPainter& peintre);
     TableSprites& sprites_;
     const Chemins& chemins_;
     ChargeurImages& chargeur_;
@@ -82,4 +134,25 @@ private:
     QTimer* enregistrement_;
     QCursor curseurInvisible_;
     bool curseurInvisibleActif_ = false;
+
+    Qt::WindowFlags flagsCadre_; // the window's flags with its frame
+    ReglagesAcces acces_;
+    AccesContacteurs contacteurs_;
+    AccesRegard regard_;
+    SortieAdulte sortie_;
+    QTimer* minuterieAcces_; // single shot, set to the next instant the machines wait for
+    bool verrouille_ = false;
+    // A release of the window system held back a moment: a press of the same key at the same
+    // instant makes both a repeat of a held key.
+    struct RelacheDifferee {
+        int touche = 0;
+        Qt::KeyboardModifiers modificateurs;
+        quint64 instant = 0;
+    };
+    std::optional<RelacheDifferee> relacheDifferee_;
+    QTimer* attenteRelache_;
+    // The adult's keys now down.
+    bool ctrl_ = false;
+    bool maj_ = false;
+    bool q_ = false;
 };

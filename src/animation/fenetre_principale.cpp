@@ -70,6 +70,7 @@ TFParametres::TFParametres(ListeEleves& eleves, TableSprites& sprites, const Che
     setCentralWidget(centre);
     CreerMenu();
     DecrireControles();
+    DecrireControlesAcces();
 }
 
 void TFParametres::DecrireControles() {
@@ -306,6 +307,7 @@ void TFParametres::LireEleve() {
     controleLogiciel_ = BorneChoix(e.controleLogiciel);
     typeTravail_ = BorneChoix(e.typeTravail);
     ChoisirMode(BorneChoix(e.modeDeplacement));
+    AfficherAcces(e.acces);
 }
 
 void TFParametres::EcrireEleve() {
@@ -313,6 +315,7 @@ void TFParametres::EcrireEleve() {
     e.controleLogiciel = controleLogiciel_;
     e.typeTravail = typeTravail_;
     e.modeDeplacement = ChoixMode();
+    e.acces = ChoixAcces();
     e.imageFond = sprites_[0].fichier;
     e.imageArrierePlan = sprites_[1].fichier;
     e.imagePlanMoyen = sprites_[2].fichier;
@@ -449,8 +452,8 @@ void TFParametres::EchangerImages(int a, int b) {
 void TFParametres::Animer() {
     eleveCourant_ = PositionBoite() + 1;
     EcrireEleve();
-    Q_EMIT animationDemandee(ChoixMode(),
-                             eleves_.tableEleves.at(static_cast<size_t>(eleveCourant_)).nom);
+    Q_EMIT animationDemandee(
+        ChoixMode(), eleves_.tableEleves.at(static_cast<size_t>(eleveCourant_)).nom, ChoixAcces());
 }
 
 void TFParametres::showEvent(QShowEvent* event) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/acces/acces_contacteurs.h"
 #include "core/animation/sprite.h"
 #include "core/fichiers/lecture_image.h"
 #include "core/fichiers/liste_eleves.h"
@@ -16,7 +17,11 @@ struct Chemins;
 class Dialogues;
 class JournalSeances;
 class QButtonGroup;
+class QCheckBox;
 class QComboBox;
+class QDialog;
+class QPushButton;
+class QSpinBox;
 class QLabel;
 class QLineEdit;
 class QUndoStack;
@@ -47,9 +52,9 @@ Q_SIGNALS:
     // The window has closed, the pupil list written: the program ends.
     void sessionFermee();
     // "Mettre des images en mouvement": the current pupil's choices are stored; the animation
-    // screen is to be prepared with this input mode and shown, for the pupil `eleve` (empty
-    // when none is selected).
-    void animationDemandee(int modeDeplacement, const QString& eleve);
+    // screen is to be prepared with this input mode and these access choices and shown, for
+    // the pupil `eleve` (empty when none is selected).
+    void animationDemandee(int modeDeplacement, const QString& eleve, const ReglagesAcces& acces);
     // "Progrès de l'élève…" with a pupil selected: the progress window is to show them.
     void progresDemande(const QString& eleve);
     // The sessions logged as `ancien` now stand under `nouveau` (a rename), or were removed
@@ -67,7 +72,23 @@ protected:
 
 private:
     QWidget* CreerColonneGenerale();
+    // The pupil's column, in steps: the previews, the buttons that choose and swap pictures,
+    // their layout, the input mode, the access mode (fenetre_principale_images.cpp).
     QWidget* CreerColonneEleve();
+    void CreerApercus(QWidget* images);
+    std::array<QPushButton*, 4> CreerBoutonsImages(QWidget* images);
+    std::array<QPushButton*, 3> CreerEchanges(QWidget* images);
+    void DisposerImages(QWidget* images, const std::array<QPushButton*, 4>& boutons,
+                        const std::array<QPushButton*, 3>& echanges);
+    QWidget* CreerChoixDeplacement(QWidget* groupe);
+    // The "Accès" box and the button of its panel (fenetre_principale_acces.cpp).
+    QWidget* CreerChoixAcces(QWidget* groupe);
+    // The "Réglages d'accès…" panel: a window of its own, hidden until asked for.
+    void CreerPanneauAcces();
+    void DecrireControlesAcces();
+    // The access choices shown, and the ones the controls hold (each within its range).
+    void AfficherAcces(const ReglagesAcces& acces);
+    [[nodiscard]] ReglagesAcces ChoixAcces() const;
     QWidget* CreerBandeBas();
     void CreerMenu();
     // Accessible names, tooltips and tab order of the controls.
@@ -146,4 +167,12 @@ private:
     QLineEdit* nom_ = nullptr;
     std::array<QLabel*, 4> apercus_{};
     QButtonGroup* modes_ = nullptr;
+    QComboBox* acces_ = nullptr; // the access mode, in the order of ModeAcces
+    QDialog* panneauAcces_ = nullptr;
+    QComboBox* pas_ = nullptr; // 5, 20 or 50 px
+    QSpinBox* intervalle_ = nullptr;
+    QSpinBox* antirebond_ = nullptr;
+    QSpinBox* maintien_ = nullptr;
+    QSpinBox* fixation_ = nullptr;
+    QCheckBox* verrouille_ = nullptr;
 };

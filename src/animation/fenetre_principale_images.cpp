@@ -31,9 +31,16 @@ QWidget* TFParametres::CreerColonneEleve() {
 
     auto* images = new QGroupBox(QStringLiteral("  Images  "), groupe);
     images->setObjectName(QStringLiteral("GroupBoxImages"));
-    auto* grille = new QGridLayout(images);
-    grille->setContentsMargins(4, 4, 4, 4);
-    grille->setVerticalSpacing(4);
+    CreerApercus(images);
+    DisposerImages(images, CreerBoutonsImages(images), CreerEchanges(images));
+    colonne->addWidget(images, 1);
+    colonne->addWidget(CreerChoixDeplacement(groupe));
+    colonne->addWidget(CreerChoixAcces(groupe));
+    return groupe;
+}
+
+// The four previews, each at its fixed size.
+void TFParametres::CreerApercus(QWidget* images) {
     for (int s = 0; s < 4; ++s) {
         auto* apercu = new QLabel(images);
         apercu->setObjectName(QLatin1String(nomsApercus[s]));
@@ -42,6 +49,10 @@ QWidget* TFParametres::CreerColonneEleve() {
         apercu->setContentsMargins(0, 0, 0, 0);
         apercus_[static_cast<size_t>(s)] = apercu;
     }
+}
+
+// The buttons that choose the picture of each slot, by slot.
+std::array<QPushButton*, 4> TFParametres::CreerBoutonsImages(QWidget* images) {
     const struct {
         const char* texte;
         const char* nom;
@@ -57,6 +68,11 @@ QWidget* TFParametres::CreerColonneEleve() {
         connect(b, &QPushButton::clicked, this, [this, s] { ChoisirImage(s); });
         boutons[static_cast<size_t>(s)] = b;
     }
+    return boutons;
+}
+
+// The three arrows that swap two moving pictures, each swap undoable.
+std::array<QPushButton*, 3> TFParametres::CreerEchanges(QWidget* images) {
     const struct {
         const char* texte;
         const char* nom;
@@ -83,16 +99,23 @@ QWidget* TFParametres::CreerColonneEleve() {
         });
         echanges[i] = b;
     }
+    return echanges;
+}
+
+// Back plane upper left, middle plane upper right, front plane lower between them, the
+// background lower left. Columns: 0 back plane, 1 gap, 2 front plane, 3 gap, 4 middle plane;
+// the background spans 0-1, so the front plane stands right of it. Each short arrow sits in
+// the gap between the front plane and the upper preview it swaps with, just below that
+// preview's corner.
+void TFParametres::DisposerImages(QWidget* images, const std::array<QPushButton*, 4>& boutons,
+                                  const std::array<QPushButton*, 3>& echanges) {
+    auto* grille = new QGridLayout(images);
+    grille->setContentsMargins(4, 4, 4, 4);
+    grille->setVerticalSpacing(4);
     auto* charger = new QLabel(QStringLiteral("Charger les images de :"), images);
     auto* echanger = new QLabel(QStringLiteral("Echanger"), images);
     auto* imageDe = new QLabel(QStringLiteral("Image de"), images);
     echanger->setAlignment(Qt::AlignCenter);
-
-    // Back plane upper left, middle plane upper right, front plane lower between them, the
-    // background lower left. Columns: 0 back plane, 1 gap, 2 front plane, 3 gap, 4 middle
-    // plane; the background spans 0-1, so the front plane stands right of it. Each short arrow
-    // sits in the gap between the front plane and the upper preview it swaps with, just below
-    // that preview's corner.
     for (QPushButton* fleche : {echanges[1], echanges[2]}) {
         // As narrow as its caption: the gaps between the previews are short.
         fleche->setFixedWidth(fleche->fontMetrics().horizontalAdvance(fleche->text()) + 10);
@@ -123,8 +146,10 @@ QWidget* TFParametres::CreerColonneEleve() {
     grille->setColumnMinimumWidth(1, TailleApercu(0).width() - TailleApercu(1).width() -
                                          grille->horizontalSpacing());
     grille->setRowStretch(6, 1);
-    colonne->addWidget(images, 1);
+}
 
+// The three keyboard and mouse modes, "S" chosen at first.
+QWidget* TFParametres::CreerChoixDeplacement(QWidget* groupe) {
     auto* deplacement = new QGroupBox(
         QStringLiteral(" Déplacement des images par le clavier ou la souris "), groupe);
     deplacement->setObjectName(QStringLiteral("RadioGroupDeplacement"));
@@ -142,8 +167,7 @@ QWidget* TFParametres::CreerColonneEleve() {
         pile->addWidget(r);
     }
     ChoisirMode(2);
-    colonne->addWidget(deplacement);
-    return groupe;
+    return deplacement;
 }
 
 void TFParametres::EchangerApercusEtImages(int a, int b) {

@@ -14,7 +14,15 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QLockFile>
+#include <QSocketNotifier>
 #include <QTranslator>
+
+#if defined(Q_OS_UNIX)
+#include <atomic>
+#include <csignal>
+#include <sys/socket.h>
+#include <unistd.h>
+#endif
 
 namespace {
 // Qt's French translations (qtbase_fr, Debian qt6-translations-l10n) from Qt's folder of
@@ -28,6 +36,18 @@ std::unique_ptr<QTranslator> InstallerTraductionQt() {
     QCoreApplication::installTranslator(traduction.get());
     return traduction;
 }
+
+#if defined(Q_OS_UNIX)
+// The one state a signal handler can reach: the socket it writes to, -1 when none listens.
+std::atomic<int> ecritureSignalFin{-1};
+
+void SurSignalFin(int) {
+    const int fd = ecritureSignalFin.load();
+    const char octet = 1;
+    if (fd >= 0) [[maybe_unused]]
+        const ssize_t ecrits = ::write(fd, &octet, 1);
+}
+#endif
 
 // The folder holding Parameters (and Pictures, unless the shipped ones stand in for them).
 QString DossierDonnees(const Chemins& chemins) {
@@ -74,6 +94,7 @@ ApplicationVistrelle::ApplicationVistrelle(const QString& cheminProgramme, Dialo
     OuvrirJournal();
     contexte_.atelier.InitialiserMemoire();
     fenetres_ = std::make_unique<Fenetres>(contexte_);
+    EcouterSignalFin();
     QObject::connect(fenetres_->parametres.get(), &TFParametres::sessionFermee, qApp,
                      &QCoreApplication::quit, Qt::QueuedConnection);
 }
@@ -95,7 +116,44 @@ void ApplicationVistrelle::OuvrirJournal() {
         dialogues.Avertissement(nullptr, message);
 }
 
+void ApplicationVistrelle::EcouterSignalFin() {
+#if defined(Q_OS_UNIX)
+    if (ecritureSignalFin.load() >= 0 ||
+        ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, tubeSignal_) != 0)
+        return;
+    signalFin_ = std::make_unique<QSocketNotifier>(tubeSignal_[0], QSocketNotifier::Read);
+    QObject::connect(signalFin_.get(), &QSocketNotifier::activated, qApp, [this] {
+        char octet = 0;
+        [[maybe_unused]] const ssize_t lus = ::read(tubeSignal_[0], &octet, 1);
+        // exit, not quit: quit asks every window to close first, and the locked pupil screen
+        // refuses. The pupil list is not written, as with any kill.
+        fenetres_->ecran->TerminerSeance(FinSeance::fermeture);
+        QCoreApplication::exit(0);
+    });
+    ecritureSignalFin.store(tubeSignal_[1]);
+    struct sigaction action = {};
+    action.sa_handler = SurSignalFin;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    ::sigaction(SIGTERM, &action, nullptr);
+#endif
+}
+
+void ApplicationVistrelle::CesserEcouteSignalFin() {
+#if defined(Q_OS_UNIX)
+    if (!signalFin_)
+        return;
+    ::signal(SIGTERM, SIG_DFL);
+    ecritureSignalFin.store(-1);
+    signalFin_.reset();
+    ::close(tubeSignal_[0]);
+    ::close(tubeSignal_[1]);
+    tubeSignal_[0] = tubeSignal_[1] = -1;
+#endif
+}
+
 ApplicationVistrelle::~ApplicationVistrelle() {
+    CesserEcouteSignalFin();
     Terminer();
     fenetres_.reset();
 }

@@ -8,6 +8,7 @@
 
 class Dialogues;
 class QLockFile;
+class QSocketNotifier;
 class QTranslator;
 
 // Start-up and shutdown of the program around its event loop. The constructor runs the
@@ -42,6 +43,11 @@ private:
     // Opens the session log; a log that cannot be used is told about once, and the program
     // runs without it.
     void OuvrirJournal();
+    // A SIGTERM (a kill, the end of the user's session) ends the session on screen as the
+    // program's end ("fermeture") and the event loop, so the closing steps run (Terminer);
+    // the pupil list is not written, as with any kill.
+    void EcouterSignalFin();
+    void CesserEcouteSignalFin();
 
     std::unique_ptr<QTranslator> traductionQt_; // null when Qt's translations are not installed
     std::unique_ptr<FormatNombres> formatNombres_;
@@ -51,6 +57,10 @@ private:
     bool livreSeul_ = false;
     Contexte contexte_;
     std::unique_ptr<Fenetres> fenetres_;
+    // The pair of sockets through which the SIGTERM handler wakes the event loop, and the
+    // notifier that listens to it; -1 and null when not listening.
+    int tubeSignal_[2] = {-1, -1};
+    std::unique_ptr<QSocketNotifier> signalFin_;
     bool refusee_ = false;
     bool termine_ = false;
 };

@@ -34,6 +34,7 @@ TEST(TForm8, TexteDAideModifiableNonEnregistre) {
         {" c : ", "seul le clavier"},
         {" b : ", "sans ses boutons"},
         {" s : ", "souris complète"},
+        {" Tab : ", "image mobile suivante"},
     };
     for (const auto& t : touches) {
         const QString debut = QString::fromUtf8(t.debut);
@@ -55,7 +56,9 @@ TEST(TForm8, TexteDAideModifiableNonEnregistre) {
     // shipped (no "Help" folder of Word files).
     const QString tout = texte->toPlainText();
     for (const char* mot : {"liste des élèves", "quatre images", "Progrès de l'élève", "Exporter",
-                            "journal des séances", "Parameters", "Pictures"})
+                            "journal des séances", "Parameters", "Pictures", "Un contacteur",
+                            "Deux contacteurs", "Défilement automatique", "Regard",
+                            "Réglages d'accès", "Écran verrouillé", "Ctrl + Maj + Q"})
         EXPECT_TRUE(tout.contains(QString::fromUtf8(mot))) << mot;
     for (const char* mot : {"Help", "Word"})
         EXPECT_FALSE(tout.contains(QString::fromUtf8(mot))) << mot;

@@ -4,6 +4,7 @@
 
 #include <QAbstractItemView>
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -13,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -513,4 +515,53 @@ TEST(TFParametres, ReafficherNeRechargePasLaListe) {
     f.fenetre.hide();
     f.fenetre.show();
     EXPECT_EQ(f.noms(), QStringList{QStringLiteral("Paul")});
+}
+
+// Each pupil's access choices show when the pupil is chosen, go to the screen with
+// "Mettre des images en mouvement" and reach the access file at the end; the pupil file keeps
+// its eleven fields.
+TEST(TFParametres, LAccesSuitChaqueEleveJusquALEcranEtAuFichier) {
+    Fenetre f("Ana\r\nBob\r\n");
+    QSignalSpy demandes(&f.fenetre, &TFParametres::animationDemandee);
+    auto* acces = f.controle<QComboBox>("ComboBoxAcces");
+    auto* pas = f.controle<QComboBox>("ComboBoxPas");
+    auto* maintien = f.controle<QSpinBox>("SpinMaintien");
+    auto* verrou = f.controle<QCheckBox>("CheckEcranVerrouille");
+    ASSERT_TRUE(acces && pas && maintien && verrou);
+    EXPECT_EQ(acces->accessibleName(), QStringLiteral("Accès"));
+    EXPECT_EQ(acces->count(), 5);
+
+    f.choisir(0);
+    acces->setCurrentIndex(static_cast<int>(ModeAcces::unContacteur));
+    f.cliquer("BoutonReglagesAcces");
+    auto* panneau = f.controle<QWidget>("PanneauAcces");
+    EXPECT_TRUE(panneau->isVisible());
+    pas->setCurrentIndex(pas->findText(QStringLiteral("50 px")));
+    maintien->setValue(300);
+    verrou->setChecked(true);
+
+    f.choisir(1); // Bob has the defaults
+    EXPECT_EQ(acces->currentIndex(), static_cast<int>(ModeAcces::clavierSouris));
+    EXPECT_EQ(pas->currentText(), QStringLiteral("20 px"));
+    EXPECT_FALSE(verrou->isChecked());
+
+    f.choisir(0);
+    EXPECT_EQ(acces->currentIndex(), static_cast<int>(ModeAcces::unContacteur));
+    f.cliquer("BoutonAnimer");
+    ReglagesAcces attendu;
+    attendu.mode = ModeAcces::unContacteur;
+    attendu.pas = 50;
+    attendu.maintienMs = 300;
+    attendu.ecranVerrouille = true;
+    ASSERT_EQ(demandes.count(), 1);
+    EXPECT_EQ(demandes.at(0).at(2).value<ReglagesAcces>(), attendu);
+
+    f.cliquer("BoutonFermer");
+    EXPECT_EQ(lireFichier(f.programme.chemins.fichierEleves),
+              QByteArray("Ana\t\t\t\t\t0\t0\t0\t0\t0\t0\r\nBob\t\t\t\t\t0\t0\t0\t0\t0\t0\r\n"));
+    ListeEleves relue;
+    ASSERT_TRUE(ChargerEleves(relue, f.programme.chemins.fichierEleves).ok);
+    ASSERT_EQ(relue.nombre(), 2);
+    EXPECT_EQ(relue.tableEleves[1].acces, attendu);
+    EXPECT_EQ(relue.tableEleves[2].acces, ReglagesAcces{});
 }

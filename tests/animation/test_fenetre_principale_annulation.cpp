@@ -223,3 +223,30 @@ TEST(Annulation, ControlesNommesEtMenus) {
     QTest::keyClick(nom, Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), p.controle<QPushButton>("BoutonAjouter"));
 }
+
+// A pupil's access choices leave with the pupil, come back with the undo, and follow a rename
+// into the access file.
+TEST(Annulation, LAccesSuitLeRetraitSonAnnulationEtLeRenommage) {
+    Annulable p;
+    auto* acces = p.controle<QComboBox>("ComboBoxAcces");
+    p.Choisir(1);
+    acces->setCurrentIndex(static_cast<int>(ModeAcces::regard));
+    p.Choisir(0); // Bob's choices are kept as the pupil changes
+    p.Choisir(1);
+    p.dialogues.reponsesQuestion = {true};
+    p.Cliquer("BoutonRetirer");
+    ASSERT_EQ(p.noms(), (QStringList{QStringLiteral("Ana"), QStringLiteral("Cleo")}));
+    p.Annuler();
+    ASSERT_EQ(p.boite()->currentText(), QStringLiteral("Bob"));
+    EXPECT_EQ(acces->currentIndex(), static_cast<int>(ModeAcces::regard));
+
+    p.controle<QLineEdit>("EditNom")->setText(QStringLiteral("Zed"));
+    p.Cliquer("BoutonRemplacer");
+    p.Cliquer("BoutonFermer");
+    ListeEleves relue;
+    ASSERT_TRUE(ChargerEleves(relue, p.programme.chemins.fichierEleves).ok);
+    ASSERT_EQ(relue.nombre(), 3);
+    EXPECT_EQ(relue.tableEleves[3].nom, QStringLiteral("Zed"));
+    EXPECT_EQ(relue.tableEleves[3].acces.mode, ModeAcces::regard);
+    EXPECT_EQ(relue.tableEleves[1].acces.mode, ModeAcces::clavierSouris);
+}

@@ -55,6 +55,8 @@ public:
         processus_.kill();
         processus_.waitForFinished();
     }
+    // SIGTERM: the run is asked to end, as the window system's logout or a plain kill does.
+    void Terminer() { processus_.terminate(); }
 
 private:
     QProcess processus_;
@@ -185,4 +187,21 @@ TEST(Instances, SeanceTueeJournalLisible) {
     // The pupil list was lost with the killed run; its session was not.
     EXPECT_EQ(LignesJournal(dossier.path()),
               (QStringList{"ok", "Ana|interrompue", "Bob|fermeture"}));
+}
+
+// A run ended by SIGTERM during an animation session records that session as ended with the
+// program, not as interrupted.
+TEST(Instances, SeanceTermineeParSigtermEnregistree) {
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    ASSERT_TRUE(QDir(dossier.path()).mkdir(QStringLiteral("Parameters")));
+    Instance instance(dossier.path());
+    ASSERT_EQ(instance.Ligne(), QStringLiteral("prete"));
+    instance.Envoyer(QStringLiteral("ajouter Ana"));
+    ASSERT_EQ(instance.Ligne(), QStringLiteral("ajoute Ana"));
+    instance.Envoyer(QStringLiteral("animer"));
+    ASSERT_EQ(instance.Ligne(), QStringLiteral("anime"));
+    instance.Terminer();
+    EXPECT_EQ(instance.Fin(), 0);
+    EXPECT_EQ(LignesJournal(dossier.path()), (QStringList{"ok", "Ana|fermeture"}));
 }

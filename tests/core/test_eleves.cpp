@@ -1,5 +1,6 @@
 #include "core/commun/entier_decimal.h"
 #include "core/commun/texte_8bits.h"
+#include "core/fichiers/acces_eleves.h"
 #include "core/fichiers/liste_eleves.h"
 
 #include <QDir>
@@ -466,4 +467,129 @@ TEST(Texte8Bits, LectureEtEcriture) {
         EXPECT_EQ(EncoderTexte8Bits(c.texte), c.octets) << c.texte.toStdString();
         EXPECT_EQ(DecoderTexte8Bits(c.octets), c.texte) << c.texte.toStdString();
     }
+}
+
+namespace {
+ReglagesAcces Acces(ModeAcces mode, int pas, bool verrouille) {
+    ReglagesAcces r;
+    r.mode = mode;
+    r.pas = pas;
+    r.ecranVerrouille = verrouille;
+    return r;
+}
+} // namespace
+
+TEST(AccesEleves, LesChoixSuiventChaqueEleveEtLeFichierDesElevesGardeSesOnzeChamps) {
+    QTemporaryDir dossier;
+    const QString fichier = dossier.filePath(QStringLiteral("listeEleves.lel"));
+    const QByteArray lignes = "Anne\tun.bmp\t\t\t\t0\t0\t0\t0\t0\t0\r\n"
+                              "anne\tdeux.bmp\t\t\t\t0\t0\t1\t0\t0\t0\r\n"
+                              "Bruno\t\t\t\t\t0\t0\t2\t0\t0\t0\r\n"
+                              "Chloé\t\t\t\t\t0\t0\t2\t0\t0\t0\r\n";
+    ecrire(fichier, lignes);
+    ListeEleves liste;
+    ASSERT_TRUE(ChargerEleves(liste, fichier).ok);
+    ASSERT_EQ(liste.nombre(), 4);
+    // An older folder has no access file: every pupil has the defaults.
+    for (size_t i = 1; i <= 4; ++i)
+        EXPECT_EQ(liste.tableEleves[i].acces, ReglagesAcces{});
+    // Pupils of one name each keep their own choices.
+    liste.tableEleves[1].acces = Acces(ModeAcces::unContacteur, 50, true);
+    liste.tableEleves[2].acces = Acces(ModeAcces::regard, 5, false);
+    liste.tableEleves[2].acces.fixationMs = 2500;
+    // A rename carries the choices along (Chloé becomes Aline, first in the list).
+    liste.tableEleves[4].acces = Acces(ModeAcces::defilementAutomatique, 20, false);
+    liste.tableEleves[4].acces.intervalleMs = 800;
+    ASSERT_TRUE(RenommerEleve(liste, 4, QStringLiteral("Aline")).ok);
+    ASSERT_TRUE(EnregistrerEleves(liste, fichier).ok);
+    EXPECT_EQ(lire(fichier), QByteArray("Aline\t\t\t\t\t0\t0\t2\t0\t0\t0\r\n") +
+                                 lignes.left(lignes.indexOf("Chlo")));
+
+    ListeEleves relue;
+    ASSERT_TRUE(ChargerEleves(relue, fichier).ok);
+    ASSERT_EQ(relue.nombre(), 4);
+    for (size_t i = 1; i <= 4; ++i)
+        EXPECT_EQ(relue.tableEleves[i].acces, liste.tableEleves[i].acces)
+            << relue.tableEleves[i].nom.toStdString();
+
+    // A removed pupil's choices leave the file with them; the others stay.
+    ASSERT_TRUE(RetirerEleve(relue, 2).ok); // the first Anne
+    ASSERT_TRUE(EnregistrerEleves(relue, fichier).ok);
+    ListeEleves apres;
+    ASSERT_TRUE(ChargerEleves(apres, fichier).ok);
+    ASSERT_EQ(apres.nombre(), 3);
+    EXPECT_EQ(apres.tableEleves[2].acces.mode, ModeAcces::regard);
+    EXPECT_EQ(apres.tableEleves[2].acces.fixationMs, 2500);
+    EXPECT_EQ(apres.tableEleves[1].acces.intervalleMs, 800);
+}
+
+TEST(AccesEleves, SansChoixParticulierAucunFichierNEstCree) {
+    QTemporaryDir dossier;
+    const QString fichier = dossier.filePath(QStringLiteral("listeEleves.lel"));
+    ListeEleves liste;
+    ASSERT_TRUE(ChargerEleves(liste, fichier).ok);
+    ASSERT_TRUE(AjouterEleve(liste, QStringLiteral("Paul")).ok);
+    ASSERT_TRUE(EnregistrerEleves(liste, fichier).ok);
+    EXPECT_FALSE(QFileInfo::exists(FichierAcces(fichier)));
+    EXPECT_EQ(FichierAcces(fichier), dossier.filePath(QStringLiteral("listeEleves.acces")));
+    // Once it exists, going back to the defaults is written too.
+    liste.tableEleves[1].acces.mode = ModeAcces::deuxContacteurs;
+    ASSERT_TRUE(EnregistrerEleves(liste, fichier).ok);
+    liste.tableEleves[1].acces = ReglagesAcces{};
+    ASSERT_TRUE(EnregistrerEleves(liste, fichier).ok);
+    ListeEleves relue;
+    ASSERT_TRUE(ChargerEleves(relue, fichier).ok);
+    EXPECT_EQ(relue.tableEleves[1].acces, ReglagesAcces{});
+}
+
+TEST(AccesEleves, UnFichierRetoucheALaMainNeDonneQueDesChoixPermis) {
+    ListeEleves base = chargee("Paul\r\nZoé\r\n");
+    const struct {
+        const char* cas;
+        QByteArray contenu;
+        ReglagesAcces attendu; // Paul's
+    } cas[] = {
+        {"valeurs hors bornes ramenées",
+         "[Paul]\nmode=2\npas=7\nintervalle=99999\nmaintien=-4\n"
+         "fixation=10\nverrouille=3\n",
+         [] {
+             ReglagesAcces r;
+             r.mode = ModeAcces::deuxContacteurs;
+             r.pas = 5;
+             r.intervalleMs = 5000;
+             r.maintienMs = 0;
+             r.fixationMs = 500;
+             r.ecranVerrouille = true;
+             return r;
+         }()},
+        {"mode inconnu : clavier et souris", "[Paul]\r\nmode=9\r\npas=50\r\n",
+         Acces(ModeAcces::clavierSouris, 50, false)},
+        {"valeur illisible et clé inconnue passées", "[paul]\nmode=x\ncouleur=3\npas=50\n",
+         Acces(ModeAcces::clavierSouris, 50, false)},
+        {"section d'un élève absent passée", "[Marc]\nmode=1\n[Paul]\npas=5\n",
+         Acces(ModeAcces::clavierSouris, 5, false)},
+        {"texte quelconque", QByteArray("\0\xff[\n=\n]]\n[", 12), ReglagesAcces{}},
+    };
+    for (const auto& c : cas) {
+        ListeEleves liste = base;
+        LireAcces(liste, c.contenu);
+        EXPECT_EQ(liste.tableEleves[1].acces, c.attendu) << c.cas;
+        EXPECT_EQ(liste.tableEleves[2].acces, ReglagesAcces{}) << c.cas;
+    }
+}
+
+// A name typed with a TAB or a line break is written as the pupil file writes it: its choices
+// find it again at the next start.
+TEST(AccesEleves, UnNomAvecTabulationRetrouveSesChoix) {
+    QTemporaryDir dossier;
+    const QString fichier = dossier.filePath(QStringLiteral("listeEleves.lel"));
+    ListeEleves liste;
+    ASSERT_TRUE(ChargerEleves(liste, fichier).ok);
+    ASSERT_TRUE(AjouterEleve(liste, QStringLiteral("Léa\tB\nC")).ok);
+    liste.tableEleves[1].acces = Acces(ModeAcces::deuxContacteurs, 5, true);
+    ASSERT_TRUE(EnregistrerEleves(liste, fichier).ok);
+    ListeEleves relue;
+    ASSERT_TRUE(ChargerEleves(relue, fichier).ok);
+    ASSERT_EQ(relue.nombre(), 1);
+    EXPECT_EQ(relue.tableEleves[1].acces, liste.tableEleves[1].acces);
 }

@@ -1,4 +1,5 @@
 #include "core/journal/journal_seances.h"
+#include "core/journal/tableau_seances.h"
 #include "fichiers_test.h"
 #include "horloge_factice.h"
 
@@ -322,4 +323,28 @@ TEST(JournalSeances, OrdreDesDates) {
     EXPECT_EQ(seances[1].dureeMs, 2);
     EXPECT_EQ(seances[2].dureeMs, 0);
     EXPECT_EQ(seances[0].debut, base.addSecs(600));
+}
+
+// The progress table and its export show the moves of each input kind in a column of their
+// own, under its header.
+TEST(TableauSeances, ChaqueGenreDEntreeASaColonne) {
+    Seance s;
+    s.compteurs.deplacementsClavier = 1;
+    s.compteurs.deplacementsSouris = 2;
+    s.compteurs.deplacementsContacteur = 3;
+    s.compteurs.deplacementsRegard = 4;
+    const QStringList entetes = EnTetesSeances();
+    ASSERT_EQ(entetes.size(), ColonneSeance::Nombre);
+    const struct {
+        int colonne;
+        const char* entete;
+        const char* valeur;
+    } cas[] = {{ColonneSeance::Clavier, "Déplacements au clavier", "1"},
+               {ColonneSeance::Souris, "Déplacements à la souris", "2"},
+               {ColonneSeance::Contacteur, "Déplacements par contacteur", "3"},
+               {ColonneSeance::Regard, "Déplacements par le regard", "4"}};
+    for (const auto& c : cas) {
+        EXPECT_EQ(entetes[c.colonne], QString::fromUtf8(c.entete));
+        EXPECT_EQ(TexteCellule(s, c.colonne), QString::fromUtf8(c.valeur)) << c.entete;
+    }
 }

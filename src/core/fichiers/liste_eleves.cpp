@@ -3,6 +3,7 @@
 #include "core/commun/entier_decimal.h"
 #include "core/commun/fichier_atomique.h"
 #include "core/commun/texte_8bits.h"
+#include "core/fichiers/acces_eleves.h"
 
 #include <QCollator>
 #include <QDir>
@@ -312,7 +313,13 @@ Resultat ChargerEleves(ListeEleves& liste, const QString& fichier) {
     QFile f(fichier);
     if (f.open(QIODevice::ReadOnly)) {
         liste.fichierIllisible = false;
-        return ChargerElevesDepuis(liste, f.readAll(), fichier);
+        const Resultat r = ChargerElevesDepuis(liste, f.readAll(), fichier);
+        for (size_t i = 1; i < liste.tableEleves.size(); ++i)
+            liste.tableEleves[i].acces = ReglagesAcces{};
+        QFile acces(FichierAcces(fichier));
+        if (acces.open(QIODevice::ReadOnly))
+            LireAcces(liste, acces.readAll());
+        return r;
     }
     if (f.exists()) {
         liste.fichierIllisible = true;
@@ -345,6 +352,9 @@ Resultat EnregistrerEleves(ListeEleves& liste, const QString& fichier) {
     // Whichever step fails, the pupil list says it could not create the file.
     if (!EcrireFichierEntier(EncoderTexte8Bits(texte), fichier))
         return {.ok = false, .message = MessageCreationImpossible(fichier)};
+    const QString acces = FichierAcces(fichier);
+    if (AccesAEcrire(liste, acces) && !EcrireFichierEntier(TexteAcces(liste), acces))
+        return {.ok = false, .message = MessageCreationImpossible(acces)};
     return {};
 }
 

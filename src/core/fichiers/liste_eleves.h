@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/acces/acces_contacteurs.h"
 #include "core/commun/resultat.h"
 
 #include <QByteArray>
@@ -21,6 +22,8 @@ struct TEleve {
     double reel1 = 0.0; // reserved: carried through the file, used nowhere else
     double reel2 = 0.0;
     double reel3 = 0.0;
+    // Not in the pupil file: kept in the access file beside it (acces_eleves.h).
+    ReglagesAcces acces;
 
     friend bool operator==(const TEleve&, const TEleve&) = default;
 };
@@ -91,18 +94,21 @@ std::vector<int> TrierEleves(ListeEleves& liste);
 // Splits 8-bit file content into lines (CR, LF and CR LF all end a line).
 [[nodiscard]] QStringList LignesDuContenu(const QByteArray& contenu);
 
-// Loads the file: a missing file keeps the current lines (empty at the first load). A file
-// that exists but cannot be read keeps them too, sets fichierIllisible and gives the message
-// "Impossible de lire le fichier <path> ...". Lines that do not convert are left out and every
-// other pupil loads; the result is then a failure with MessageLignesIgnorees and the first such
-// line in ligne, and the file's content is kept in contenuLu so that nothing of it is lost.
+// Loads the file, then the pupils' access choices from the access file beside it
+// (FichierAcces; the defaults for every pupil when there is none). A missing file keeps the current
+// lines (empty at the first load). A file that exists but cannot be read keeps them too, sets
+// fichierIllisible and gives the message "Impossible de lire le fichier <path> ...". Lines that do
+// not convert are left out and every other pupil loads; the result is then a failure with
+// MessageLignesIgnorees and the first such line in ligne, and the file's content is kept in
+// contenuLu so that nothing of it is lost.
 Resultat ChargerEleves(ListeEleves& liste, const QString& fichier);
 
 // Loads from bytes already read (the same steps as ChargerEleves after reading); fichier is
 // the path the bytes came from, named in the message.
 Resultat ChargerElevesDepuis(ListeEleves& liste, const QByteArray& contenu, const QString& fichier);
 
-// RemplirLignes, then replaces the file in one step (lines ended by CR LF). The folder is
+// RemplirLignes, then replaces the file in one step (lines ended by CR LF), then the access
+// file beside it when AccesAEcrire (its failure names it). The folder is
 // created when missing. When a load was interrupted, it is first written to fichier + ".bak".
 // On failure: "Impossible de créer le fichier <path>" and the file is unchanged. A file that
 // could not be read is left as it is, with a message saying so.

@@ -11,11 +11,11 @@
 struct CompteursSeance {
     int deplacementsClavier = 0; // redraws after a key that changed where the selected picture is
     int deplacementsSouris = 0;  // the same after a mouse move
-    int deplacementsContacteur = 0; // kept at 0 until switch access exists
-    int deplacementsRegard = 0;     // kept at 0 until gaze access exists
-    int selections = 0;             // presses that selected a picture
-    int agrandissements = 0;        // scalings up that changed the scale
-    int reductions = 0;             // scalings down that changed the scale
+    int deplacementsContacteur = 0; // switch moves that changed where a picture is
+    int deplacementsRegard = 0;     // moves of a picture held by gaze
+    int selections = 0;      // presses, switch actions, dwells and Tab that selected a picture
+    int agrandissements = 0; // scalings up that changed the scale
+    int reductions = 0;      // scalings down that changed the scale
     // The monotonic instant (Horloge::Millisecondes) of the first move; -1 before it.
     qint64 instantPremierDeplacement = -1;
 

@@ -10,6 +10,8 @@ QStringList EnTetesSeances() {
             QStringLiteral("Délai avant le premier déplacement (s)"),
             QStringLiteral("Déplacements au clavier"),
             QStringLiteral("Déplacements à la souris"),
+            QStringLiteral("Déplacements par contacteur"),
+            QStringLiteral("Déplacements par le regard"),
             QStringLiteral("Sélections"),
             QStringLiteral("Agrandissements"),
             QStringLiteral("Réductions"),
@@ -43,6 +45,10 @@ QString TexteCellule(const Seance& s, int colonne) {
         return QString::number(c.deplacementsClavier);
     case ColonneSeance::Souris:
         return QString::number(c.deplacementsSouris);
+    case ColonneSeance::Contacteur:
+        return QString::number(c.deplacementsContacteur);
+    case ColonneSeance::Regard:
+        return QString::number(c.deplacementsRegard);
     case ColonneSeance::Selections:
         return QString::number(c.selections);
     case ColonneSeance::Agrandissements:

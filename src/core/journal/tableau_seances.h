@@ -17,6 +17,8 @@ enum : int {
     Delai,
     Clavier,
     Souris,
+    Contacteur,
+    Regard,
     Selections,
     Agrandissements,
     Reductions,

@@ -1,0 +1,475 @@
+// The animation screen for pupils who cannot use a mouse: the switch and gaze machines fed
+// with keys, pointer positions and one single-shot timer, their actions carried out through
+// the usual moves, the highlight and the dwell ring; the locked screen and the adult's way out.
+#include "animation/ecran_animation.h"
+
+#include "core/journal/journal_seances.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace {
+// The dwell ring is drawn again this often while it fills, and only then.
+constexpr int pasAnneauMs = 100;
+constexpr int epaisseurCadre = 6;
+
+bool ToucheContacteur(int touche) {
+    return touche == Qt::Key_Space || touche == Qt::Key_Return || touche == Qt::Key_Enter;
+}
+
+// Black on a light background, yellow on a dark one: the average luminance of the frame's
+// border in the composed picture decides.
+QColor CouleurContrastee(const QImage& image, const QRect& cadre) {
+    const QRect r = cadre.intersected(image.rect());
+    if (r.isEmpty())
+        return QColor(255, 220, 0);
+    qint64 somme = 0;
+    int n = 0;
+    const auto ajouter = [&](int x, int y) {
+        somme += qGray(image.pixel(x, y));
+        ++n;
+    };
+    for (int x = r.left(); x <= r.right(); x += std::max(1, r.width() / 16)) {
+        ajouter(x, r.top());
+        ajouter(x, r.bottom());
+    }
+    for (int y = r.top(); y <= r.bottom(); y += std::max(1, r.height() / 16)) {
+        ajouter(r.left(), y);
+        ajouter(r.right(), y);
+    }
+    return somme / n > 128 ? QColor(0, 0, 0) : QColor(255, 220, 0);
+}
+// The mark of a stop at c, the picture's centre, d its half size: an arrow, + or -, or >> for
+// the next picture; the choice of a picture has none (the frame alone).
+QPainterPath MarqueEtape(Etape etape, QPointF c, double d) {
+    QPainterPath marque;
+    switch (etape) {
+    case Etape::droite:
+        marque.moveTo(c - QPointF(d, 0));
+        marque.lineTo(c + QPointF(d, 0));
+        marque.moveTo(c + QPointF(d / 3, -d / 1.5));
+        marque.lineTo(c + QPointF(d, 0));
+        marque.lineTo(c + QPointF(d / 3, d / 1.5));
+        break;
+    case Etape::gauche:
+        marque.moveTo(c + QPointF(d, 0));
+        marque.lineTo(c - QPointF(d, 0));
+        marque.moveTo(c - QPointF(d / 3, -d / 1.5));
+        marque.lineTo(c - QPointF(d, 0));
+        marque.lineTo(c - QPointF(d / 3, d / 1.5));
+        break;
+    case Etape::bas:
+        marque.moveTo(c - QPointF(0, d));
+        marque.lineTo(c + QPointF(0, d));
+        marque.moveTo(c + QPointF(-d / 1.5, d / 3));
+        marque.lineTo(c + QPointF(0, d));
+        marque.lineTo(c + QPointF(d / 1.5, d / 3));
+        break;
+    case Etape::haut:
+        marque.moveTo(c + QPointF(0, d));
+        marque.lineTo(c - QPointF(0, d));
+        marque.moveTo(c - QPointF(-d / 1.5, d / 3));
+        marque.lineTo(c - QPointF(0, d));
+        marque.lineTo(c - QPointF(d / 1.5, d / 3));
+        break;
+    case Etape::agrandir:
+        marque.moveTo(c - QPointF(d, 0));
+        marque.lineTo(c + QPointF(d, 0));
+        marque.moveTo(c - QPointF(0, d));
+        marque.lineTo(c + QPointF(0, d));
+        break;
+    case Etape::reduire:
+        marque.moveTo(c - QPointF(d, 0));
+        marque.lineTo(c + QPointF(d, 0));
+        break;
+    case Etape::imageSuivante:
+        for (const double x : {-d, 0.0}) {
+            marque.moveTo(c + QPointF(x, -d / 1.5));
+            marque.lineTo(c + QPointF(x + d, 0));
+            marque.lineTo(c + QPointF(x, d / 1.5));
+        }
+        break;
+    default:
+        break;
+    }
+    return marque;
+}
+} // namespace
+
+qint64 TFEcran::Maintenant() const {
+    return animation_.horloge->Millisecondes();
+}
+
+bool TFEcran::ModeContacteur() const {
+    return acces_.mode == ModeAcces::unContacteur || acces_.mode == ModeAcces::deuxContacteurs ||
+           acces_.mode == ModeAcces::defilementAutomatique;
+}
+
+void TFEcran::CommencerAcces(const ReglagesAcces& acces) {
+    acces_ = acces.Bornees();
+    const qint64 t = Maintenant();
+    contacteurs_ = AccesContacteurs(acces_);
+    contacteurs_.Commencer(t, animation_.spriteSelectionne);
+    // By gaze nothing is held at first: the pupil takes a picture by resting on it, and sees
+    // where the pointer is.
+    if (acces_.mode == ModeAcces::regard) {
+        animation_.spriteSelectionne = 0;
+        AppliquerCurseur(Animation::Curseur::Fleche);
+    }
+    regard_ = AccesRegard(acces_.fixationMs);
+    regard_.Commencer(t, 0);
+    sortie_ = SortieAdulte{};
+    ctrl_ = maj_ = q_ = false;
+    relacheDifferee_.reset();
+    verrouille_ = acces_.ecranVerrouille;
+    ProgrammerTic();
+}
+
+void TFEcran::AppliquerVerrouillage() {
+    const Qt::WindowFlags voulus =
+        verrouille_ ? Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint : flagsCadre_;
+    if (windowFlags() != voulus)
+        setWindowFlags(voulus);
+}
+
+void TFEcran::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    // The window system grants the keyboard only to a window on screen: asked again once the
+    // locked screen is active, so that Alt+Tab and the like stay with it where they can.
+    if (event->type() == QEvent::ActivationChange && verrouille_ && isActiveWindow())
+        grabKeyboard();
+}
+
+bool TFEcran::focusNextPrevChild(bool) {
+    return false;
+}
+
+void TFEcran::keyReleaseEvent(QKeyEvent* event) {
+    if (!TraiterToucheAcces(event, false))
+        QWidget::keyReleaseEvent(event);
+}
+
+bool TFEcran::ToucheSuivie(int touche) const {
+    return (ModeContacteur() && ToucheContacteur(touche)) ||
+           (verrouille_ &&
+            (touche == Qt::Key_Control || touche == Qt::Key_Shift || touche == Qt::Key_Q));
+}
+
+void TFEcran::SuivreToucheSortie(int touche, Qt::KeyboardModifiers modificateurs, bool appui) {
+    switch (touche) {
+    case Qt::Key_Control:
+        ctrl_ = appui;
+        break;
+    case Qt::Key_Shift:
+        maj_ = appui;
+        break;
+    case Qt::Key_Q:
+        q_ = appui;
+        // The modifiers may have gone down before the window had the keyboard.
+        if (appui) {
+            ctrl_ = modificateurs.testFlag(Qt::ControlModifier);
+            maj_ = modificateurs.testFlag(Qt::ShiftModifier);
+        }
+        break;
+    default:
+        return;
+    }
+    sortie_.Touches(ctrl_ && maj_ && q_, Maintenant());
+}
+
+void TFEcran::AppliquerTouche(int touche, Qt::KeyboardModifiers modificateurs, bool appui) {
+    if (verrouille_)
+        SuivreToucheSortie(touche, modificateurs, appui);
+    if (ModeContacteur() && ToucheContacteur(touche)) {
+        const Contact contact = acces_.mode == ModeAcces::deuxContacteurs && touche == Qt::Key_Space
+                                    ? Contact::avancer
+                                    : Contact::agir;
+        const qint64 t = Maintenant();
+        AppliquerActions(appui ? contacteurs_.Appui(contact, t) : contacteurs_.Relache(contact, t),
+                         false);
+    }
+    TicAcces();
+}
+
+void TFEcran::AppliquerRelacheDifferee() {
+    if (!relacheDifferee_)
+        return;
+    const RelacheDifferee r = *relacheDifferee_;
+    relacheDifferee_.reset();
+    attenteRelache_->stop();
+    AppliquerTouche(r.touche, r.modificateurs, false);
+}
+
+bool TFEcran::TraiterToucheAcces(QKeyEvent* event, bool appui) {
+    const int touche = event->key();
+    // A held key is one press: neither the repeats the toolkit marks, nor those it misses (a
+    // release and a press of the same key at the same instant of the window system, which
+    // comes with a release held back a moment) are presses or releases.
+    if (ToucheSuivie(touche) && !event->isAutoRepeat()) {
+        const quint64 instant = event->timestamp();
+        if (appui && relacheDifferee_ && relacheDifferee_->touche == touche && instant != 0 &&
+            relacheDifferee_->instant == instant) {
+            relacheDifferee_.reset();
+            attenteRelache_->stop();
+        } else {
+            AppliquerRelacheDifferee();
+            if (!appui && instant != 0) {
+                relacheDifferee_ = RelacheDifferee{touche, event->modifiers(), instant};
+                attenteRelache_->start();
+            } else {
+                AppliquerTouche(touche, event->modifiers(), appui);
+            }
+        }
+    }
+    if (ModeContacteur() && ToucheContacteur(touche))
+        return true;
+    if (!appui)
+        return false;
+    if (verrouille_) {
+        // Keys that would leave, hide the screen or change how the pupil works.
+        static const int ignorees[] = {Qt::Key_Escape, Qt::Key_P, Qt::Key_C,
+                                       Qt::Key_B,      Qt::Key_S, Qt::Key_F4};
+        if (std::find(std::begin(ignorees), std::end(ignorees), touche) != std::end(ignorees) ||
+            (touche == Qt::Key_Q && event->modifiers().testFlag(Qt::ControlModifier)))
+            return true;
+    }
+    if (touche == Qt::Key_Tab && animation_.modeDeplacement == 0) {
+        SelectionnerSuivante();
+        return true;
+    }
+    return false;
+}
+
+void TFEcran::SelectionnerSuivante() {
+    // Mode C: the next picture is taken where it stands, held by its centre, and the pointer
+    // goes there, so the arrows move it on from its place.
+    const int s = animation_.spriteSelectionne % 3 + 1;
+    animation_.spriteSelectionne = s;
+    ++animation_.compteurs.selections;
+    TSprite& t = sprites_[static_cast<size_t>(s)];
+    const QPoint p = animation_.PointeurLimite(QPoint((t.rectCible.left + t.rectCible.right) / 2,
+                                                      (t.rectCible.top + t.rectCible.bottom) / 2),
+                                               0, 0);
+    t.priseX = Borne32(qint64{p.x()} - t.rectCible.left);
+    t.priseY = Borne32(qint64{p.y()} - t.rectCible.top);
+    pointeur_.Placer(p);
+    animation_.Redessiner(s);
+    AfficherFrame();
+}
+
+int TFEcran::ImageSous(QPoint p) const {
+    int n = 0;
+    for (size_t k = 1; k <= 3; ++k)
+        if (sprites_[k].rectCible.Contient(p.x(), p.y()))
+            n = static_cast<int>(k);
+    return n;
+}
+
+bool TFEcran::AppuiPermis(QPoint p) const {
+    if (acces_.mode == ModeAcces::regard)
+        return false;
+    return !verrouille_ || ImageSous(p) != 0;
+}
+
+bool TFEcran::TraiterRegard(QPoint p) {
+    if (acces_.mode != ModeAcces::regard)
+        return false;
+    const qint64 t = Maintenant();
+    AppliquerActions(regard_.Pointeur(p, ImageSous(p), t), true);
+    const int tenue = regard_.tenue();
+    if (tenue != 0) {
+        // The held picture follows the pointer by the point where it was taken.
+        const TSprite& s = sprites_[static_cast<size_t>(tenue)];
+        Deplacer(tenue,
+                 QPoint(p.x() - s.priseX - s.rectCible.left, p.y() - s.priseY - s.rectCible.top),
+                 true);
+    }
+    ProgrammerTic();
+    AfficherFrame();
+    return true;
+}
+
+void TFEcran::NoterDeplacementAcces(bool parRegard) {
+    CompteursSeance& c = animation_.compteurs;
+    ++(parRegard ? c.deplacementsRegard : c.deplacementsContacteur);
+    if (c.instantPremierDeplacement < 0)
+        c.instantPremierDeplacement = Maintenant();
+}
+
+void TFEcran::Deplacer(int s, QPoint delta, bool parRegard) {
+    if (s < 1 || s > 3 || delta.isNull())
+        return;
+    TSprite& t = sprites_[static_cast<size_t>(s)];
+    // The top-left corner stays on the surface, so a picture is never lost off the screen.
+    const qint64 gauche = std::clamp<qint64>(qint64{t.rectCible.left} + delta.x(), 0,
+                                             std::max(0, animation_.largeurSurface() - 1));
+    const qint64 haut = std::clamp<qint64>(qint64{t.rectCible.top} + delta.y(), 0,
+                                           std::max(0, animation_.hauteurSurface() - 1));
+    if (gauche == t.rectCible.left && haut == t.rectCible.top)
+        return;
+    t.rectCible = RectangleEn(gauche, haut, t.largeur, t.hauteur);
+    NoterDeplacementAcces(parRegard);
+    animation_.Redessiner(s);
+}
+
+void TFEcran::AppliquerActions(const std::vector<ActionAcces>& actions, bool parRegard) {
+    for (const ActionAcces& a : actions) {
+        switch (a.genre) {
+        case ActionAcces::Genre::selectionner: {
+            animation_.spriteSelectionne = a.image;
+            ++animation_.compteurs.selections;
+            TSprite& t = sprites_[static_cast<size_t>(a.image)];
+            const QPoint c =
+                parRegard ? regard_.centre() : QPoint(t.rectCible.left, t.rectCible.top);
+            t.priseX = Borne32(qint64{c.x()} - t.rectCible.left);
+            t.priseY = Borne32(qint64{c.y()} - t.rectCible.top);
+            animation_.Redessiner(a.image);
+            break;
+        }
+        case ActionAcces::Genre::deplacer:
+            Deplacer(a.image, a.delta, parRegard);
+            break;
+        case ActionAcces::Genre::agrandir:
+            animation_.spriteSelectionne = a.image;
+            animation_.Redimensionner(a.image, Animation::facteurAgrandir);
+            break;
+        case ActionAcces::Genre::reduire:
+            animation_.spriteSelectionne = a.image;
+            animation_.Redimensionner(a.image, Animation::facteurReduire);
+            break;
+        case ActionAcces::Genre::deposer:
+            animation_.spriteSelectionne = 0;
+            animation_.Redessiner(a.image);
+            break;
+        }
+    }
+    if (!actions.empty())
+        AfficherFrame();
+}
+
+void TFEcran::TicAcces() {
+    const qint64 t = Maintenant();
+    if (ModeContacteur())
+        AppliquerActions(contacteurs_.Tic(t), false);
+    else if (acces_.mode == ModeAcces::regard)
+        AppliquerActions(regard_.Tic(t), true);
+    if (verrouille_ && sortie_.Sortir(t)) {
+        QuitterVerrouillage();
+        return;
+    }
+    ProgrammerTic();
+    update();
+}
+
+void TFEcran::ProgrammerTic() {
+    const qint64 t = Maintenant();
+    std::optional<qint64> prochain;
+    const auto garder = [&prochain](std::optional<qint64> instant) {
+        if (instant && (!prochain || *instant < *prochain))
+            prochain = instant;
+    };
+    if (ModeContacteur())
+        garder(contacteurs_.prochainTic());
+    if (acces_.mode == ModeAcces::regard) {
+        garder(regard_.prochainTic());
+        if (regard_.progres(t) > 0)
+            garder(t + pasAnneauMs);
+    }
+    if (verrouille_) {
+        garder(sortie_.prochainTic(t));
+        // The countdown on screen goes down by tenths of a second.
+        if (sortie_.resteMs(t))
+            garder(t + pasAnneauMs);
+    }
+    if (!prochain) {
+        minuterieAcces_->stop();
+        return;
+    }
+    minuterieAcces_->start(static_cast<int>(std::clamp<qint64>(*prochain - t, 0, 60'000)));
+}
+
+void TFEcran::QuitterVerrouillage() {
+    verrouille_ = false;
+    sortie_ = SortieAdulte{};
+    ctrl_ = maj_ = q_ = false;
+    releaseKeyboard();
+    close();
+    Q_EMIT parametresDemandes();
+}
+
+void TFEcran::DessinerAcces(QPainter& peintre) {
+    if (ModeContacteur())
+        DessinerSurlignage(peintre);
+    if (acces_.mode == ModeAcces::regard)
+        DessinerAnneau(peintre);
+    if (verrouille_)
+        DessinerCompteARebours(peintre);
+}
+
+void TFEcran::DessinerSurlignage(QPainter& peintre) {
+    const int s = contacteurs_.image();
+    if (s < 1 || s > 3)
+        return;
+    const Rectangle32& r = sprites_[static_cast<size_t>(s)].rectCible;
+    const QRect cadre =
+        QRect(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1))
+            .adjusted(-epaisseurCadre, -epaisseurCadre, epaisseurCadre, epaisseurCadre);
+    const QColor couleur = CouleurContrastee(animation_.composition(), cadre);
+    peintre.save();
+    peintre.setRenderHint(QPainter::Antialiasing, false);
+    QPen stylo(couleur, epaisseurCadre);
+    stylo.setJoinStyle(Qt::MiterJoin);
+    peintre.setPen(stylo);
+    peintre.setBrush(Qt::NoBrush);
+    peintre.drawRect(cadre.adjusted(epaisseurCadre / 2, epaisseurCadre / 2, -epaisseurCadre / 2,
+                                    -epaisseurCadre / 2));
+    const QPainterPath marque = MarqueEtape(contacteurs_.etape(), QPointF(cadre.center()), 18);
+    if (!marque.isEmpty()) {
+        // Drawn twice, wide in the other colour then narrow, so it shows on any picture.
+        peintre.setRenderHint(QPainter::Antialiasing, true);
+        const QColor fond = couleur == QColor(0, 0, 0) ? QColor(255, 220, 0) : QColor(0, 0, 0);
+        peintre.strokePath(marque, QPen(fond, 9, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        peintre.strokePath(marque, QPen(couleur, 5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    }
+    peintre.restore();
+}
+
+void TFEcran::DessinerAnneau(QPainter& peintre) {
+    const double progres = regard_.progres(Maintenant());
+    if (progres <= 0)
+        return;
+    const QPoint c = regard_.centre();
+    const QRect cercle(c.x() - 24, c.y() - 24, 48, 48);
+    peintre.save();
+    peintre.setRenderHint(QPainter::Antialiasing, true);
+    peintre.setPen(QPen(QColor(0, 0, 0), 10));
+    peintre.drawEllipse(cercle);
+    peintre.setPen(QPen(QColor(255, 220, 0), 6, Qt::SolidLine, Qt::FlatCap));
+    peintre.drawArc(cercle, 90 * 16, -static_cast<int>(progres * 360 * 16));
+    peintre.restore();
+}
+
+void TFEcran::DessinerCompteARebours(QPainter& peintre) {
+    const std::optional<int> reste = sortie_.resteMs(Maintenant());
+    if (!reste)
+        return;
+    const QString texte = QStringLiteral("Sortie dans %1 s")
+                              .arg(QString::number((*reste + 99) / 100 / 10.0, 'f', 1))
+                              .replace(QLatin1Char('.'), QLatin1Char(','));
+    peintre.save();
+    QFont police = peintre.font();
+    police.setPointSize(28);
+    police.setBold(true);
+    peintre.setFont(police);
+    const QRect boite = peintre.fontMetrics().boundingRect(texte).adjusted(-20, -12, 20, 12);
+    QRect place(QPoint(0, 0), boite.size());
+    place.moveCenter(rect().center());
+    peintre.fillRect(place, QColor(0, 0, 0));
+    peintre.setPen(QColor(255, 255, 255));
+    peintre.drawText(place, Qt::AlignCenter, texte);
+    peintre.restore();
+}
