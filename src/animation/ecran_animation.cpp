@@ -186,7 +186,7 @@ void TFEcran::keyPressEvent(QKeyEvent* event) {
         // comes back in front. It is no move of the pupil: nothing is placed or counted.
         event->accept();
         close();
-        Q_EMIT parametresDemandes();
+        Q_EMIT fenetrePrincipaleDemandee();
         return;
     }
     switch (touche) {
@@ -201,7 +201,7 @@ void TFEcran::keyPressEvent(QKeyEvent* event) {
         break;
     case Qt::Key_P:
         TerminerSeance(FinSeance::toucheP);
-        Q_EMIT parametresDemandes();
+        Q_EMIT fenetrePrincipaleDemandee();
         break;
     // "+" and "-" of the keypad or of the main row ("=" shifted or not, for keyboards where
     // "+" is the shifted "="): many laptops have no keypad.

@@ -26,8 +26,8 @@ class QTimer;
 class TFEcran : public QWidget {
     Q_OBJECT
 public:
-    // chargeur: the picture loading of the settings window; pointeur: the system pointer
-    // (the real one when null); journal: the session log (none when null), whose clock the
+    // chargeur: the program's picture loading, shared with the main window; pointeur: the system
+    // pointer (the real one when null); journal: the session log (none when null), whose clock the
     // counts of the animation read.
     TFEcran(TableSprites& sprites, const Chemins& chemins, ChargeurImages& chargeur,
             PointeurSysteme* pointeur = nullptr, JournalSeances* journal = nullptr,
@@ -72,7 +72,7 @@ public:
 Q_SIGNALS:
     // Key P (the screen stays open behind) or Escape (the screen closes): the settings window
     // comes to the front.
-    void parametresDemandes();
+    void fenetrePrincipaleDemandee();
     // After every key: the input mode now in force (0, 1 or 2).
     void modeDeplacementAffiche(int mode);
 

@@ -398,7 +398,7 @@ void TFEcran::QuitterVerrouillage() {
     ctrl_ = maj_ = q_ = false;
     releaseKeyboard();
     close();
-    Q_EMIT parametresDemandes();
+    Q_EMIT fenetrePrincipaleDemandee();
 }
 
 void TFEcran::DessinerAcces(QPainter& peintre) {

@@ -39,14 +39,15 @@ int BorneChoix(qint32 valeur) {
 } // namespace
 
 TFParametres::TFParametres(ListeEleves& eleves, TableSprites& sprites, const Chemins& chemins,
-                           Dialogues& dialogues, JournalSeances* journal, QWidget* parent)
+                           ChargeurImages& chargeur, Dialogues& dialogues, JournalSeances* journal,
+                           QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , eleves_(eleves)
     , sprites_(sprites)
     , chemins_(chemins)
     , dialogues_(dialogues)
     , journal_(journal)
-    , chargeur_(chemins.fichierSpriteGris)
+    , chargeur_(chargeur)
     , annulations_(new QUndoStack(this)) {
     ChargerRessourcesVistrelle();
     setObjectName(QStringLiteral("TFParametres"));

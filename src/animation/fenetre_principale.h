@@ -27,18 +27,17 @@ class QLineEdit;
 class QUndoStack;
 
 // The main window: the pupil list, the pictures and input mode chosen for the current pupil,
-// and the way to the animation screen and to picture making. It owns the picture loading
-// (with its placeholder fallback) that the animation screen uses too.
+// and the way to the animation screen and to picture making. It shows the pictures through the
+// program's picture loading (with its placeholder fallback), which the animation screen uses too.
 class TFParametres : public QMainWindow {
     Q_OBJECT
 public:
-    // journal: the session log, whose rows follow a renamed pupil and may go with a removed
-    // one; none when null.
+    // chargeur: the program's picture loading; journal: the session log, whose rows follow a
+    // renamed pupil and may go with a removed one; none when null.
     TFParametres(ListeEleves& eleves, TableSprites& sprites, const Chemins& chemins,
-                 Dialogues& dialogues, JournalSeances* journal = nullptr,
+                 ChargeurImages& chargeur, Dialogues& dialogues, JournalSeances* journal = nullptr,
                  QWidget* parent = nullptr);
 
-    [[nodiscard]] ChargeurImages& chargeurImages() { return chargeur_; }
     [[nodiscard]] int eleveCourant() const { return eleveCourant_; }
 
     // The default pictures of slots 0-3, relative to the program's folder.
@@ -150,7 +149,7 @@ private:
     const Chemins& chemins_;
     Dialogues& dialogues_;
     JournalSeances* journal_;
-    ChargeurImages chargeur_;
+    ChargeurImages& chargeur_;
     // What Ctrl+Z and Ctrl+Maj+Z undo and redo: the additions, renamings and removals of pupils
     // and the changes of a pupil's pictures.
     QUndoStack* annulations_ = nullptr;

@@ -95,7 +95,7 @@ ApplicationVistrelle::ApplicationVistrelle(const QString& cheminProgramme, Dialo
     contexte_.atelier.InitialiserMemoire();
     fenetres_ = std::make_unique<Fenetres>(contexte_);
     EcouterSignalFin();
-    QObject::connect(fenetres_->parametres.get(), &TFParametres::sessionFermee, qApp,
+    QObject::connect(fenetres_->principale.get(), &TFParametres::sessionFermee, qApp,
                      &QCoreApplication::quit, Qt::QueuedConnection);
 }
 
@@ -161,7 +161,7 @@ ApplicationVistrelle::~ApplicationVistrelle() {
 int ApplicationVistrelle::Executer() {
     if (refusee_)
         return 1;
-    fenetres_->parametres->show();
+    fenetres_->principale->show();
     const int code = QApplication::exec();
     Terminer();
     return code;

@@ -3,6 +3,7 @@
 #include "core/animation/sprite.h"
 #include "core/atelier/atelier_images.h"
 #include "core/commun/chemins.h"
+#include "core/fichiers/lecture_image.h"
 #include "core/fichiers/liste_eleves.h"
 #include "core/journal/journal_seances.h"
 
@@ -15,7 +16,8 @@ struct Contexte {
     Contexte(QString titre, Chemins c, Dialogues& d)
         : titreApplication(std::move(titre))
         , chemins(std::move(c))
-        , dialogues(d) {}
+        , dialogues(d)
+        , chargeur(chemins.fichierSpriteGris) {}
 
     QString titreApplication;
     Chemins chemins;
@@ -25,6 +27,9 @@ struct Contexte {
     AtelierImages atelier;
     ListeEleves eleves;   // the pupil list, read when the main window is first shown
     TableSprites sprites; // the picture slots of the animation
+    // The picture loading of the animation (main window previews and the screen), with its
+    // grey placeholder for a picture that cannot be read.
+    ChargeurImages chargeur;
     // The session log of the animation, opened at start-up (journal.sqlite in Parameters); its
     // open session is closed at shutdown.
     JournalSeances journal;

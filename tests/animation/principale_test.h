@@ -20,6 +20,7 @@ struct Principale {
     DossierProgramme programme;
     ListeEleves eleves;
     TableSprites sprites;
+    ChargeurImages chargeur{programme.chemins.fichierSpriteGris};
     DialoguesFactices dialogues;
     JournalSeances journal;
     std::unique_ptr<TFParametres> fenetre;
@@ -28,8 +29,8 @@ struct Principale {
     explicit Principale(const QByteArray& liste = "Ana\r\nBob\r\nCleo\r\n")
         : programme(liste) {
         EXPECT_EQ(journal.Ouvrir(FichierJournal(programme.chemins)), QString());
-        fenetre =
-            std::make_unique<TFParametres>(eleves, sprites, programme.chemins, dialogues, &journal);
+        fenetre = std::make_unique<TFParametres>(eleves, sprites, programme.chemins, chargeur,
+                                                 dialogues, &journal);
         progres = std::make_unique<TFProgres>(journal, dialogues);
         QObject::connect(fenetre.get(), &TFParametres::progresDemande, progres.get(),
                          &TFProgres::Montrer);

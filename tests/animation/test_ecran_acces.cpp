@@ -283,7 +283,7 @@ TEST(EcranAcces, EcranVerrouilleSourdAuxTouchesDeSortieEtAuxClicsDehors) {
     ReglagesAcces acces;
     acces.ecranVerrouille = true;
     Poste poste;
-    QSignalSpy parametres(poste.ecran.get(), &TFEcran::parametresDemandes);
+    QSignalSpy parametres(poste.ecran.get(), &TFEcran::fenetrePrincipaleDemandee);
     poste.Demarrer(acces, 2, 1);
     TFEcran& ecran = *poste.ecran;
     EXPECT_TRUE(ecran.windowFlags().testFlag(Qt::FramelessWindowHint));
@@ -322,7 +322,7 @@ TEST(EcranAcces, CtrlMajQMaintenusDeuxSecondesQuittentLEcranVerrouille) {
     ReglagesAcces acces;
     acces.ecranVerrouille = true;
     Poste poste;
-    QSignalSpy parametres(poste.ecran.get(), &TFEcran::parametresDemandes);
+    QSignalSpy parametres(poste.ecran.get(), &TFEcran::fenetrePrincipaleDemandee);
     poste.Demarrer(acces);
     const auto appuyer = [&poste] {
         poste.Touche(Qt::Key_Control, true, false, Qt::ControlModifier);

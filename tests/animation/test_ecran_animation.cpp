@@ -76,7 +76,7 @@ TEST(TFEcran, ImageMobileManquanteEnPetitCarreGris) {
 TEST(TFEcran, TouchesDeModeEtDuPave) {
     Ecran e;
     QSignalSpy modes(&e.ecran, &TFEcran::modeDeplacementAffiche);
-    QSignalSpy parametres(&e.ecran, &TFEcran::parametresDemandes);
+    QSignalSpy parametres(&e.ecran, &TFEcran::fenetrePrincipaleDemandee);
     const struct {
         Qt::Key touche;
         Qt::KeyboardModifiers modificateurs;

@@ -24,12 +24,13 @@ struct Fenetre {
     DossierProgramme programme;
     ListeEleves eleves;
     TableSprites sprites;
+    ChargeurImages chargeur{programme.chemins.fichierSpriteGris};
     DialoguesFactices dialogues;
     TFParametres fenetre;
 
     explicit Fenetre(const QByteArray& fichierEleves = QByteArray())
         : programme(fichierEleves)
-        , fenetre(eleves, sprites, programme.chemins, dialogues) {
+        , fenetre(eleves, sprites, programme.chemins, chargeur, dialogues) {
         fenetre.show();
     }
 

@@ -213,7 +213,7 @@ TEST(JournalEcran, EnregistrementEnCoursDeSeance) {
 // where any other key places the selected picture at the pointer.
 TEST(JournalEcran, EchapTermineLaSeanceSansCompterDeDeplacement) {
     Seances p;
-    QSignalSpy parametres(p.ecran.get(), &TFEcran::parametresDemandes);
+    QSignalSpy parametres(p.ecran.get(), &TFEcran::fenetrePrincipaleDemandee);
     p.Demarrer(2);
     p.pointeur.position = QPoint(20, 15);
     p.Appui(QPoint(20, 15)); // selects slot 3

@@ -64,7 +64,7 @@ int main(int argc, char** argv) {
         Ecrire(QStringLiteral("refusee"));
         return app.Executer();
     }
-    QWidget& principale = *app.fenetres().parametres;
+    QWidget& principale = *app.fenetres().principale;
     QSocketNotifier entree(STDIN_FILENO, QSocketNotifier::Read);
     QByteArray recu;
     QObject::connect(&entree, &QSocketNotifier::activated, &principale, [&] {

@@ -21,17 +21,17 @@ TEST(ControlesDesFenetres, InfobullesNomsEtAccelerateurs) {
         QWidget* widget;
         const char* permis; // letters the window's design captions share
     } fenetres[] = {
-        {"principale", f.parametres.get(), ""},
+        {"principale", f.principale.get(), ""},
         {"écran d'animation", f.ecran.get(), ""},
         {"progrès", f.progres.get(), ""},
-        {"à propos (animation)", f.aboutBox2.get(), ""},
-        {"dessin", f.form2.get(), ""},
-        {"couleurs", f.form1.get(), "mp"},
-        {"réglages", f.form3.get(), ""},
-        {"à propos (images)", f.aboutBox.get(), ""},
-        {"aperçu avant impression", f.form5.get(), ""},
-        {"motifs et couleurs", f.form6.get(), ""},
-        {"aide", f.form8.get(), ""},
+        {"à propos (animation)", f.aProposAnimation.get(), ""},
+        {"dessin", f.dessin.get(), ""},
+        {"couleurs", f.choixCouleurs.get(), "mp"},
+        {"réglages", f.reglagesImages.get(), ""},
+        {"à propos (images)", f.aProposImages.get(), ""},
+        {"aperçu avant impression", f.aideImages.get(), ""},
+        {"motifs et couleurs", f.visionneuseMotifs.get(), ""},
+        {"aide", f.aideAnimation.get(), ""},
     };
     for (const auto& c : fenetres) {
         SCOPED_TRACE(c.fenetre);

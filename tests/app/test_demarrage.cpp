@@ -38,7 +38,7 @@ TEST(Demarrage, FenetrePrincipaleEtCleDAnimation) {
         EXPECT_EQ(app.contexte().titreApplication, QStringLiteral("Prog"));
         EXPECT_EQ(app.contexte().chemins.dossierProgramme, dossier.path() + QLatin1Char('/'));
 
-        auto& principale = *app.fenetres().parametres;
+        auto& principale = *app.fenetres().principale;
         principale.show();
         QPushButton* fermer = boutonNomme(&principale, QStringLiteral("X  Fermer la session"));
         ASSERT_NE(fermer, nullptr);
@@ -67,14 +67,14 @@ TEST(Demarrage, RealiserDesImagesOuvreLaFenetreDeDessin) {
                     dossier.filePath(QStringLiteral("Parameters/motifs178919681917.jop"))));
     DialoguesFactices dialogues;
     ApplicationVistrelle app(dossier.filePath(QStringLiteral("vistrelle")), dialogues);
-    auto& principale = *app.fenetres().parametres;
+    auto& principale = *app.fenetres().principale;
     principale.show();
 
     // The drawing window opens modally: look at it from inside its own event loop, then close it.
     bool montree = false;
     bool modale = false;
     QTimer::singleShot(0, [&] {
-        QWidget* dessin = app.fenetres().form2.get();
+        QWidget* dessin = app.fenetres().dessin.get();
         montree = dessin->isVisible();
         modale = dessin->isModal() || dessin->windowModality() != Qt::NonModal;
         dessin->close();
@@ -84,7 +84,7 @@ TEST(Demarrage, RealiserDesImagesOuvreLaFenetreDeDessin) {
     QTest::mouseClick(realiser, Qt::LeftButton);
     EXPECT_TRUE(montree);
     EXPECT_TRUE(modale);
-    EXPECT_FALSE(app.fenetres().form2->isVisible());
+    EXPECT_FALSE(app.fenetres().dessin->isVisible());
     // Entering picture making fills the drawing window and sets the drawing kind from its groups.
     EXPECT_EQ(app.contexte().atelier.description().typeDessin, 20);
     app.Terminer();
@@ -104,9 +104,9 @@ TEST(Demarrage, TourCompletDeLaRealisationDImages) {
     DialoguesFactices dialogues;
     ApplicationVistrelle app(dossier.filePath(QStringLiteral("vistrelle")), dialogues);
     Fenetres& fenetres = app.fenetres();
-    auto& principale = *fenetres.parametres;
-    QWidget& choix = *fenetres.form1;
-    QWidget& dessin = *fenetres.form2;
+    auto& principale = *fenetres.principale;
+    QWidget& choix = *fenetres.choixCouleurs;
+    QWidget& dessin = *fenetres.dessin;
     principale.show();
 
     bool dessinModal = false;
@@ -128,7 +128,7 @@ TEST(Demarrage, TourCompletDeLaRealisationDImages) {
     // back to the chooser as its bases and codes.
     const DescriptionDessin& description = app.contexte().atelier.description();
     EXPECT_EQ(
-        fenetres.form1->reglage().bases,
+        fenetres.choixCouleurs->reglage().bases,
         (std::array<Couleur, 3>{description.couleur1, description.couleur2, description.couleur3}));
     EXPECT_EQ(choix.findChild<QLineEdit*>(QStringLiteral("Edit1"))->text(),
               CodeHexa(description.couleur1));

@@ -55,7 +55,7 @@ TEST(EcranVerrouille, SurvitAuxTouchesPuisLeMaintienDeLAdulteLeQuitte) {
            "fixation=1500\r\nverrouille=1\r\n");
     DialoguesFactices dialogues;
     ApplicationVistrelle app(dossier.filePath(QStringLiteral("vistrelle")), dialogues);
-    TFParametres& principale = *app.fenetres().parametres;
+    TFParametres& principale = *app.fenetres().principale;
     TFEcran& ecran = *app.fenetres().ecran;
     bool verifie = false;
 

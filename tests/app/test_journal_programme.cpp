@@ -46,7 +46,7 @@ TEST(JournalProgramme, JournalInutilisableOuCorrompu) {
             EXPECT_TRUE(messages[0].contains(QString::fromUtf8(c.message)))
                 << messages[0].toStdString();
 
-            TFParametres& principale = *app.fenetres().parametres;
+            TFParametres& principale = *app.fenetres().principale;
             TFEcran& ecran = *app.fenetres().ecran;
             QTimer::singleShot(0, &principale, [&] {
                 principale.findChild<QComboBox*>(QStringLiteral("ComboBoxEleves"))

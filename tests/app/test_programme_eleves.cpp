@@ -29,7 +29,7 @@ TEST(ProgrammeEleves, AjoutPuisFermetureEcritLeFichier) {
     }
     DialoguesFactices dialogues;
     ApplicationVistrelle app(dossier.filePath(QStringLiteral("vistrelle")), dialogues);
-    TFParametres& principale = *app.fenetres().parametres;
+    TFParametres& principale = *app.fenetres().principale;
 
     QTimer::singleShot(0, &principale, [&principale] {
         auto* boite = principale.findChild<QComboBox*>(QStringLiteral("ComboBoxEleves"));

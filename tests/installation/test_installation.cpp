@@ -60,7 +60,7 @@ void VerifierLeCadre() {
 // Runs the program's event loop while `agir` works the main window through its controls;
 // returns the loop's exit code (99 when nothing ended it).
 int Executer(ApplicationVistrelle& app, std::function<void(TFParametres&)> agir) {
-    TFParametres& principale = *app.fenetres().parametres;
+    TFParametres& principale = *app.fenetres().principale;
     QTimer::singleShot(0, &principale, [&principale, agir] { agir(principale); });
     QTimer::singleShot(20000, qApp, [] { QCoreApplication::exit(99); });
     return app.Executer();
