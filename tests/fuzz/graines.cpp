@@ -112,6 +112,14 @@ int main(int argc, char** argv) {
            "Ana\t\t\t\t\t0\t0\t2\t0\t0\t0\r\nBob\t\t\t\t\tx\r\n");
     Ecrire("liste_eleves", "courtes.lel", "Ana\rBob\t\t\t\t\t 3 \r\n\r\nC\t1\t2\n");
 
+    Ecrire("acces_eleves", "deux_ana.acces",
+           "[Ana]\r\nmode=1\r\npas=50\r\nintervalle=1500\r\nantirebond=200\r\nmaintien=0\r\n"
+           "fixation=1500\r\nverrouille=1\r\n[Bob]\r\nmode=3\r\n[ana]\r\nmode=4\r\n"
+           "fixation=3000\r\n");
+    Ecrire("acces_eleves", "hors_bornes.acces",
+           "[[x]]\nmode=9\npas=7\nintervalle=-1\nantirebond=99999\n[a=b]\nverrouille=2\n"
+           "[\xC3\x89lodie]\nmaintien=abc\ninconnue=1\n");
+
     Ecrire("options_images", "carres.txt",
            "--typeDessin=3\n--nombreDeTraces=5\n--tailleDessin=55\n--couleur1=FFFFFF\n"
            "--couleur2=0000FF\ncarres.jpg");
