@@ -43,6 +43,12 @@ public:
     // The default pictures of slots 0-3, relative to the program's folder.
     static const std::array<QString, 4> imagesParDefaut;
 
+    // The program is being stopped from outside (SIGTERM: a logout, a shutdown): the pupil
+    // list is written as closing the window would write it, without asking anything, since
+    // nobody may be there to answer. A failure is reported on the error output. Returns
+    // whether the list is safe (written now or earlier, or not to be written).
+    bool EnregistrerAvantArret();
+
 public Q_SLOTS:
     // Shows the input mode in force (set by the keys of the animation screen).
     void AfficherModeDeplacement(int mode);
@@ -89,8 +95,9 @@ private:
     void AfficherAcces(const ReglagesAcces& acces);
     [[nodiscard]] ReglagesAcces ChoixAcces() const;
     QWidget* CreerBandeBas();
+    // The menus; the accessible names, tooltips and tab order of the controls
+    // (fenetre_principale_menu.cpp).
     void CreerMenu();
-    // Accessible names, tooltips and tab order of the controls.
     void DecrireControles();
 
     void RemplirListeEleves();
@@ -104,6 +111,10 @@ private:
     void AfficherEleve();
     // Stores the window's choices into the current pupil's entry (none for the unnamed entry).
     void GarderChoix();
+    // Whether the list is to be written at the end: read, not written yet, and readable.
+    [[nodiscard]] bool ListeAEcrire() const;
+    // Writes the list with the current pupil's choices kept (EnregistrerEleves).
+    [[nodiscard]] Resultat EcrireListe();
     // The user changed the selection of the pupil box.
     void ChangerEleve();
     void AfficherImagesParDefaut();

@@ -126,7 +126,9 @@ void ApplicationVistrelle::EcouterSignalFin() {
         char octet = 0;
         [[maybe_unused]] const ssize_t lus = ::read(tubeSignal_[0], &octet, 1);
         // exit, not quit: quit asks every window to close first, and the locked pupil screen
-        // refuses. The pupil list is not written, as with any kill.
+        // refuses. The pupil list is written as closing the main window would, without
+        // questions: a logout must not lose the pupils added during the run.
+        fenetres_->principale->EnregistrerAvantArret();
         fenetres_->ecran->TerminerSeance(FinSeance::fermeture);
         QCoreApplication::exit(0);
     });

@@ -43,9 +43,9 @@ private:
     // Opens the session log; a log that cannot be used is told about once, and the program
     // runs without it.
     void OuvrirJournal();
-    // A SIGTERM (a kill, the end of the user's session) ends the session on screen as the
-    // program's end ("fermeture") and the event loop, so the closing steps run (Terminer);
-    // the pupil list is not written, as with any kill.
+    // A SIGTERM (a kill, the end of the user's session) writes the pupil list, ends the session
+    // on screen as the program's end ("fermeture") and the event loop, so the closing steps
+    // run (Terminer).
     void EcouterSignalFin();
     void CesserEcouteSignalFin();
 

@@ -190,7 +190,7 @@ TEST(Instances, SeanceTueeJournalLisible) {
 }
 
 // A run ended by SIGTERM during an animation session records that session as ended with the
-// program, not as interrupted.
+// program, not as interrupted, and keeps the pupil added during the run.
 TEST(Instances, SeanceTermineeParSigtermEnregistree) {
     QTemporaryDir dossier;
     ASSERT_TRUE(dossier.isValid());
@@ -204,4 +204,7 @@ TEST(Instances, SeanceTermineeParSigtermEnregistree) {
     instance.Terminer();
     EXPECT_EQ(instance.Fin(), 0);
     EXPECT_EQ(LignesJournal(dossier.path()), (QStringList{"ok", "Ana|fermeture"}));
+    QFile liste(dossier.filePath(QStringLiteral("Parameters/listeEleves.lel")));
+    ASSERT_TRUE(liste.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(liste.readAll().startsWith("Ana\t"));
 }
