@@ -1,12 +1,7 @@
 // The animation screen driven as pupils who cannot use a mouse drive it: switches (Space,
 // Enter), gaze (the pointer resting), Tab in mode C, and the locked screen, on a clock the test
 // moves.
-#include "animation/ecran_animation.h"
-#include "core/fichiers/lecture_image.h"
-#include "core/journal/journal_seances.h"
-#include "horloge_factice.h"
-#include "pointeur_factice.h"
-#include "programme_test.h"
+#include "ecran_test.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -19,34 +14,14 @@
 #include <functional>
 
 namespace {
-struct Poste {
-    DossierProgramme programme;
-    TableSprites sprites;
-    ChargeurImages chargeur{programme.chemins.fichierSpriteGris};
-    PointeurFactice pointeur;
-    HorlogeFactice horloge;
-    JournalSeances journal{horloge};
-    std::unique_ptr<TFEcran> ecran;
-
-    Poste() {
-        EXPECT_EQ(journal.Ouvrir(FichierJournal(programme.chemins)), QString());
-        ecran =
-            std::make_unique<TFEcran>(sprites, programme.chemins, chargeur, &pointeur, &journal);
-        sprites[0].fichier = QStringLiteral("Pictures/Fond2.jpg");
-        for (int s = 1; s <= 3; ++s)
-            sprites[static_cast<size_t>(s)].fichier =
-                QStringLiteral("Pictures/Sprite%1.bmp").arg(s);
-    }
+struct Poste : PosteEcran {
     // Shows the screen with picture `selection` selected (0: none), at its design size unless
     // it is locked.
     void Demarrer(const ReglagesAcces& acces, int mode = 2, int selection = 0) {
         ecran->animation().spriteSelectionne = selection;
         ecran->Demarrer(mode, QStringLiteral("Ana"), acces);
-        if (!acces.ecranVerrouille) {
-            ecran->setWindowState(Qt::WindowNoState);
-            ecran->resize(330, 212);
-            EXPECT_TRUE(QTest::qWaitFor([this] { return ecran->size() == QSize(330, 212); }));
-        }
+        if (!acces.ecranVerrouille)
+            RamenerATailleDeConception();
         QCoreApplication::processEvents();
     }
     // instant: the window system's time of the event (0: none, as for a synthetic event).

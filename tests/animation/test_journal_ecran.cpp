@@ -1,11 +1,6 @@
 // Scripted sessions through the real animation screen, recorded in a real log with a clock the
 // test moves: each showing gives one row with exactly the counts of what the pupil did.
-#include "animation/ecran_animation.h"
-#include "core/fichiers/lecture_image.h"
-#include "core/journal/journal_seances.h"
-#include "horloge_factice.h"
-#include "pointeur_factice.h"
-#include "programme_test.h"
+#include "ecran_test.h"
 
 #include <QCoreApplication>
 #include <QSignalSpy>
@@ -17,32 +12,11 @@
 #include <functional>
 
 namespace {
-struct Seances {
-    DossierProgramme programme;
-    TableSprites sprites;
-    ChargeurImages chargeur{programme.chemins.fichierSpriteGris};
-    PointeurFactice pointeur;
-    HorlogeFactice horloge;
-    JournalSeances journal{horloge};
-    std::unique_ptr<TFEcran> ecran;
-
-    Seances() {
-        EXPECT_EQ(journal.Ouvrir(FichierJournal(programme.chemins)), QString());
-        ecran =
-            std::make_unique<TFEcran>(sprites, programme.chemins, chargeur, &pointeur, &journal);
-        sprites[0].fichier = QStringLiteral("Pictures/Fond2.jpg");
-        for (int s = 1; s <= 3; ++s)
-            sprites[static_cast<size_t>(s)].fichier =
-                QStringLiteral("Pictures/Sprite%1.bmp").arg(s);
-    }
+struct Seances : PosteEcran {
     // Shows the screen for `eleve` and brings it to its design size (330 x 212).
     void Demarrer(int mode, const QString& eleve = QStringLiteral("Ana")) {
         ecran->Demarrer(mode, eleve);
-        ecran->setWindowState(Qt::WindowNoState);
-        ecran->resize(330, 212);
-        // qWaitFor, not QTRY_COMPARE: a QTest macro that fails only returns, unseen by gtest.
-        EXPECT_TRUE(QTest::qWaitFor([this] { return ecran->size() == QSize(330, 212); }))
-            << "screen at " << ecran->width() << " x " << ecran->height();
+        RamenerATailleDeConception();
         QCoreApplication::processEvents();
     }
     // A press and release where the pointer already stands (moved there first).
