@@ -1,5 +1,6 @@
 // Speed of the animation side: the start of an animation on a full-HD screen, a redraw after a
-// mouse move, a scaling, and the pupil file.
+// mouse move, a scaling, a switch press, and the pupil file.
+#include "core/acces/acces_contacteurs.h"
 #include "core/animation/animation.h"
 #include "core/fichiers/liste_eleves.h"
 
@@ -82,6 +83,41 @@ BENCHMARK(DemarrerPleinEcran)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(DemarrerPleinEcran)->Unit(benchmark::kMillisecond);
+
+// One switch press on a 1920 x 1080 screen, as the animation screen handles it: the press and
+// its release go through the switch machine, whose move is applied to the picture and drawn
+// into the composition. This is the work between the key event and the next frame.
+void PasDeContacteurPleinEcran(benchmark::State& etat) {
+    TableSprites table;
+    Animation animation(table);
+    animation.ChangerSurface(1920, 1080);
+    animation.PreparerAnimation(
+        fond(), {mobile(qRgb(255, 0, 0)), mobile(qRgb(0, 255, 0)), mobile(qRgb(0, 0, 255))});
+    ReglagesAcces reglages;
+    reglages.mode = ModeAcces::unContacteur;
+    reglages.pas = 50;
+    AccesContacteurs contacteurs(reglages);
+    contacteurs.Commencer(0, 1); // picture 1 held, "droite" lit: every tap moves it right
+    qint64 t = 0;
+    for (auto _ : etat) {
+        t += 200;
+        contacteurs.Appui(Contact::agir, t);
+        for (const ActionAcces& action : contacteurs.Relache(Contact::agir, t + 50)) {
+            if (action.genre != ActionAcces::Genre::deplacer)
+                continue;
+            TSprite& sprite = table[static_cast<size_t>(action.image)];
+            // Back to the left edge before the picture would leave the screen.
+            const qint64 gauche = sprite.rectCible.left + action.delta.x() > 1800
+                                      ? 0
+                                      : qint64{sprite.rectCible.left} + action.delta.x();
+            sprite.rectCible =
+                RectangleEn(gauche, sprite.rectCible.top, sprite.largeur, sprite.hauteur);
+            animation.Redessiner(action.image);
+        }
+        benchmark::DoNotOptimize(animation.composition().constBits());
+    }
+}
+BENCHMARK(PasDeContacteurPleinEcran)->Unit(benchmark::kMicrosecond);
 
 ListeEleves milleEleves() {
     ListeEleves liste;
