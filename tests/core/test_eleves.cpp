@@ -568,7 +568,7 @@ TEST(AccesEleves, UnFichierRetoucheALaMainNeDonneQueDesChoixPermis) {
          Acces(ModeAcces::clavierSouris, 50, false)},
         {"section d'un élève absent passée", "[Marc]\nmode=1\n[Paul]\npas=5\n",
          Acces(ModeAcces::clavierSouris, 5, false)},
-        {"texte quelconque", QByteArray("\0\xff[\n=\n]]\n[", 12), ReglagesAcces{}},
+        {"texte quelconque", QByteArray("\0\xff[\n=\n]]\n[", 10), ReglagesAcces{}},
     };
     for (const auto& c : cas) {
         ListeEleves liste = base;
