@@ -18,6 +18,15 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
+
+// Window ids, titles and geometries as text in the failure messages.
+void PrintTo(const QString& texte, std::ostream* sortie) {
+    *sortie << '"' << texte.toStdString() << '"';
+}
+void PrintTo(const QRect& r, std::ostream* sortie) {
+    *sortie << r.width() << 'x' << r.height() << '+' << r.x() << '+' << r.y();
+}
 
 namespace {
 constexpr int largeurEcran = 1600;
