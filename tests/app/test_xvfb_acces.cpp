@@ -344,6 +344,9 @@ TEST_F(EcranAccesX, VerrouilleSurvitAuxTouchesPuisLeMaintienDeLAdulteLeQuitte) {
     Touches({QStringLiteral("Escape"), QStringLiteral("alt+F4")});
     verifierEcran("après Échap et Alt+F4");
 
+    // Checked after each batch of 50: the program may still be handling the last keys of a
+    // batch when it is checked, but each key comes about eight times over the 500, so a key that
+    // closed the screen would show after an earlier batch.
     QRandomGenerator hasard(19);
     for (int lot = 0; lot < 10; ++lot) {
         QStringList touches;
