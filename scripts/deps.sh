@@ -10,7 +10,8 @@ paquets=(g++ cmake make qt6-base-dev libjpeg62-turbo-dev libgtest-dev libgmock-d
          libqt6opengl6-dev libqt6sql6-sqlite
          libqpdf-dev pkg-config # a PDF at true size asks viewers not to shrink it
          qpdf # the tests read the drawing operators of the PDF pages
-         poppler-utils) # pdftoppm: the tests read the PDF pages as poppler draws them
+         poppler-utils # pdftoppm: the tests read the PDF pages as poppler draws them
+         xvfb xdotool) # the locked pupil screen driven through a real X server
 if [ "${1:-}" = "--fuzz" ]; then
     paquets+=(clang libclang-rt-14-dev strace)
 fi
