@@ -4,11 +4,13 @@
 #include "animation/ecran_animation.h"
 
 #include "core/journal/journal_seances.h"
+#include "core/mesures/mesures.h"
 
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTimer>
+#include <QTransform>
 
 #include <algorithm>
 
@@ -16,6 +18,8 @@ namespace {
 // The dwell ring is drawn again this often while it fills, and only then.
 constexpr int pasAnneauMs = 100;
 constexpr int epaisseurCadre = 6;
+// The highlight's colour on dark pictures (black on light ones), and of the dwell ring.
+const QColor jaune(255, 220, 0);
 
 bool ToucheContacteur(int touche) {
     return touche == Qt::Key_Space || touche == Qt::Key_Return || touche == Qt::Key_Enter;
@@ -26,7 +30,7 @@ bool ToucheContacteur(int touche) {
 QColor CouleurContrastee(const QImage& image, const QRect& cadre) {
     const QRect r = cadre.intersected(image.rect());
     if (r.isEmpty())
-        return QColor(255, 220, 0);
+        return jaune;
     qint64 somme = 0;
     int n = 0;
     const auto ajouter = [&](int x, int y) {
@@ -41,47 +45,36 @@ QColor CouleurContrastee(const QImage& image, const QRect& cadre) {
         ajouter(r.left(), y);
         ajouter(r.right(), y);
     }
-    return somme / n > 128 ? QColor(0, 0, 0) : QColor(255, 220, 0);
+    return somme / n > 128 ? QColor(0, 0, 0) : jaune;
 }
+// The arrow of a move: from c - d to c + d along the x axis, turned by `degres` about c.
+QPainterPath Fleche(QPointF c, double d, double degres) {
+    QPainterPath fleche;
+    fleche.moveTo(-d, 0);
+    fleche.lineTo(d, 0);
+    fleche.moveTo(d / 3, -d / 1.5);
+    fleche.lineTo(d, 0);
+    fleche.lineTo(d / 3, d / 1.5);
+    return QTransform().translate(c.x(), c.y()).rotate(degres).map(fleche);
+}
+
 // The mark of a stop at c, the picture's centre, d its half size: an arrow, + or -, or >> for
 // the next picture; the choice of a picture has none (the frame alone).
 QPainterPath MarqueEtape(Etape etape, QPointF c, double d) {
     QPainterPath marque;
     switch (etape) {
     case Etape::droite:
-        marque.moveTo(c - QPointF(d, 0));
-        marque.lineTo(c + QPointF(d, 0));
-        marque.moveTo(c + QPointF(d / 3, -d / 1.5));
-        marque.lineTo(c + QPointF(d, 0));
-        marque.lineTo(c + QPointF(d / 3, d / 1.5));
-        break;
-    case Etape::gauche:
-        marque.moveTo(c + QPointF(d, 0));
-        marque.lineTo(c - QPointF(d, 0));
-        marque.moveTo(c - QPointF(d / 3, -d / 1.5));
-        marque.lineTo(c - QPointF(d, 0));
-        marque.lineTo(c - QPointF(d / 3, d / 1.5));
-        break;
+        return Fleche(c, d, 0);
     case Etape::bas:
-        marque.moveTo(c - QPointF(0, d));
-        marque.lineTo(c + QPointF(0, d));
-        marque.moveTo(c + QPointF(-d / 1.5, d / 3));
-        marque.lineTo(c + QPointF(0, d));
-        marque.lineTo(c + QPointF(d / 1.5, d / 3));
-        break;
+        return Fleche(c, d, 90);
+    case Etape::gauche:
+        return Fleche(c, d, 180);
     case Etape::haut:
-        marque.moveTo(c + QPointF(0, d));
-        marque.lineTo(c - QPointF(0, d));
-        marque.moveTo(c - QPointF(-d / 1.5, d / 3));
-        marque.lineTo(c - QPointF(0, d));
-        marque.lineTo(c - QPointF(d / 1.5, d / 3));
-        break;
+        return Fleche(c, d, 270);
     case Etape::agrandir:
-        marque.moveTo(c - QPointF(d, 0));
-        marque.lineTo(c + QPointF(d, 0));
         marque.moveTo(c - QPointF(0, d));
         marque.lineTo(c + QPointF(0, d));
-        break;
+        [[fallthrough]];
     case Etape::reduire:
         marque.moveTo(c - QPointF(d, 0));
         marque.lineTo(c + QPointF(d, 0));
@@ -431,7 +424,7 @@ void TFEcran::DessinerSurlignage(QPainter& peintre) {
     if (!marque.isEmpty()) {
         // Drawn twice, wide in the other colour then narrow, so it shows on any picture.
         peintre.setRenderHint(QPainter::Antialiasing, true);
-        const QColor fond = couleur == QColor(0, 0, 0) ? QColor(255, 220, 0) : QColor(0, 0, 0);
+        const QColor fond = couleur == jaune ? QColor(0, 0, 0) : jaune;
         peintre.strokePath(marque, QPen(fond, 9, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         peintre.strokePath(marque, QPen(couleur, 5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     }
@@ -448,7 +441,7 @@ void TFEcran::DessinerAnneau(QPainter& peintre) {
     peintre.setRenderHint(QPainter::Antialiasing, true);
     peintre.setPen(QPen(QColor(0, 0, 0), 10));
     peintre.drawEllipse(cercle);
-    peintre.setPen(QPen(QColor(255, 220, 0), 6, Qt::SolidLine, Qt::FlatCap));
+    peintre.setPen(QPen(jaune, 6, Qt::SolidLine, Qt::FlatCap));
     peintre.drawArc(cercle, 90 * 16, -static_cast<int>(progres * 360 * 16));
     peintre.restore();
 }
@@ -457,9 +450,8 @@ void TFEcran::DessinerCompteARebours(QPainter& peintre) {
     const std::optional<int> reste = sortie_.resteMs(Maintenant());
     if (!reste)
         return;
-    const QString texte = QStringLiteral("Sortie dans %1 s")
-                              .arg(QString::number((*reste + 99) / 100 / 10.0, 'f', 1))
-                              .replace(QLatin1Char('.'), QLatin1Char(','));
+    const QString texte =
+        QStringLiteral("Sortie dans %1 s").arg(TexteReel((*reste + 99) / 100 / 10.0, 1));
     peintre.save();
     QFont police = peintre.font();
     police.setPointSize(28);
