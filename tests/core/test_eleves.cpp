@@ -442,6 +442,9 @@ TEST(ListeEleves, FichierPresentMaisIllisibleJamaisRemplace) {
     EXPECT_FALSE(lu.ok);
     EXPECT_TRUE(lu.message.startsWith(QStringLiteral("Impossible de lire le fichier ") + fichier));
     EXPECT_TRUE(liste.fichierIllisible);
+    // The run goes on with an empty list: entry 0, the unnamed pupil, is there to be used.
+    ASSERT_EQ(liste.tableEleves.size(), 1u);
+    EXPECT_EQ(liste.nombre(), 0);
 
     ASSERT_TRUE(AjouterEleve(liste, QStringLiteral("Ana")).ok);
     const Resultat ecrit = EnregistrerEleves(liste, fichier);

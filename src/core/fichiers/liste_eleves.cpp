@@ -322,6 +322,8 @@ Resultat ChargerEleves(ListeEleves& liste, const QString& fichier) {
         return r;
     }
     if (f.exists()) {
+        // The run goes on with an empty list (its unnamed entry 0 included) and never writes it.
+        AssurerEntreeZero(liste);
         liste.fichierIllisible = true;
         return {.ok = false, .message = MessageFichierIllisible(fichier)};
     }

@@ -96,8 +96,9 @@ std::vector<int> TrierEleves(ListeEleves& liste);
 
 // Loads the file, then the pupils' access choices from the access file beside it
 // (FichierAcces; the defaults for every pupil when there is none). A missing file keeps the current
-// lines (empty at the first load). A file that exists but cannot be read keeps them too, sets
-// fichierIllisible and gives the message "Impossible de lire le fichier <path> ...". Lines that do
+// lines (empty at the first load). A file that exists but cannot be read keeps them too (and
+// the table gets its entry 0 when it had none), sets fichierIllisible and gives the message
+// "Impossible de lire le fichier <path> ...". Lines that do
 // not convert are left out and every other pupil loads; the result is then a failure with
 // MessageLignesIgnorees and the first such line in ligne, and the file's content is kept in
 // contenuLu so that nothing of it is lost.
