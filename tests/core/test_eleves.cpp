@@ -565,6 +565,18 @@ TEST(AccesEleves, UnFichierRetoucheALaMainNeDonneQueDesChoixPermis) {
              r.ecranVerrouille = true;
              return r;
          }()},
+        {"nombres aux bornes de l'entier et au-delà ramenés",
+         "[Paul]\npas=-2147483648\nintervalle=99999999999\nantirebond=2147483647\n"
+         "maintien=-99999999999\nfixation=-2147483649\n",
+         [] {
+             ReglagesAcces r;
+             r.pas = 5;
+             r.intervalleMs = 5000;
+             r.antirebondMs = 2000;
+             r.maintienMs = 0;
+             r.fixationMs = 500;
+             return r;
+         }()},
         {"mode inconnu : clavier et souris", "[Paul]\r\nmode=9\r\npas=50\r\n",
          Acces(ModeAcces::clavierSouris, 50, false)},
         {"valeur illisible et clé inconnue passées", "[paul]\nmode=x\ncouleur=3\npas=50\n",
