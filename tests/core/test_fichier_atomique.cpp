@@ -370,6 +370,8 @@ TEST(FichierAtomique, LectureSansSuivreUnLien) {
     QFile parLien;
     EXPECT_FALSE(OuvrirSansSuivreLien(parLien, lien));
     EXPECT_FALSE(parLien.isOpen());
+    QFile unDossier;
+    EXPECT_FALSE(OuvrirSansSuivreLien(unDossier, dossier.path()));
     EXPECT_TRUE(EstLienSymbolique(lien));
     EXPECT_FALSE(EstLienSymbolique(vrai));
     EXPECT_FALSE(EstLienSymbolique(dossier.filePath(QStringLiteral("absent"))));

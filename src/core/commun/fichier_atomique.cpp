@@ -277,7 +277,10 @@ bool OuvrirSansSuivreLien(QFile& fichier, const QString& chemin) {
         ::open(QFile::encodeName(chemin).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
     if (descripteur < 0)
         return false;
-    if (fichier.open(descripteur, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+    struct stat etat {};
+    // A folder opens, but is not a file to read.
+    if (::fstat(descripteur, &etat) == 0 && !S_ISDIR(etat.st_mode) &&
+        fichier.open(descripteur, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
         return true;
     ::close(descripteur);
     return false;

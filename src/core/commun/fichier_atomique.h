@@ -67,7 +67,7 @@ class QIODevice;
 [[nodiscard]] bool EstLienSymbolique(const QString& chemin);
 
 // Opens `chemin` for reading into `fichier`, refusing a link at `chemin` (O_NOFOLLOW): false
-// when it is a link, missing or unreadable. `fichier` must not be open.
+// when it is a link, a folder, missing or unreadable. `fichier` must not be open.
 [[nodiscard]] bool OuvrirSansSuivreLien(QFile& fichier, const QString& chemin);
 
 // True when the file `fichier` is directly in the folder `dossier` (both made absolute, names
