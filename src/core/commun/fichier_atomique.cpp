@@ -314,6 +314,24 @@ bool RestreindreDossier(const QString& dossier) {
 #endif
 }
 
+bool RestreindreFichier(const QString& chemin) {
+#ifdef Q_OS_UNIX
+    const int descripteur = ::open(QFile::encodeName(chemin).constData(),
+                                   O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (descripteur < 0)
+        return false;
+    struct stat etat {};
+    const bool ouvert = ::fstat(descripteur, &etat) == 0 && S_ISREG(etat.st_mode) &&
+                        etat.st_uid == ::geteuid() && (etat.st_mode & (S_IRWXG | S_IRWXO)) != 0;
+    const bool restreint = ouvert && ::fchmod(descripteur, modePrive) == 0;
+    ::close(descripteur);
+    return restreint;
+#else
+    Q_UNUSED(chemin);
+    return false;
+#endif
+}
+
 bool CreerDossierPrive(const QString& dossier) {
     const bool existait = QFileInfo(dossier).isDir();
     if (!QDir().mkpath(dossier))

@@ -79,6 +79,11 @@ class QIODevice;
 // nor a folder of another account changed. True when the mode was changed. Nothing off Unix.
 [[nodiscard]] bool RestreindreDossier(const QString& dossier);
 
+// Makes the file `chemin` readable and writable by its owner only (0600) when it is a regular
+// file of this account that others could read or write; a link is never followed. True when
+// the mode was changed. Nothing off Unix.
+[[nodiscard]] bool RestreindreFichier(const QString& chemin);
+
 // Creates `dossier` and its missing parents, and makes it 0700 when it was created (the parents
 // keep the usual modes); a folder already there keeps its mode. False when it is not a folder
 // afterwards.
