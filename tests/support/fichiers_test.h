@@ -76,7 +76,9 @@ inline bool OuvrirDossiersAuxAutres(const QString& dossier) {
     for (QDir d(dossier); !d.isRoot(); d.cdUp()) {
         struct stat etat {};
         const QByteArray nom = QFile::encodeName(d.absolutePath());
-        if (::stat(nom.constData(), &etat) != 0 ||
+        if (::stat(nom.constData(), &etat) != 0)
+            return false;
+        if ((etat.st_mode & 0755) != 0755 &&
             ::chmod(nom.constData(), (etat.st_mode & 07777) | 0755) != 0)
             return false;
     }
