@@ -136,8 +136,13 @@ bool OuvrirTemporaire(const Destination& destination, bool prive, QFile& tempora
         const int descripteur =
             ::openat(destination.dossier, nomTemporaire.constData(),
                      O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
-        if (descripteur >= 0)
-            return temporaire.open(descripteur, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle);
+        if (descripteur >= 0) {
+            if (temporaire.open(descripteur, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle))
+                return true;
+            ::close(descripteur);
+            ::unlinkat(destination.dossier, nomTemporaire.constData(), 0);
+            return false;
+        }
         if (errno != EEXIST)
             return false; // anything but a name already taken
     }
@@ -227,7 +232,7 @@ Resultat Ecrire(const QString& chemin, bool prive,
 #endif
 }
 
-std::function<Resultat(QIODevice&)> EcrireOctets(const QByteArray& contenu) {
+std::function<Resultat(QIODevice&)> EcrireContenu(const QByteArray& contenu) {
     return [&contenu](QIODevice& fichier) {
         return Resultat{.ok = fichier.write(contenu) == contenu.size()};
     };
@@ -246,11 +251,11 @@ Resultat EcrireFichierPriveEnFlux(const QString& chemin,
 }
 
 Resultat EcrireFichierPrive(const QByteArray& contenu, const QString& chemin) {
-    return Ecrire(chemin, true, EcrireOctets(contenu));
+    return Ecrire(chemin, true, EcrireContenu(contenu));
 }
 
 Resultat EcrireFichierEntier(const QByteArray& contenu, const QString& chemin) {
-    return Ecrire(chemin, false, EcrireOctets(contenu));
+    return Ecrire(chemin, false, EcrireContenu(contenu));
 }
 
 void SynchroniserDossierDuFichier(const QString& chemin) {
