@@ -108,9 +108,9 @@ void ApplicationVistrelle::OuvrirJournal() {
     // One message at most per run: the log goes out of service after its first failure.
     contexte_.journal.SurErreur(
         [&dialogues](const QString& message) { dialogues.Avertissement(nullptr, message); });
-    // A data folder without its Parameters folder (a copy made by hand) gets one: the log and
-    // the pupil list are written there.
-    QDir().mkpath(contexte_.chemins.dossierParametres);
+    // A data folder without its Parameters folder (a copy made by hand) gets one, 0700: the log
+    // and the pupil list are written there.
+    (void)CreerDossierPrive(contexte_.chemins.dossierParametres);
     const QString message = contexte_.journal.Ouvrir(FichierJournal(contexte_.chemins));
     if (!message.isEmpty())
         dialogues.Avertissement(nullptr, message);

@@ -186,6 +186,83 @@ TEST(JournalSeances, FichierCorrompuMisDeCote) {
     }
 }
 
+// A corrupt log is set aside under a name no link takes, even a link leading nowhere: the link
+// stays as it was and nothing is written where it leads.
+TEST(JournalSeances, MisDeCoteSansPrendreLeNomDUnLien) {
+    Dossier d;
+    QTemporaryDir autre;
+    const QString ailleurs = autre.filePath(QStringLiteral("notes.txt"));
+    EcrireOctets(d.chemin, QByteArray("pas une base\n").repeated(300));
+    ASSERT_TRUE(QFile::link(ailleurs, d.chemin + QStringLiteral(".bak")));
+    JournalSeances journal;
+    const QString message = journal.Ouvrir(d.chemin);
+    EXPECT_TRUE(message.contains(d.chemin + QStringLiteral(".2.bak"))) << message.toStdString();
+    EXPECT_TRUE(QFileInfo(d.chemin + QStringLiteral(".bak")).isSymLink());
+    EXPECT_TRUE(ListerDossier(autre.path()).isEmpty());
+    EXPECT_EQ(Mode(d.chemin + QStringLiteral(".2.bak")), 0600);
+}
+
+// A link at the log's name, or at a file SQLite keeps beside it, is refused with a French
+// reason naming it: whatever it leads to is neither created, filled nor chmodded.
+TEST(JournalSeances, UnLienALaPlaceDuJournalEstRefuse) {
+    const struct {
+        const char* cas;
+        const char* nomLien;
+        bool cibleExiste;
+    } cas[] = {
+        {"lien vers le fichier d'un autre", "journal.sqlite", true},
+        {"lien qui mène dans un autre dossier, vers rien", "journal.sqlite", false},
+        {"lien à la place du fichier -wal", "journal.sqlite-wal", true},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.cas);
+        Dossier d;
+        QTemporaryDir autre; // a folder open to all, as /tmp
+        const QString cible = autre.filePath(QStringLiteral("notes.txt"));
+        if (c.cibleExiste) {
+            EcrireOctets(cible, "");
+            ASSERT_EQ(::chmod(QFile::encodeName(cible).constData(), 0644), 0);
+        }
+        const QString lien = d.dossier.filePath(QString::fromUtf8(c.nomLien));
+        ASSERT_TRUE(QFile::link(cible, lien));
+        const QStringList avant = ListerDossier(d.dossier.path());
+        JournalSeances journal;
+        const QString message = journal.Ouvrir(d.chemin);
+        EXPECT_TRUE(message.startsWith(QStringLiteral("Le journal des séances ") + d.chemin +
+                                       QStringLiteral(" ne peut pas être ouvert")))
+            << message.toStdString();
+        EXPECT_TRUE(message.contains(lien + QStringLiteral(" est un lien symbolique")))
+            << message.toStdString();
+        EXPECT_FALSE(journal.enService());
+        journal.CommencerSeance(QStringLiteral("Ana"), {}, images, 0);
+        EXPECT_EQ(ListerDossier(d.dossier.path()), avant);
+        EXPECT_TRUE(QFileInfo(lien).isSymLink());
+        EXPECT_EQ(ListerDossier(autre.path()),
+                  c.cibleExiste ? QStringList{QStringLiteral("notes.txt")} : QStringList{});
+        if (c.cibleExiste) {
+            EXPECT_TRUE(LireOctets(cible).isEmpty());
+            EXPECT_EQ(Mode(cible), 0644);
+        }
+    }
+}
+
+// Another account cannot read the log nor its write-ahead file, though it can enter the folder.
+TEST(JournalSeances, IllisibleParUnAutreCompte) {
+    if (!PeutEssayerAutreCompte())
+        GTEST_SKIP() << "seul un administrateur peut lire sous le compte nobody";
+    const UmaskTemporaire umask(022);
+    Dossier d;
+    ASSERT_TRUE(OuvrirDossiersAuxAutres(d.dossier.path()));
+    JournalSeances journal;
+    ASSERT_EQ(journal.Ouvrir(d.chemin), QString());
+    journal.CommencerSeance(QStringLiteral("Ana"), {}, images, 0);
+    const QString temoin = d.dossier.filePath(QStringLiteral("temoin"));
+    EcrireOctets(temoin, "x");
+    EXPECT_TRUE(LisibleParAutreCompte(temoin));
+    EXPECT_FALSE(LisibleParAutreCompte(d.chemin));
+    EXPECT_FALSE(LisibleParAutreCompte(d.chemin + QStringLiteral("-wal")));
+}
+
 // A log that cannot be opened: one message naming the file and the reason, nothing written,
 // and every later call does nothing.
 TEST(JournalSeances, JournalImpossibleHorsService) {

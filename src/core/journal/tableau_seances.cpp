@@ -147,5 +147,5 @@ QByteArray CsvSeances(const std::vector<Seance>& seances) {
 }
 
 Resultat ExporterSeances(const std::vector<Seance>& seances, const QString& chemin) {
-    return EcrireFichierEntier(CsvSeances(seances), chemin);
+    return EcrireFichierPrive(CsvSeances(seances), chemin);
 }

@@ -59,5 +59,6 @@ enum : int {
 // the file never runs it.
 [[nodiscard]] QByteArray CsvSeances(const std::vector<Seance>& seances);
 
-// Writes CsvSeances to `chemin` through the whole-file writer.
+// Writes CsvSeances to `chemin` through the private whole-file writer (EcrireFichierPrive): the
+// file is 0600, since it names pupils, and a link at `chemin` is refused, not written through.
 [[nodiscard]] Resultat ExporterSeances(const std::vector<Seance>& seances, const QString& chemin);
