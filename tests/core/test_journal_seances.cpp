@@ -3,12 +3,14 @@
 #include "fichiers_test.h"
 #include "horloge_factice.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -71,6 +73,7 @@ TEST(JournalSeances, NouveauFichierPriveEtVersionne) {
     ASSERT_EQ(journal.Ouvrir(d.chemin), QString());
     ASSERT_TRUE(journal.enService());
     journal.CommencerSeance(QStringLiteral("Zoé"), QStringLiteral("Pictures/Fond2.jpg"), images, 1);
+    ASSERT_TRUE(journal.AttendreEcritures());
     EXPECT_EQ(Mode(d.chemin), 0600);
     ASSERT_TRUE(QFileInfo::exists(d.chemin + QStringLiteral("-wal")));
     EXPECT_EQ(Mode(d.chemin + QStringLiteral("-wal")), 0600);
@@ -113,6 +116,7 @@ TEST(JournalSeances, DureeDelaiPointsDEtapeEtRelance) {
     c.instantPremierDeplacement = debut + 1500;
     horloge.Avancer(6000);
     journal.EnregistrerSeance(c, 2);
+    ASSERT_TRUE(journal.AttendreEcritures());
     const QString sql = QStringLiteral(
         "SELECT eleve, duree_ms, mode, deplacements_clavier, deplacements_souris, selections, "
         "agrandissements, reductions, delai_premier_deplacement_ms, fin FROM seances ORDER BY id");
@@ -127,6 +131,7 @@ TEST(JournalSeances, DureeDelaiPointsDEtapeEtRelance) {
     journal.CommencerSeance(QStringLiteral("Ana"), {}, images, 0);
     horloge.Avancer(250);
     journal.CommencerSeance(QStringLiteral("Bob"), {}, images, 0);
+    ASSERT_TRUE(journal.AttendreEcritures());
     EXPECT_EQ(Lignes(d.chemin, sql),
               (QStringList{"Ana|7000|C|3|4|2|1|2|1500|P", "Ana|250|C|0|0|0|0|0|∅|relance",
                            "Bob|0|C|0|0|0|0|0|∅|∅"}));
@@ -246,35 +251,169 @@ TEST(JournalSeances, DossierEnLectureSeule) {
     EXPECT_FALSE(journal.enService());
 }
 
-// Another process holding the file past the wait: the write fails, the user is told once, and
-// the log stops writing; the file stays readable.
-TEST(JournalSeances, EcritureBloqueeUnSeulMessage) {
+// Another process that holds the file for writing, in a transaction begun at construction and
+// ended by Relacher (or the destructor); it reads through the same connection meanwhile.
+class AutreProcessus {
+public:
+    explicit AutreProcessus(const QString& chemin) {
+        base_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nom_);
+        base_.setDatabaseName(chemin);
+        EXPECT_TRUE(base_.open());
+        EXPECT_TRUE(QSqlQuery(base_).exec(QStringLiteral("BEGIN EXCLUSIVE")));
+    }
+    ~AutreProcessus() {
+        Relacher();
+        base_ = QSqlDatabase();
+        QSqlDatabase::removeDatabase(nom_);
+    }
+    // The rows of `sql` as the holder sees them, their columns joined by "|".
+    QStringList Lignes(const QString& sql) {
+        QStringList lignes;
+        QSqlQuery q(base_);
+        EXPECT_TRUE(q.exec(sql)) << q.lastError().text().toStdString();
+        while (q.next()) {
+            QStringList champs;
+            for (int i = 0; i < q.record().count(); ++i)
+                champs << (q.value(i).isNull() ? QStringLiteral("∅") : q.value(i).toString());
+            lignes << champs.join(QLatin1Char('|'));
+        }
+        return lignes;
+    }
+    void Relacher() {
+        if (base_.isOpen()) {
+            EXPECT_TRUE(QSqlQuery(base_).exec(QStringLiteral("COMMIT")));
+        }
+        base_.close();
+    }
+
+private:
+    QString nom_ = QStringLiteral("autre-processus");
+    QSqlDatabase base_;
+};
+
+// Another process holds the file past the busy timeout: the screen's calls return while it
+// still holds it, nothing is lost nor said, the reads show the sessions as they stand, and once
+// it lets go the rows get their real durations and counts, in order.
+TEST(JournalSeances, FichierTenuParUnAutreProcessus) {
     Dossier d;
-    JournalSeances journal;
+    HorlogeFactice horloge;
+    JournalSeances journal(horloge);
     journal.ChoisirDelaiOccupe(50);
     ASSERT_EQ(journal.Ouvrir(d.chemin), QString());
     QStringList messages;
     journal.SurErreur([&](const QString& m) { messages << m; });
     journal.CommencerSeance(QStringLiteral("Ana"), {}, images, 0);
+    ASSERT_TRUE(journal.AttendreEcritures());
+    const QString sql = QStringLiteral("SELECT eleve, duree_ms, mode, deplacements_clavier, "
+                                       "delai_premier_deplacement_ms, fin FROM seances ORDER BY id");
     {
-        QSqlDatabase autre =
-            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("autre"));
-        autre.setDatabaseName(d.chemin);
-        ASSERT_TRUE(autre.open());
-        QSqlQuery q(autre);
-        ASSERT_TRUE(q.exec(QStringLiteral("BEGIN EXCLUSIVE")));
-        journal.TerminerSeance({}, 0, FinSeance::toucheP);
-        journal.CommencerSeance(QStringLiteral("Ana"), {}, images, 0);
-        ASSERT_TRUE(q.exec(QStringLiteral("COMMIT")));
+        AutreProcessus autre(d.chemin);
+        CompteursSeance c;
+        c.deplacementsClavier = 3;
+        c.instantPremierDeplacement = horloge.ms + 200;
+        horloge.Avancer(5000);
+        journal.EnregistrerSeance(c, 0);
+        c.deplacementsClavier = 8;
+        horloge.Avancer(2500);
+        journal.TerminerSeance(c, 0, FinSeance::toucheP);
+        journal.CommencerSeance(QStringLiteral("Bob"), {}, images, 1);
+        horloge.Avancer(100);
+        journal.TerminerSeance({}, 1, FinSeance::ecranFerme);
+        // Every call has returned and the other process still holds the file as it was.
+        EXPECT_EQ(autre.Lignes(sql), QStringList{"Ana|0|C|0|∅|∅"});
+        EXPECT_FALSE(journal.AttendreEcritures());
+        EXPECT_TRUE(journal.enService());
+        const std::vector<Seance> ana = journal.Seances(QStringLiteral("Ana"));
+        ASSERT_EQ(ana.size(), 1u);
+        EXPECT_EQ(ana[0].dureeMs, 7500);
+        EXPECT_EQ(ana[0].fin, FinSeance::toucheP);
+        EXPECT_EQ(journal.NombreSeances(QStringLiteral("Bob")), 1);
+        EXPECT_EQ(autre.Lignes(sql), QStringList{"Ana|0|C|0|∅|∅"});
+        autre.Relacher();
+        ASSERT_TRUE(journal.AttendreEcritures());
     }
-    QSqlDatabase::removeDatabase(QStringLiteral("autre"));
+    EXPECT_EQ(Lignes(d.chemin, sql),
+              (QStringList{"Ana|7500|C|8|200|P", QStringLiteral("Bob|100|B|0|∅|%1")
+                                                     .arg(FinSeance::ecranFerme)}));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(journal.enService());
+}
+
+// A failure that does not pass (the table is gone): the log goes out of service and says so
+// once, on the GUI thread from its event loop, never from the thread that writes.
+TEST(JournalSeances, EchecDurableUnSeulMessageSurLeFilPrincipal) {
+    Dossier d;
+    JournalSeances journal;
+    ASSERT_EQ(journal.Ouvrir(d.chemin), QString());
+    QStringList messages;
+    journal.SurErreur([&](const QString& m) {
+        EXPECT_EQ(QThread::currentThread(), QCoreApplication::instance()->thread());
+        messages << m;
+    });
+    journal.CommencerSeance(QStringLiteral("Ana"), {}, images, 0);
+    ASSERT_TRUE(journal.AttendreEcritures());
+    Lignes(d.chemin, QStringLiteral("DROP TABLE seances"));
+    journal.TerminerSeance({}, 0, FinSeance::toucheP);
+    journal.CommencerSeance(QStringLiteral("Ana"), {}, images, 0);
+    journal.TerminerSeance({}, 0, FinSeance::toucheP);
+    EXPECT_FALSE(journal.AttendreEcritures());
+    EXPECT_FALSE(journal.enService());
+    EXPECT_TRUE(messages.isEmpty()); // queued, not yet delivered
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].startsWith(QStringLiteral("Le journal des séances ") + d.chemin +
                                        QStringLiteral(" ne peut pas être écrit")))
         << messages[0].toStdString();
-    EXPECT_FALSE(journal.enService());
+    EXPECT_TRUE(journal.Seances(QStringLiteral("Ana")).empty());
     EXPECT_EQ(Lignes(d.chemin, QStringLiteral("PRAGMA integrity_check")), QStringList{"ok"});
-    EXPECT_EQ(Lignes(d.chemin, QStringLiteral("SELECT COUNT(*) FROM seances")), QStringList{"1"});
+}
+
+// Another program's SQLite database at the log's place is left exactly as it was: its bytes,
+// its mode, its journal mode, no file beside it; the message says it is not the log and that
+// the animation works without recording.
+TEST(JournalSeances, BaseEtrangereLaisseeTelleQuelle) {
+    const struct {
+        const char* cas;
+        QStringList sql;
+        const char* nommee; // a table the message names
+    } cas[] = {
+        {"une autre application, version 7",
+         {"CREATE TABLE clients (nom TEXT)", "INSERT INTO clients VALUES ('Durand')",
+          "PRAGMA user_version = 7"},
+         "clients"},
+        {"une autre application, version 0", {"CREATE TABLE clients (nom TEXT)"}, "clients"},
+        {"le journal et une table de plus",
+         {"CREATE TABLE seances (id INTEGER PRIMARY KEY)", "CREATE TABLE notes (texte TEXT)",
+          "PRAGMA user_version = 1"},
+         "notes"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.cas);
+        Dossier d;
+        for (const QString& instruction : c.sql)
+            Lignes(d.chemin, instruction);
+        ASSERT_EQ(::chmod(QFile::encodeName(d.chemin).constData(), 0644), 0);
+        const QByteArray octets = LireOctets(d.chemin);
+        const QStringList fichiers = ListerDossier(d.dossier.path());
+        JournalSeances journal;
+        const QString message = journal.Ouvrir(d.chemin);
+        EXPECT_TRUE(message.startsWith(QStringLiteral("Le fichier ") + d.chemin +
+                                       QStringLiteral(" n'est pas le journal des séances")))
+            << message.toStdString();
+        EXPECT_TRUE(message.contains(QString::fromUtf8(c.nommee))) << message.toStdString();
+        EXPECT_TRUE(message.contains(QStringLiteral("ses séances ne sont pas enregistrées")))
+            << message.toStdString();
+        EXPECT_FALSE(journal.enService());
+        journal.CommencerSeance(QStringLiteral("Ana"), {}, images, 0);
+        journal.TerminerSeance({}, 0, FinSeance::toucheP);
+        journal.Fermer();
+        EXPECT_EQ(LireOctets(d.chemin), octets);
+        EXPECT_EQ(Mode(d.chemin), 0644);
+        EXPECT_EQ(ListerDossier(d.dossier.path()), fichiers);
+        EXPECT_EQ(Lignes(d.chemin, QStringLiteral("PRAGMA journal_mode")), QStringList{"delete"});
+    }
 }
 
 // Renaming moves every session of the pupil to the new name, the open one included; removing
