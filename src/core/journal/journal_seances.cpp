@@ -74,9 +74,8 @@ QString JournalSeances::Ouvrir(const QString& chemin) {
 }
 
 void JournalSeances::SignalerDepuisLeFil(const QString& message, bool horsService) {
-    if (horsService)
-        enService_.store(false);
-    // Queued: the handler shows a dialog, which belongs to the GUI thread.
+    // Queued: the handler shows a dialog, which belongs to the GUI thread. Posted before the
+    // log is seen out of service, so that whoever sees it so finds the message on its way.
     QMetaObject::invokeMethod(
         &relais_,
         [this, message] {
@@ -84,6 +83,8 @@ void JournalSeances::SignalerDepuisLeFil(const QString& message, bool horsServic
                 signaler_(message);
         },
         Qt::QueuedConnection);
+    if (horsService)
+        enService_.store(false);
 }
 
 qint64 JournalSeances::AjouterSeance(const Seance& seance) {
