@@ -304,8 +304,9 @@ TEST(JournalSeances, FichierTenuParUnAutreProcessus) {
     journal.SurErreur([&](const QString& m) { messages << m; });
     journal.CommencerSeance(QStringLiteral("Ana"), {}, images, 0);
     ASSERT_TRUE(journal.AttendreEcritures());
-    const QString sql = QStringLiteral("SELECT eleve, duree_ms, mode, deplacements_clavier, "
-                                       "delai_premier_deplacement_ms, fin FROM seances ORDER BY id");
+    const QString sql =
+        QStringLiteral("SELECT eleve, duree_ms, mode, deplacements_clavier, "
+                       "delai_premier_deplacement_ms, fin FROM seances ORDER BY id");
     {
         AutreProcessus autre(d.chemin);
         CompteursSeance c;
@@ -333,8 +334,8 @@ TEST(JournalSeances, FichierTenuParUnAutreProcessus) {
         ASSERT_TRUE(journal.AttendreEcritures());
     }
     EXPECT_EQ(Lignes(d.chemin, sql),
-              (QStringList{"Ana|7500|C|8|200|P", QStringLiteral("Bob|100|B|0|∅|%1")
-                                                     .arg(FinSeance::ecranFerme)}));
+              (QStringList{"Ana|7500|C|8|200|P",
+                           QStringLiteral("Bob|100|B|0|∅|%1").arg(FinSeance::ecranFerme)}));
     QCoreApplication::processEvents();
     EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(journal.enService());

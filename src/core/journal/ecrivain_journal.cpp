@@ -43,10 +43,11 @@ void EcrivainJournal::FermerConnexion() {
 int EcrivainJournal::Fermer() {
     if (enService_)
         Ecrire();
-    const int restantes = enService_ ? static_cast<int>(std::count_if(
-                                           seances_.begin(), seances_.end(),
-                                           [](const SeanceEnMemoire& s) { return s.aEcrire; }))
-                                     : 0;
+    const int restantes =
+        enService_
+            ? static_cast<int>(std::count_if(seances_.begin(), seances_.end(),
+                                             [](const SeanceEnMemoire& s) { return s.aEcrire; }))
+            : 0;
     seances_.clear();
     FermerConnexion();
     return restantes;
@@ -257,8 +258,9 @@ void EcrivainJournal::Clore(qint64 cle, qint64 dureeMs, const QString& fin) {
 bool EcrivainJournal::EcrireSeance(SeanceEnMemoire& s, bool& passager) {
     if (s.ligne.id == 0) {
         qint64 id = 0;
-        if (!Executer(InstructionInsertion(), [&](QSqlQuery& q) { LierInsertion(q, s.ligne); }, &id,
-                      &passager))
+        if (!Executer(
+                InstructionInsertion(), [&](QSqlQuery& q) { LierInsertion(q, s.ligne); }, &id,
+                &passager))
             return false;
         s.ligne.id = id;
         return true;
@@ -297,7 +299,8 @@ qint64 EcrivainJournal::Ajouter(const Seance& s) {
     Ecrire();
     qint64 id = 0;
     bool passager = false;
-    if (!Executer(InstructionInsertion(), [&](QSqlQuery& q) { LierInsertion(q, s); }, &id, &passager)) {
+    if (!Executer(
+            InstructionInsertion(), [&](QSqlQuery& q) { LierInsertion(q, s); }, &id, &passager)) {
         if (passager)
             Refuser(QStringLiteral("l'ajout d'une séance"));
         return 0;
@@ -360,12 +363,13 @@ bool EcrivainJournal::Renommer(const QString& ancien, const QString& nouveau) {
     if (!Ecrire())
         return Refuser(QStringLiteral("le changement de nom"));
     bool passager = false;
-    if (!Executer(QStringLiteral("UPDATE seances SET eleve = :nouveau WHERE eleve = :ancien"),
-                  [&](QSqlQuery& q) {
-                      q.bindValue(QStringLiteral(":nouveau"), nouveau);
-                      q.bindValue(QStringLiteral(":ancien"), ancien);
-                  },
-                  nullptr, &passager))
+    if (!Executer(
+            QStringLiteral("UPDATE seances SET eleve = :nouveau WHERE eleve = :ancien"),
+            [&](QSqlQuery& q) {
+                q.bindValue(QStringLiteral(":nouveau"), nouveau);
+                q.bindValue(QStringLiteral(":ancien"), ancien);
+            },
+            nullptr, &passager))
         return passager ? Refuser(QStringLiteral("le changement de nom")) : false;
     for (SeanceEnMemoire& m : seances_)
         if (m.ligne.eleve == ancien)
@@ -377,9 +381,10 @@ bool EcrivainJournal::Retirer(const QString& eleve) {
     if (!Ecrire())
         return Refuser(QStringLiteral("le retrait des séances"));
     bool passager = false;
-    if (!Executer(QStringLiteral("DELETE FROM seances WHERE eleve = :eleve"),
-                  [&](QSqlQuery& q) { q.bindValue(QStringLiteral(":eleve"), eleve); }, nullptr,
-                  &passager))
+    if (!Executer(
+            QStringLiteral("DELETE FROM seances WHERE eleve = :eleve"),
+            [&](QSqlQuery& q) { q.bindValue(QStringLiteral(":eleve"), eleve); }, nullptr,
+            &passager))
         return passager ? Refuser(QStringLiteral("le retrait des séances")) : false;
     std::erase_if(seances_, [&](const SeanceEnMemoire& m) { return m.ligne.eleve == eleve; });
     return true;

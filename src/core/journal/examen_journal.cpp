@@ -49,8 +49,7 @@ ExamenJournal Lire(QSqlDatabase& base, int versionLue) {
         return {NatureJournal::Etranger, version, autres.join(QStringLiteral(", "))};
     if (version > versionLue)
         return {NatureJournal::PlusRecent, version, {}};
-    return {objets || version > 0 ? NatureJournal::Vistrelle : NatureJournal::Nouveau, version,
-            {}};
+    return {objets || version > 0 ? NatureJournal::Vistrelle : NatureJournal::Nouveau, version, {}};
 }
 } // namespace
 
@@ -63,8 +62,8 @@ ExamenJournal ExaminerJournal(const QString& chemin, int versionLue, int delaiOc
     const QString shm = chemin + QStringLiteral("-shm");
     const bool walAvant = QFileInfo::exists(wal);
     const bool shmAvant = QFileInfo::exists(shm);
-    const QString nom = QStringLiteral("journal-examen-") +
-                        QUuid::createUuid().toString(QUuid::WithoutBraces);
+    const QString nom =
+        QStringLiteral("journal-examen-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
     ExamenJournal examen;
     {
         QSqlDatabase base = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nom);

@@ -55,10 +55,9 @@ void JournalSeances::Fermer() {
 QString JournalSeances::Ouvrir(const QString& chemin) {
     Fermer();
     chemin_ = chemin;
-    ecrivain_ = std::make_unique<EcrivainJournal>(
-        [this](const QString& message, bool horsService) {
-            SignalerDepuisLeFil(message, horsService);
-        });
+    ecrivain_ = std::make_unique<EcrivainJournal>([this](const QString& message, bool horsService) {
+        SignalerDepuisLeFil(message, horsService);
+    });
     EcrivainJournal* ecrivain = ecrivain_.get();
     file_ = std::make_unique<FileTravail>([ecrivain] { ecrivain->Ecrire(); });
     const int delai = delaiOccupeMs_;
