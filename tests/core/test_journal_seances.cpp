@@ -341,6 +341,58 @@ TEST(JournalSeances, FichierTenuParUnAutreProcessus) {
     EXPECT_TRUE(journal.enService());
 }
 
+// The adult renames and removes while another process holds the file: the changes wait with
+// the sessions, the reads already show them, and once the file is free the rows are as if the
+// file had never been held (a removed pupil's session put back by an undo included).
+TEST(JournalSeances, ChangementsDeLAdultePendantQueLeFichierEstTenu) {
+    Dossier d;
+    HorlogeFactice horloge;
+    JournalSeances journal(horloge);
+    journal.ChoisirDelaiOccupe(50);
+    ASSERT_EQ(journal.Ouvrir(d.chemin), QString());
+    QStringList messages;
+    journal.SurErreur([&](const QString& m) { messages << m; });
+    for (const char* nom : {"Ana", "Bob"}) {
+        journal.CommencerSeance(QString::fromUtf8(nom), {}, images, 0);
+        horloge.Avancer(1000);
+        journal.TerminerSeance({}, 0, FinSeance::toucheP);
+    }
+    journal.CommencerSeance(QStringLiteral("Ana"), {}, images, 0);
+    ASSERT_TRUE(journal.AttendreEcritures());
+    const QString sql = QStringLiteral("SELECT eleve, duree_ms, fin FROM seances ORDER BY id");
+    {
+        AutreProcessus autre(d.chemin);
+        EXPECT_TRUE(journal.RenommerEleve(QStringLiteral("Ana"), QStringLiteral("Anaïs")));
+        EXPECT_EQ(journal.eleveSeanceOuverte(), QStringLiteral("Anaïs"));
+        EXPECT_TRUE(journal.RetirerSeances(QStringLiteral("Bob")));
+        horloge.Avancer(300);
+        journal.TerminerSeance({}, 0, FinSeance::toucheP);
+        Seance remise;
+        remise.eleve = QStringLiteral("Bob");
+        remise.debut = horloge.maintenant.addSecs(-3600);
+        remise.dureeMs = 42;
+        remise.fin = FinSeance::toucheP;
+        EXPECT_EQ(journal.AjouterSeance(remise), 0); // waits in memory
+        EXPECT_EQ(journal.NombreSeances(QStringLiteral("Ana")), 0);
+        EXPECT_EQ(journal.NombreSeances(QStringLiteral("Anaïs")), 2);
+        const std::vector<Seance> bob = journal.Seances(QStringLiteral("Bob"));
+        ASSERT_EQ(bob.size(), 1u);
+        EXPECT_EQ(bob[0].dureeMs, 42);
+        const std::vector<Seance> anais = journal.Seances(QStringLiteral("Anaïs"));
+        ASSERT_EQ(anais.size(), 2u);
+        EXPECT_EQ(anais[1].dureeMs, 300);
+        EXPECT_EQ(anais[1].eleve, QStringLiteral("Anaïs"));
+        EXPECT_EQ(autre.Lignes(sql), (QStringList{"Ana|1000|P", "Bob|1000|P", "Ana|0|∅"}));
+        autre.Relacher();
+        ASSERT_TRUE(journal.AttendreEcritures());
+    }
+    EXPECT_EQ(Lignes(d.chemin, sql),
+              (QStringList{QStringLiteral("Anaïs|1000|P"), QStringLiteral("Anaïs|300|P"),
+                           QStringLiteral("Bob|42|P")}));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('\n')).toStdString();
+}
+
 // A failure that does not pass (the table is gone): the log goes out of service and says so
 // once, on the GUI thread from its event loop, never from the thread that writes.
 TEST(JournalSeances, EchecDurableUnSeulMessageSurLeFilPrincipal) {

@@ -43,12 +43,12 @@ void EcrivainJournal::FermerConnexion() {
 int EcrivainJournal::Fermer() {
     if (enService_)
         Ecrire();
+    const auto seancesRestantes = std::count_if(seances_.begin(), seances_.end(),
+                                                [](const SeanceEnMemoire& s) { return s.aEcrire; });
     const int restantes =
-        enService_
-            ? static_cast<int>(std::count_if(seances_.begin(), seances_.end(),
-                                             [](const SeanceEnMemoire& s) { return s.aEcrire; }))
-            : 0;
+        enService_ ? static_cast<int>(seancesRestantes + std::ssize(operations_)) : 0;
     seances_.clear();
+    operations_.clear();
     FermerConnexion();
     return restantes;
 }
@@ -56,6 +56,7 @@ int EcrivainJournal::Fermer() {
 QString EcrivainJournal::Ouvrir(const QString& chemin, int delaiOccupeMs) {
     FermerConnexion();
     seances_.clear();
+    operations_.clear();
     chemin_ = chemin;
     delaiOccupeMs_ = delaiOccupeMs;
     const QString echec = QStringLiteral("Le journal des séances %1 ne peut pas être ouvert : %2. "
@@ -176,6 +177,7 @@ bool EcrivainJournal::Echouer(const QSqlError& erreur) {
         return false;
     enService_ = false;
     seances_.clear();
+    operations_.clear();
     signaler_(QStringLiteral("Le journal des séances %1 ne peut pas être écrit : %2. "
                              "L'animation continue, mais ses séances ne sont plus "
                              "enregistrées.")
@@ -271,6 +273,14 @@ bool EcrivainJournal::EcrireSeance(SeanceEnMemoire& s, bool& passager) {
 }
 
 bool EcrivainJournal::Ecrire() {
+    // The adult's changes first, in order: the sessions in memory already carry their effect,
+    // and the rows they change are those on disk when they were asked.
+    while (enService_ && !operations_.empty()) {
+        bool passager = false;
+        if (!ExecuterOperation(operations_.front(), passager))
+            return false;
+        operations_.erase(operations_.begin());
+    }
     for (auto it = seances_.begin(); enService_ && it != seances_.end();) {
         if (!it->aEcrire) {
             ++it;
@@ -284,108 +294,4 @@ bool EcrivainJournal::Ecrire() {
         it = it->ligne.fin.isEmpty() ? it + 1 : seances_.erase(it);
     }
     return enService_;
-}
-
-bool EcrivainJournal::Refuser(const QString& action) {
-    if (enService_)
-        signaler_(QStringLiteral("Le journal des séances %1 ne peut pas être écrit pour l'instant "
-                                 "(%2) : %3 n'y est pas fait. Réessayez plus tard.")
-                      .arg(chemin_, derniereRaison_, action),
-                  false);
-    return false;
-}
-
-qint64 EcrivainJournal::Ajouter(const Seance& s) {
-    Ecrire();
-    qint64 id = 0;
-    bool passager = false;
-    if (!Executer(
-            InstructionInsertion(), [&](QSqlQuery& q) { LierInsertion(q, s); }, &id, &passager)) {
-        if (passager)
-            Refuser(QStringLiteral("l'ajout d'une séance"));
-        return 0;
-    }
-    return id;
-}
-
-std::vector<Seance> EcrivainJournal::Seances(const QString& eleve) {
-    std::vector<Seance> seances;
-    if (!enService_)
-        return seances;
-    Ecrire();
-    QSqlQuery q(base_);
-    q.setForwardOnly(true);
-    const bool lu = q.prepare(QStringLiteral("SELECT %1 FROM seances WHERE eleve = :eleve "
-                                             "ORDER BY debut_epoch_ms, id")
-                                  .arg(ColonnesLues()));
-    q.bindValue(QStringLiteral(":eleve"), eleve);
-    if (!lu || !q.exec()) {
-        if (!Echouer(q.lastError()))
-            return {};
-        Refuser(QStringLiteral("la lecture des séances"));
-    }
-    while (q.next())
-        seances.push_back(LireSeance(q));
-    // The sessions the file lags behind are shown as they stand in memory.
-    for (const SeanceEnMemoire& m : seances_) {
-        if (!m.aEcrire || m.ligne.eleve != eleve)
-            continue;
-        const auto ligne = std::find_if(seances.begin(), seances.end(),
-                                        [&m](const Seance& s) { return s.id == m.ligne.id; });
-        if (m.ligne.id != 0 && ligne != seances.end())
-            *ligne = m.ligne;
-        else
-            seances.push_back(m.ligne);
-    }
-    return seances;
-}
-
-int EcrivainJournal::NombreSeances(const QString& eleve) {
-    if (!enService_)
-        return 0;
-    Ecrire();
-    QSqlQuery q(base_);
-    q.prepare(QStringLiteral("SELECT COUNT(*) FROM seances WHERE eleve = :eleve"));
-    q.bindValue(QStringLiteral(":eleve"), eleve);
-    if (!q.exec() || !q.next()) {
-        if (Echouer(q.lastError()))
-            Refuser(QStringLiteral("la lecture des séances"));
-        return 0;
-    }
-    const auto enAttente = std::count_if(seances_.begin(), seances_.end(), [&](const auto& m) {
-        return m.ligne.id == 0 && m.ligne.eleve == eleve;
-    });
-    return q.value(0).toInt() + static_cast<int>(enAttente);
-}
-
-bool EcrivainJournal::Renommer(const QString& ancien, const QString& nouveau) {
-    // The rows of the sessions in memory must be on disk first, or they would keep the old name.
-    if (!Ecrire())
-        return Refuser(QStringLiteral("le changement de nom"));
-    bool passager = false;
-    if (!Executer(
-            QStringLiteral("UPDATE seances SET eleve = :nouveau WHERE eleve = :ancien"),
-            [&](QSqlQuery& q) {
-                q.bindValue(QStringLiteral(":nouveau"), nouveau);
-                q.bindValue(QStringLiteral(":ancien"), ancien);
-            },
-            nullptr, &passager))
-        return passager ? Refuser(QStringLiteral("le changement de nom")) : false;
-    for (SeanceEnMemoire& m : seances_)
-        if (m.ligne.eleve == ancien)
-            m.ligne.eleve = nouveau;
-    return true;
-}
-
-bool EcrivainJournal::Retirer(const QString& eleve) {
-    if (!Ecrire())
-        return Refuser(QStringLiteral("le retrait des séances"));
-    bool passager = false;
-    if (!Executer(
-            QStringLiteral("DELETE FROM seances WHERE eleve = :eleve"),
-            [&](QSqlQuery& q) { q.bindValue(QStringLiteral(":eleve"), eleve); }, nullptr,
-            &passager))
-        return passager ? Refuser(QStringLiteral("le retrait des séances")) : false;
-    std::erase_if(seances_, [&](const SeanceEnMemoire& m) { return m.ligne.eleve == eleve; });
-    return true;
 }

@@ -4,6 +4,7 @@
 
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -51,12 +52,16 @@ public:
     // fails; true when nothing is left. Waits up to the busy timeout for another process.
     bool Ecrire();
 
-    // The adult's actions and the reads; each one writes the waiting sessions first.
+    // The adult's actions and the reads (ecrivain_journal_adulte.cpp). Each one writes what
+    // waits first. A change that the file refuses for now waits in memory like the sessions,
+    // and is done before them: true unless the log is out of service. A whole row added then
+    // waits as an ended session, and 0 is returned for its id.
     [[nodiscard]] qint64 Ajouter(const Seance& seance);
-    [[nodiscard]] std::vector<Seance> Seances(const QString& eleve);
-    [[nodiscard]] int NombreSeances(const QString& eleve);
     [[nodiscard]] bool Renommer(const QString& ancien, const QString& nouveau);
     [[nodiscard]] bool Retirer(const QString& eleve);
+    // The reads see the file as the waiting changes and sessions will leave it.
+    [[nodiscard]] std::vector<Seance> Seances(const QString& eleve);
+    [[nodiscard]] int NombreSeances(const QString& eleve);
 
 private:
     // A session of the screen as it stands, and whether the file lags behind it.
@@ -64,6 +69,13 @@ private:
         qint64 cle = 0;
         Seance ligne; // id 0 until inserted
         bool aEcrire = true;
+    };
+
+    // A change of the adult that waits: the rows of `eleve` take the name `nouveau`, or go
+    // when `nouveau` is null.
+    struct OperationEnAttente {
+        QString eleve;
+        QString nouveau;
     };
 
     [[nodiscard]] QString OuvrirUneFois(const QString& chemin, bool& corrompu);
@@ -76,8 +88,11 @@ private:
                   qint64* idInsere = nullptr, bool* passager = nullptr);
     bool EcrireSeance(SeanceEnMemoire& seance, bool& passager);
     SeanceEnMemoire* Trouver(qint64 cle);
-    // The adult's action could not be done for now: false, and the adult is told.
-    bool Refuser(const QString& action);
+    bool ExecuterOperation(const OperationEnAttente& operation, bool& passager);
+    // The names under which the rows that will bear `eleve` stand on disk now.
+    [[nodiscard]] QStringList NomsSurLeDisque(const QString& eleve) const;
+    // A read the file refused for now: the adult is told.
+    void SignalerLecture();
 
     std::function<void(const QString&, bool)> signaler_;
     QString chemin_;
@@ -85,6 +100,7 @@ private:
     QSqlDatabase base_;
     int delaiOccupeMs_ = 0;
     bool enService_ = false;
-    QString derniereRaison_; // of the last passing failure
-    std::vector<SeanceEnMemoire> seances_;
+    QString derniereRaison_;                     // of the last passing failure
+    std::vector<SeanceEnMemoire> seances_;       // in the order of their start
+    std::vector<OperationEnAttente> operations_; // in the order they were asked
 };
