@@ -26,8 +26,7 @@ public:
     static constexpr int versionSchema = 1;
 
     // `signaler` is called on this thread with a French message: `horsService` true once, when
-    // the log goes out of service; false for an action of the adult that a passing failure
-    // stopped.
+    // the log goes out of service; false for a read that another process stopped for now.
     explicit EcrivainJournal(std::function<void(const QString&, bool horsService)> signaler);
     ~EcrivainJournal();
     EcrivainJournal(const EcrivainJournal&) = delete;

@@ -63,9 +63,8 @@ public:
     [[nodiscard]] const Horloge& horloge() const { return horloge_; }
 
     // `signaler` is called on this thread, from its event loop, with a French message: once
-    // when the log goes out of service after opening, and when an action of the adult
-    // (renaming, removing, putting back, reading) could not be done because the file was held
-    // or the disk full.
+    // when the log goes out of service after opening, and when a read could not be done
+    // because another process held the file.
     void SurErreur(std::function<void(const QString&)> signaler) {
         signaler_ = std::move(signaler);
     }
@@ -85,16 +84,18 @@ public:
     [[nodiscard]] bool seanceOuverte() const { return cleOuverte_ > 0 && enService(); }
     [[nodiscard]] const QString& eleveSeanceOuverte() const { return eleveOuvert_; }
 
-    // A whole row as given (imports, tests, benchmarks); its id is returned, 0 on failure.
+    // A whole row as given (an undo, tests, benchmarks); its id is returned, 0 on failure or
+    // while it waits in memory for a held file.
     qint64 AjouterSeance(const Seance& seance);
 
     // The sessions of `eleve` in date order (oldest first), the open one included, and those
     // not yet on disk as they stand in memory.
     [[nodiscard]] std::vector<Seance> Seances(const QString& eleve);
     [[nodiscard]] int NombreSeances(const QString& eleve);
-    // The rows of `ancien` take the name `nouveau`; returns false on failure.
+    // The rows of `ancien` take the name `nouveau`; returns false when the log is out of
+    // service. On a held file the change waits in memory, and the reads already show it.
     bool RenommerEleve(const QString& ancien, const QString& nouveau);
-    // Removes every row of `eleve`; returns false on failure.
+    // Removes every row of `eleve`; as RenommerEleve.
     bool RetirerSeances(const QString& eleve);
 
 private:
