@@ -34,7 +34,8 @@ public:
 
     // Opens the log `chemin` as JournalSeances::Ouvrir says; returns its message.
     [[nodiscard]] QString Ouvrir(const QString& chemin, int delaiOccupeMs);
-    // Writes what is left once more, then closes; returns the number of sessions left unwritten.
+    // Writes what waits once more, then closes; returns the number of sessions and changes of
+    // the adult left unwritten.
     [[nodiscard]] int Fermer();
     [[nodiscard]] bool enService() const { return enService_; }
 
@@ -47,8 +48,9 @@ public:
                      const QString& fin);
     // The session ends with `fin` and the counts it was last given.
     void Clore(qint64 cle, qint64 dureeMs, const QString& fin);
-    // Writes the changed sessions in order, one transaction each, and stops at the first that
-    // fails; true when nothing is left. Waits up to the busy timeout for another process.
+    // Writes the adult's waiting changes, then the changed sessions, in order, one transaction
+    // each, and stops at the first that fails: at most one wait of the busy timeout for
+    // another process. True when nothing is left.
     bool Ecrire();
 
     // The adult's actions and the reads (ecrivain_journal_adulte.cpp). Each one writes what
