@@ -80,10 +80,18 @@ bool NomPris(const QString& chemin) {
 }
 } // namespace
 
-QString PreparerFichierPrive(const QString& chemin) {
+QString RefusDesLiens(const QString& chemin) {
+    if (EstLienSymbolique(chemin))
+        return RaisonLien(chemin);
     for (const QString& suffixe : suffixesCompagnons)
         if (EstLienSymbolique(chemin + suffixe))
             return RaisonLien(chemin + suffixe);
+    return {};
+}
+
+QString PreparerFichierPrive(const QString& chemin) {
+    if (const QString lien = RefusDesLiens(chemin); !lien.isEmpty())
+        return lien;
 #ifdef Q_OS_UNIX
     // O_NOFOLLOW: a link at the log's name (dangling or not) is neither created through nor
     // chmodded, whatever it leads to.
@@ -119,11 +127,14 @@ QString MettreJournalDeCote(const QString& chemin) {
         copie = chemin + QStringLiteral(".%1.bak").arg(n);
     if (!QFile::rename(chemin, copie))
         return {};
+    // What a log held stays its owner's only, whatever mode the damaged file had.
+    (void)RestreindreFichier(copie);
     // The write-ahead file belongs with the file it completes; the shared-memory index is
     // rebuilt from them by any reader. A rename moves a name, never what a link leads to.
     const QString wal = chemin + QStringLiteral("-wal");
-    if (QFileInfo::exists(wal) && !EstLienSymbolique(wal))
-        QFile::rename(wal, copie + QStringLiteral("-wal"));
+    if (QFileInfo::exists(wal) && !EstLienSymbolique(wal) &&
+        QFile::rename(wal, copie + QStringLiteral("-wal")))
+        (void)RestreindreFichier(copie + QStringLiteral("-wal"));
     QFile::remove(chemin + QStringLiteral("-shm"));
     return copie;
 }

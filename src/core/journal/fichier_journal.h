@@ -14,6 +14,11 @@ class QSqlError;
 // ..."), empty on success.
 [[nodiscard]] QString PreparerFichierPrive(const QString& chemin);
 
+// The reason, in French, for which the log `chemin` is not opened when a link stands at its
+// name or at one of the files SQLite keeps beside it (-wal, -shm, -journal); empty when there
+// is none. Nothing is opened: a link is refused before anything reads through it.
+[[nodiscard]] QString RefusDesLiens(const QString& chemin);
+
 // True for an error that says the file is not a readable SQLite database.
 [[nodiscard]] bool EstCorruption(const QSqlError& erreur);
 
@@ -23,6 +28,6 @@ class QSqlError;
 // Renames the corrupt log `chemin` to the first free name of chemin.bak, chemin.2.bak,
 // chemin.3.bak ..., its -wal file beside it, and removes its -shm file. Returns the new name,
 // empty when the rename failed (the file is then left as it was) or when `chemin` is a link.
-// A name taken by a link, even one leading nowhere, is not used; the copies keep the log's mode
-// (0600).
+// A name taken by a link, even one leading nowhere, is not used; the copies are made 0600,
+// whatever mode the damaged file had.
 [[nodiscard]] QString MettreJournalDeCote(const QString& chemin);
