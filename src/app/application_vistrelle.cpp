@@ -78,8 +78,11 @@ ApplicationVistrelle::ApplicationVistrelle(const QString& cheminProgramme, Dialo
                                 &livreSeul_),
                 dialogues} {
     VerrouDonnees verrou = VerrouillerDossierDonnees(DossierDonnees(contexte_.chemins));
-    if (!verrou.refus.isEmpty()) {
-        dialogues.Avertissement(nullptr, verrou.refus);
+    // On the shipped folder, read only, the run writes nothing: it needs no lock there.
+    const QString refus =
+        !verrou.refus.isEmpty() ? verrou.refus : (livreSeul_ ? QString() : verrou.impossible);
+    if (!refus.isEmpty()) {
+        dialogues.Avertissement(nullptr, refus);
         refusee_ = true;
         termine_ = true; // nothing of this run is written at its end
         return;
