@@ -55,12 +55,14 @@ QString DossierDonnees(const Chemins& chemins) {
 }
 
 // The folders the program writes its files into by itself: the pupil list and pattern files,
-// the pictures, and the folder of saved pictures.
+// the pictures, and the folder of saved pictures; and those where the user had files written
+// (exports, pattern files, PDF pages).
 void RetirerTemporairesDesDossiers(Contexte& contexte) {
     QStringList dossiers;
     for (const QString& dossier :
-         {contexte.chemins.dossierParametres, contexte.chemins.dossierImages,
-          contexte.atelier.reglages().CheminDesFichiers}) {
+         QStringList{contexte.chemins.dossierParametres, contexte.chemins.dossierImages,
+                     contexte.atelier.reglages().CheminDesFichiers} +
+             contexte.dossiersEcrits.Dossiers()) {
         const QString propre = QDir::cleanPath(dossier);
         if (!dossier.isEmpty() && !dossiers.contains(propre))
             dossiers << propre;

@@ -78,6 +78,7 @@ void TForm2::SauverMotifsCouleurs() {
         OptionsMotifs(QStringLiteral("Sauvegarde des motifs et des couleurs"), chemins_));
     if (!complet)
         return;
+    Q_EMIT ecritureCommencee(*complet);
     const Resultat r = ::SauverMotifsCouleurs(atelier_.memoire(), *complet);
     if (!r.ok) {
         dialogues_.Erreur(this, r.message);
