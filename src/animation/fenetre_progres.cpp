@@ -240,6 +240,7 @@ void TFProgres::Exporter() {
         return;
     if (QFileInfo(chemin).suffix().isEmpty())
         chemin += QStringLiteral(".csv");
+    Q_EMIT ecritureCommencee(chemin);
     const Resultat r = ExporterSeances(seances_, chemin);
     if (!r.ok)
         dialogues_.Erreur(this, r.message);

@@ -33,6 +33,10 @@ public:
 
     [[nodiscard]] const std::vector<Seance>& seances() const { return seances_; }
 
+Q_SIGNALS:
+    // "Exporter…" is about to write the file `chemin`.
+    void ecritureCommencee(const QString& chemin);
+
 private:
     void RemplirGraphique();
     void Exporter();
