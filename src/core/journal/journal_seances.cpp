@@ -2,6 +2,7 @@
 
 #include "core/commun/chemins.h"
 #include "core/journal/fichier_journal.h"
+#include "core/journal/ligne_seance.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -34,11 +35,6 @@ const QString schema[] = {
                    "ON seances (eleve, debut_epoch_ms)"),
 };
 
-const QString colonnesLues = QStringLiteral(
-    "id, eleve, debut_epoch_ms, duree_ms, fond, image1, image2, image3, mode, "
-    "deplacements_clavier, deplacements_souris, deplacements_contacteur, deplacements_regard, "
-    "selections, agrandissements, reductions, delai_premier_deplacement_ms, fin");
-
 // "2026-03-04T09:05:00.250+01:00": ISO 8601, local time with its offset.
 QString TexteDebut(const QDateTime& debut) {
     const int decalage = debut.offsetFromUtc();
@@ -48,31 +44,6 @@ QString TexteDebut(const QDateTime& debut) {
            QStringLiteral("%1:%2")
                .arg(minutes / 60, 2, 10, QLatin1Char('0'))
                .arg(minutes % 60, 2, 10, QLatin1Char('0'));
-}
-
-Seance LireSeance(const QSqlQuery& q) {
-    Seance s;
-    s.id = q.value(0).toLongLong();
-    s.eleve = q.value(1).toString();
-    // Kept in UTC: a local time costs a time-zone look-up per row; shown in local time.
-    s.debut = QDateTime::fromMSecsSinceEpoch(q.value(2).toLongLong(), Qt::UTC);
-    s.dureeMs = q.value(3).toLongLong();
-    s.fond = q.value(4).toString();
-    for (int i = 0; i < 3; ++i)
-        s.images[static_cast<size_t>(i)] = q.value(5 + i).toString();
-    s.mode = q.value(8).toString();
-    CompteursSeance& c = s.compteurs;
-    c.deplacementsClavier = q.value(9).toInt();
-    c.deplacementsSouris = q.value(10).toInt();
-    c.deplacementsContacteur = q.value(11).toInt();
-    c.deplacementsRegard = q.value(12).toInt();
-    c.selections = q.value(13).toInt();
-    c.agrandissements = q.value(14).toInt();
-    c.reductions = q.value(15).toInt();
-    if (!q.value(16).isNull())
-        s.delaiPremierDeplacementMs = q.value(16).toLongLong();
-    s.fin = q.value(17).toString();
-    return s;
 }
 
 // A null text would be bound as NULL; the text columns hold an empty text instead.

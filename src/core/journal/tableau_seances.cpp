@@ -2,6 +2,8 @@
 
 #include "core/commun/fichier_atomique.h"
 
+#include <QIODevice>
+
 #include <algorithm>
 
 QStringList EnTetesSeances() {
@@ -130,22 +132,62 @@ void AjouterLigne(QByteArray& csv, const QStringList& champs) {
     ligne += QLatin1String("\r\n");
     csv += ligne.toUtf8();
 }
+
+// The row of one session: the cells of the export, texts kept from running as formulas.
+void AjouterSeance(QByteArray& csv, const Seance& s, QStringList& champs) {
+    champs.clear();
+    for (int c = 0; c < ColonneSeance::Nombre; ++c)
+        champs << (c >= ColonneSeance::Mode ? TexteSansFormule(TexteCellule(s, c))
+                                            : TexteCellule(s, c));
+    AjouterLigne(csv, champs);
+}
+
+// The byte-order mark and the headers.
+QByteArray DebutCsv() {
+    QByteArray csv("\xEF\xBB\xBF");
+    AjouterLigne(csv, EnTetesSeances());
+    return csv;
+}
 } // namespace
 
 QByteArray CsvSeances(const std::vector<Seance>& seances) {
-    QByteArray csv("\xEF\xBB\xBF");
-    AjouterLigne(csv, EnTetesSeances());
+    QByteArray csv = DebutCsv();
     QStringList champs;
-    for (const Seance& s : seances) {
-        champs.clear();
-        for (int c = 0; c < ColonneSeance::Nombre; ++c)
-            champs << (c >= ColonneSeance::Mode ? TexteSansFormule(TexteCellule(s, c))
-                                                : TexteCellule(s, c));
-        AjouterLigne(csv, champs);
-    }
+    for (const Seance& s : seances)
+        AjouterSeance(csv, s, champs);
     return csv;
 }
 
 Resultat ExporterSeances(const std::vector<Seance>& seances, const QString& chemin) {
-    return EcrireFichierEntier(CsvSeances(seances), chemin);
+    return ExporterSeancesEnFlux(
+        [&seances](const VisiteSeance& visiter) {
+            for (const Seance& s : seances)
+                if (!visiter(s))
+                    break;
+            return Resultat{};
+        },
+        chemin);
+}
+
+Resultat ExporterSeancesEnFlux(const ParcoursSeances& parcourir, const QString& chemin) {
+    // The rows go to the device by blocks of about 64 KiB.
+    constexpr qsizetype bloc = 64 * 1024;
+    return EcrireFichierEnFlux(chemin, [&parcourir](QIODevice& fichier) {
+        QByteArray tampon = DebutCsv();
+        tampon.reserve(2 * bloc);
+        QStringList champs;
+        bool ecrit = true;
+        auto vider = [&] {
+            ecrit = fichier.write(tampon) == tampon.size();
+            tampon.resize(0);
+            return ecrit;
+        };
+        const Resultat lu = parcourir([&](const Seance& s) {
+            AjouterSeance(tampon, s, champs);
+            return tampon.size() < bloc || vider();
+        });
+        if (!lu)
+            return lu;
+        return Resultat{.ok = ecrit && vider()};
+    });
 }

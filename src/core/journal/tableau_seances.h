@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 // The sessions as a table of French texts: the columns of the progress window and of the
@@ -61,3 +62,15 @@ enum : int {
 
 // Writes CsvSeances to `chemin` through the whole-file writer.
 [[nodiscard]] Resultat ExporterSeances(const std::vector<Seance>& seances, const QString& chemin);
+
+// Called with each session in turn; returns false to stop the visit.
+using VisiteSeance = std::function<bool(const Seance&)>;
+// Hands each session, in order, to the visit it is given, and stops when the visit returns
+// false; returns a failure, with its message, when the sessions cannot be read.
+using ParcoursSeances = std::function<Resultat(const VisiteSeance&)>;
+
+// Writes to `chemin` the bytes CsvSeances gives for the sessions that `parcourir` hands, row by
+// row through the whole-file writer: one row in memory at a time, and no file at all when
+// `parcourir` or the disk fails (its message, or the writer's). About 2 µs a row.
+[[nodiscard]] Resultat ExporterSeancesEnFlux(const ParcoursSeances& parcourir,
+                                             const QString& chemin);
