@@ -31,6 +31,15 @@
 namespace {
 // Past this number of sessions, the chart shows means over spans of time.
 constexpr int pointsMaxGraphique = 400;
+
+// The length of the spans of the chart's means: "17 jours", or "5 h 36 min" under a day.
+QString TexteLargeur(qint64 ms) {
+    constexpr qint64 msParJour = 86400000;
+    if (ms < msParJour)
+        return DureeLisible(ms);
+    const qint64 jours = (ms + msParJour / 2) / msParJour;
+    return jours == 1 ? QStringLiteral("1 jour") : QStringLiteral("%1 jours").arg(jours);
+}
 } // namespace
 
 // The sessions as the table shows them: the cells of the export, durations read as a person
@@ -238,6 +247,9 @@ void TFProgres::RemplirGraphique(const CourbesSeances& courbes) {
         axeTemps->setRange(maintenant.addDays(-7), maintenant);
         graphique->setTitle(QStringLiteral("Aucune séance enregistrée pour cet élève"));
     } else {
+        if (courbes.largeurTrancheMs > 0)
+            graphique->setTitle(QStringLiteral("Moyennes des séances par période de %1")
+                                    .arg(TexteLargeur(courbes.largeurTrancheMs)));
         const QDateTime premier = QDateTime::fromMSecsSinceEpoch(courbes.premierDebutMs);
         const QDateTime dernier = QDateTime::fromMSecsSinceEpoch(courbes.dernierDebutMs);
         axeTemps->setRange(premier.addSecs(-3600), dernier.addSecs(3600));

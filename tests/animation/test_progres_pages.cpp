@@ -63,7 +63,8 @@ TEST(ProgresPages, LeTableauLitSesLignesParPages) {
     EXPECT_LE(pages.pagesLues(), lues + 2);
 }
 
-// The chart of 20 000 sessions has a few hundred points over the whole time, first to last.
+// The chart of 20 000 sessions has a few hundred points over the whole time, first to last, and
+// says they are means.
 TEST(ProgresPages, LeGraphiqueResumeLesSeances) {
     ProgresPlein t;
     QChart* graphique = t.p.controle<QChartView>(*t.p.progres, "GraphiqueSeances")->chart();
@@ -71,6 +72,9 @@ TEST(ProgresPages, LeGraphiqueResumeLesSeances) {
     auto* duree = qobject_cast<QLineSeries*>(graphique->series()[0]);
     auto* delai = qobject_cast<QLineSeries*>(graphique->series()[1]);
     ASSERT_TRUE(duree && delai);
+    EXPECT_TRUE(
+        graphique->title().startsWith(QStringLiteral("Moyennes des séances par période de ")))
+        << graphique->title().toStdString();
     EXPECT_GT(duree->count(), 100);
     EXPECT_LE(duree->count(), 400);
     EXPECT_EQ(delai->count(), duree->count());

@@ -254,6 +254,7 @@ std::optional<CourbesSeances> LectureSeances::LireCourbes(const QString& eleve, 
         *debut = q.value(0).toLongLong();
     }
     const qint64 largeur = (courbes.dernierDebutMs - courbes.premierDebutMs) / pointsMax + 1;
+    courbes.largeurTrancheMs = largeur;
     if (!Preparer(q, requeteTranche))
         return echec(q.lastError());
     for (qint64 bas = courbes.premierDebutMs; bas <= courbes.dernierDebutMs; bas += largeur) {

@@ -44,12 +44,14 @@ struct PointSeances {
     qint64 nombre = 1;             // the sessions behind the point
 };
 
-// The points of the chart, in date order, and the starts of the pupil's first and last
-// sessions (both 0 when there is none).
+// The points of the chart, in date order, the starts of the pupil's first and last sessions
+// (both 0 when there is none), and the length of the spans of time a point is the mean of (0
+// when each point is one session).
 struct CourbesSeances {
     std::vector<PointSeances> points;
     qint64 premierDebutMs = 0;
     qint64 dernierDebutMs = 0;
+    qint64 largeurTrancheMs = 0;
 };
 
 class LectureSeances {
