@@ -55,6 +55,8 @@ TEST(ProgresPages, LeTableauLitSesLignesParPages) {
             EXPECT_EQ(modele->index(rang, colonne).data().toString(),
                       TexteAffiche(attendue, colonne));
         EXPECT_LE(pages.pagesTenues(), PagesSeances::pagesTenuesParDefaut);
+        EXPECT_LE(pages.lignesTenues(),
+                  size_t{PagesSeances::pagesTenuesParDefaut * PagesSeances::taillePageParDefaut});
     }
     const int lues = pages.pagesLues();
     EXPECT_LE(lues, 12);

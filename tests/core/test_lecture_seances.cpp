@@ -71,6 +71,7 @@ TEST(LectureSeances, LignesParPagesDansLOrdreDesSeances) {
         EXPECT_EQ(s.dureeMs, rang * 1000LL + 7);
         EXPECT_EQ(s.delaiPremierDeplacementMs.has_value(), rang % 2 == 1);
         EXPECT_LE(pages.pagesTenues(), 3);
+        EXPECT_LE(pages.lignesTenues(), 3u * 64);
     }
     EXPECT_EQ(pages.Ligne(-1).id, 0);
     EXPECT_EQ(pages.Ligne(nombre).id, 0);

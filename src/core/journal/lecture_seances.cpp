@@ -319,6 +319,13 @@ bool PagesSeances::Charger(const QString& eleve) {
     return true;
 }
 
+size_t PagesSeances::lignesTenues() const {
+    size_t lignes = 0;
+    for (const Page& page : pages_)
+        lignes += page.lignes.size();
+    return lignes;
+}
+
 const Seance& PagesSeances::Ligne(qint64 rang) {
     if (rang < 0 || rang >= sommaire_.nombre)
         return vide_;

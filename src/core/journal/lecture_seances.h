@@ -141,9 +141,10 @@ public:
     // stands until the next call.
     [[nodiscard]] const Seance& Ligne(qint64 rang);
 
-    // The pages read since Charger, and the pages held now.
+    // The pages read since Charger, the pages held now, and the rows they hold.
     [[nodiscard]] int pagesLues() const { return pagesLues_; }
     [[nodiscard]] int pagesTenues() const { return static_cast<int>(pages_.size()); }
+    [[nodiscard]] size_t lignesTenues() const;
 
 private:
     struct Page {
