@@ -173,22 +173,42 @@ TEST(LectureSeances, JournalIlLisible) {
 }
 
 // Up to pointsMax sessions the chart has one point per session; past that, at most pointsMax
-// means over spans of time that together hold every session once, with the same overall mean.
+// means over spans of time that together hold every session once, with the same overall mean,
+// sessions on the edge of two spans included (Cleo's, one a millisecond: each twelfth is on an
+// edge).
 TEST(LectureSeances, PointsDuGraphique) {
     constexpr int nombre = 5000;
     Journal j(nombre);
+    const QString cleo = QStringLiteral("Cleo");
+    constexpr int nombreCleo = 111;
+    for (int i = 0; i < nombreCleo; ++i) {
+        Seance s;
+        s.eleve = cleo;
+        s.debut = QDateTime::fromMSecsSinceEpoch(DebutDuRang(0) + i, Qt::UTC);
+        s.dureeMs = i * 1000LL + 7;
+        ASSERT_GT(j.journal.AjouterSeance(s), 0);
+    }
     const struct {
+        QString eleve;
+        int nombre;
+        qint64 dernier;
         int pointsMax;
         bool unParSeance;
-    } cas[] = {{nombre, true}, {nombre - 1, false}, {50, false}, {1, false}};
+    } cas[] = {
+        {QStringLiteral("Ana"), nombre, DebutDuRang(nombre - 1), nombre, true},
+        {QStringLiteral("Ana"), nombre, DebutDuRang(nombre - 1), nombre - 1, false},
+        {QStringLiteral("Ana"), nombre, DebutDuRang(nombre - 1), 50, false},
+        {QStringLiteral("Ana"), nombre, DebutDuRang(nombre - 1), 1, false},
+        {cleo, nombreCleo, DebutDuRang(0) + nombreCleo - 1, 10, false},
+    };
     for (const auto& c : cas) {
-        SCOPED_TRACE(c.pointsMax);
-        const std::optional<CourbesSeances> courbes =
-            j.lecture.LireCourbes(QStringLiteral("Ana"), c.pointsMax);
+        SCOPED_TRACE(c.eleve.toStdString() + " " + std::to_string(c.pointsMax));
+        const std::optional<CourbesSeances> courbes = j.lecture.LireCourbes(c.eleve, c.pointsMax);
         ASSERT_TRUE(courbes);
         const std::vector<PointSeances>& points = courbes->points;
         EXPECT_EQ(courbes->premierDebutMs, DebutDuRang(0));
-        EXPECT_EQ(courbes->dernierDebutMs, DebutDuRang(nombre - 1));
+        EXPECT_EQ(courbes->dernierDebutMs, c.dernier);
+        EXPECT_EQ(courbes->largeurTrancheMs > 0, !c.unParSeance);
         ASSERT_FALSE(points.empty());
         EXPECT_LE(points.size(), size_t(c.pointsMax));
         if (c.unParSeance) {
@@ -208,8 +228,8 @@ TEST(LectureSeances, PointsDuGraphique) {
                 EXPECT_LT(points[i - 1].epochMs, points[i].epochMs);
             }
         }
-        EXPECT_EQ(seances, nombre);
-        EXPECT_NEAR(sommeDurees / nombre, (nombre - 1) * 500.0 + 7, 1e-6);
+        EXPECT_EQ(seances, c.nombre);
+        EXPECT_NEAR(sommeDurees / c.nombre, (c.nombre - 1) * 500.0 + 7, 1e-6);
     }
     const std::optional<CourbesSeances> aucune = j.lecture.LireCourbes(QStringLiteral("Zoé"), 10);
     ASSERT_TRUE(aucune);
