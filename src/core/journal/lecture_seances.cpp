@@ -196,7 +196,7 @@ std::vector<Seance> LectureSeances::LirePage(const QString& eleve, const CleSean
         Echouer(q.lastError());
         return seances;
     }
-    seances.reserve(static_cast<size_t>(std::max(taille, 0)));
+    seances.reserve(static_cast<size_t>(std::clamp(taille, 0, 4096)));
     while (q.next())
         seances.push_back(LireSeance(q));
     return seances;
