@@ -12,6 +12,7 @@
 #include <QDateTimeAxis>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -176,8 +177,10 @@ void TFProgres::Charger(const QString& eleve) {
 CourbesSeances TFProgres::Lire(QString& message) {
     pages_.Vider();
     // A log out of service shows nothing, as its own reads give nothing.
-    if (!journal_.enService())
+    if (!journal_.enService()) {
+        lecture_.Fermer();
         return {};
+    }
     // Opened again each time: the log may have started a new file under the same name.
     message = lecture_.Ouvrir(journal_.chemin());
     if (!message.isEmpty())
@@ -287,8 +290,11 @@ void TFProgres::Exporter() {
         return;
     if (QFileInfo(chemin).suffix().isEmpty())
         chemin += QStringLiteral(".csv");
+    // A few seconds for a million sessions: the pointer says the program is busy.
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     const Resultat r =
         ExporterSeances(lecture_, eleve_, static_cast<qint64>(pages_.size()), chemin);
+    QGuiApplication::restoreOverrideCursor();
     if (!r.ok)
         dialogues_.Erreur(this, r.message);
 }

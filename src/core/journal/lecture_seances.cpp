@@ -174,6 +174,10 @@ std::optional<SommaireSeances> LectureSeances::LireSommaire(const QString& eleve
             break;
         cle = {q.value(0).toLongLong(), q.value(1).toLongLong()};
     }
+    if (q.lastError().isValid()) {
+        Echouer(q.lastError());
+        return std::nullopt;
+    }
     q.finish();
     QSqlQuery fin(base_);
     if (!Preparer(fin, requeteFinDePage) ||
