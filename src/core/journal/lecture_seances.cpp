@@ -128,7 +128,16 @@ QString LectureSeances::Ouvrir(const QString& chemin) {
     if (raison.isEmpty())
         return {};
     Fermer();
-    return echec.arg(raison);
+    erreur_ = echec.arg(raison);
+    return erreur_;
+}
+
+bool LectureSeances::Pret() {
+    if (base_.isOpen())
+        return true;
+    if (erreur_.isEmpty())
+        erreur_ = QStringLiteral("Le journal des séances %1 n'est pas ouvert.").arg(chemin_);
+    return false;
 }
 
 void LectureSeances::Echouer(const QSqlError& erreur) {
@@ -137,6 +146,8 @@ void LectureSeances::Echouer(const QSqlError& erreur) {
 }
 
 qint64 LectureSeances::NombreSeances(const QString& eleve) {
+    if (!Pret())
+        return -1;
     QSqlQuery q(base_);
     if (!Preparer(q, requeteNombre) || !Executer(q, {eleve}) || !q.next()) {
         Echouer(q.lastError());
@@ -146,6 +157,8 @@ qint64 LectureSeances::NombreSeances(const QString& eleve) {
 }
 
 std::optional<SommaireSeances> LectureSeances::LireSommaire(const QString& eleve, int taillePage) {
+    if (!Pret())
+        return std::nullopt;
     SommaireSeances sommaire;
     sommaire.taillePage = std::max(taillePage, 1);
     const Instantane instant(base_);
@@ -194,6 +207,8 @@ std::optional<SommaireSeances> LectureSeances::LireSommaire(const QString& eleve
 std::vector<Seance> LectureSeances::LirePage(const QString& eleve, const CleSeance& premiere,
                                              int taille) {
     std::vector<Seance> seances;
+    if (!Pret())
+        return seances;
     QSqlQuery q(base_);
     if (!Preparer(q, requetePage) ||
         !Executer(q, {eleve, premiere.debutEpochMs, premiere.debutEpochMs, premiere.id, taille})) {
@@ -209,6 +224,8 @@ std::vector<Seance> LectureSeances::LirePage(const QString& eleve, const CleSean
 bool LectureSeances::Parcourir(const QString& eleve, qint64 limite, const VisiteSeance& visiter) {
     if (limite == 0)
         return true;
+    if (!Pret())
+        return false;
     QSqlQuery q(base_);
     if (!Preparer(q, requeteParcours) || !Executer(q, {eleve, limite < 0 ? -1 : limite})) {
         Echouer(q.lastError());
@@ -225,6 +242,8 @@ bool LectureSeances::Parcourir(const QString& eleve, qint64 limite, const Visite
 }
 
 std::optional<CourbesSeances> LectureSeances::LireCourbes(const QString& eleve, int pointsMax) {
+    if (!Pret())
+        return std::nullopt;
     pointsMax = std::max(pointsMax, 1);
     CourbesSeances courbes;
     const Instantane instant(base_);
@@ -274,6 +293,8 @@ std::optional<CourbesSeances> LectureSeances::LireCourbes(const QString& eleve, 
 
 QStringList LectureSeances::PlansDesRequetes() {
     QStringList plans;
+    if (!base_.isOpen())
+        return plans;
     const std::pair<const char*, const QString*> requetes[] = {
         {"nombre", &requeteNombre},
         {"première clé", &requetePremiereCle},

@@ -68,8 +68,8 @@ public:
     void Fermer();
     [[nodiscard]] bool ouverte() const { return base_.isOpen(); }
     [[nodiscard]] const QString& chemin() const { return chemin_; }
-    // The French message of the last failure of a read, naming the file; empty when none failed
-    // since Ouvrir.
+    // The French message of the last failure of Ouvrir or of a read, naming the file; empty when
+    // none failed since Ouvrir.
     [[nodiscard]] const QString& erreur() const { return erreur_; }
 
     // The number of sessions of `eleve`; -1 when it cannot be read. Cost: one step per session
@@ -106,6 +106,8 @@ public:
     [[nodiscard]] QStringList PlansDesRequetes();
 
 private:
+    // True when the log is open; otherwise erreur() says why, and the read gives nothing.
+    [[nodiscard]] bool Pret();
     void Echouer(const QSqlError& erreur);
 
     QString chemin_;
