@@ -169,6 +169,7 @@ private:
 
 // Writes to `chemin` the first `limite` sessions of `eleve` (all when `limite` is negative)
 // with the very bytes CsvSeances gives for them, row by row (ExporterSeancesEnFlux):
-// one session in memory at a time. A log that cannot be read is told, and no file is left.
+// a few thousand sessions in memory at a time. A log that cannot be read is told, and no file is
+// left.
 [[nodiscard]] Resultat ExporterSeances(LectureSeances& lecture, const QString& eleve, qint64 limite,
                                        const QString& chemin);

@@ -6,6 +6,7 @@
 #include <QStringEncoder>
 
 #include <algorithm>
+#include <future>
 #include <limits>
 
 QStringList EnTetesSeances() {
@@ -225,6 +226,18 @@ QByteArray DebutCsv() {
 }
 } // namespace
 
+namespace {
+// The rows of `lot`, one after the other.
+QByteArray LignesCsv(const std::vector<Seance>& lot) {
+    QByteArray csv;
+    QString ligne;
+    DatesLocales dates;
+    for (const Seance& s : lot)
+        AjouterSeance(csv, s, ligne, dates);
+    return csv;
+}
+} // namespace
+
 QByteArray CsvSeances(const std::vector<Seance>& seances) {
     QByteArray csv = DebutCsv();
     QString ligne;
@@ -246,25 +259,40 @@ Resultat ExporterSeances(const std::vector<Seance>& seances, const QString& chem
 }
 
 Resultat ExporterSeancesEnFlux(const ParcoursSeances& parcourir, const QString& chemin) {
-    // The rows go to the device by blocks of about 64 KiB.
-    constexpr qsizetype bloc = 64 * 1024;
+    // The caller's thread reads the sessions while another turns the batch before into text, so
+    // a long export costs about the longer of the two rather than their sum; two batches at
+    // most are in memory.
+    constexpr size_t tailleLot = 2048;
     return EcrireFichierEnFlux(chemin, [&parcourir](QIODevice& fichier) {
-        QByteArray tampon = DebutCsv();
-        tampon.reserve(2 * bloc);
-        QString ligne;
-        DatesLocales dates;
-        bool ecrit = true;
-        auto vider = [&] {
-            ecrit = fichier.write(tampon) == tampon.size();
-            tampon.resize(0);
+        const QByteArray debut = DebutCsv();
+        bool ecrit = fichier.write(debut) == debut.size();
+        std::future<QByteArray> enCours;
+        auto ecrireEnCours = [&] {
+            if (enCours.valid()) {
+                const QByteArray lignes = enCours.get();
+                ecrit = ecrit && fichier.write(lignes) == lignes.size();
+            }
             return ecrit;
         };
+        std::vector<Seance> lot;
+        lot.reserve(tailleLot);
+        auto lancer = [&] {
+            const bool ok = ecrireEnCours();
+            enCours = std::async(std::launch::async | std::launch::deferred,
+                                 [l = std::move(lot)] { return LignesCsv(l); });
+            lot.clear();
+            lot.reserve(tailleLot);
+            return ok;
+        };
         const Resultat lu = parcourir([&](const Seance& s) {
-            AjouterSeance(tampon, s, ligne, dates);
-            return tampon.size() < bloc || vider();
+            lot.push_back(s);
+            return lot.size() < tailleLot || lancer();
         });
+        if (lu && !lot.empty())
+            lancer();
+        ecrireEnCours();
         if (!lu)
             return lu;
-        return Resultat{.ok = ecrit && vider()};
+        return Resultat{.ok = ecrit};
     });
 }

@@ -69,8 +69,10 @@ using VisiteSeance = std::function<bool(const Seance&)>;
 // false; returns a failure, with its message, when the sessions cannot be read.
 using ParcoursSeances = std::function<Resultat(const VisiteSeance&)>;
 
-// Writes to `chemin` the bytes CsvSeances gives for the sessions that `parcourir` hands, row by
-// row through the whole-file writer: one row in memory at a time, and no file at all when
-// `parcourir` or the disk fails (its message, or the writer's). About 2 µs a row.
+// Writes to `chemin` the bytes CsvSeances gives for the sessions that `parcourir` hands, batch
+// by batch through the whole-file writer, and no file at all when `parcourir` or the disk fails
+// (its message, or the writer's). Two batches of 2048 sessions at most are in memory; a second
+// thread writes the text of one batch while `parcourir` hands the next (it is called in the
+// caller's thread). About 1 µs a row beside the reading.
 [[nodiscard]] Resultat ExporterSeancesEnFlux(const ParcoursSeances& parcourir,
                                              const QString& chemin);
