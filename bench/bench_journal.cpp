@@ -1,7 +1,7 @@
-// Speed of the session log: what counting a move adds to a redraw, closing a session (one
-// transaction on disk), opening the progress window on 10 000 sessions, and one pupil with
-// 1 000 000 sessions: the window's first opening apart from its steady state, a jump in its
-// table, and the export; each with the peak memory of the process while it ran.
+// Speed of the session log: what counting a move adds to a redraw, closing a session (queued,
+// then with its transaction on disk), opening the progress window on 10 000 sessions, and one
+// pupil with 1 000 000 sessions: the window's first opening apart from its steady state, a
+// jump in its table, and the export; each with the peak memory of the process while it ran.
 #include "animation/fenetre_progres.h"
 #include "application_bench.h"
 #include "core/animation/animation.h"
@@ -60,8 +60,8 @@ const std::array<QString, 3> images = {QStringLiteral("Pictures/Sprite1.bmp"),
                                        QStringLiteral("Pictures/Sprite2.bmp"),
                                        QStringLiteral("Pictures/Sprite3.bmp")};
 
-// Ending a session: the update of its row in a transaction of its own (WAL). Starting the next
-// one is not measured.
+// Ending a session, as the screen pays it: the counts queued for the log's thread. The write
+// of the previous one is waited for outside the measure, so the queue never grows.
 void TerminerSeance(benchmark::State& etat) {
     QTemporaryDir dossier;
     JournalSeances journal;
@@ -75,11 +75,35 @@ void TerminerSeance(benchmark::State& etat) {
         etat.PauseTiming();
         journal.CommencerSeance(QStringLiteral("Ana"), QStringLiteral("Pictures/Fond2.jpg"), images,
                                 2);
+        (void)journal.AttendreEcritures();
         etat.ResumeTiming();
         journal.TerminerSeance(compteurs, 2, FinSeance::toucheP);
     }
 }
 BENCHMARK(TerminerSeance)->Unit(benchmark::kMicrosecond);
+
+// The same with its write: the update of the row in a transaction of its own (WAL), on the
+// log's thread.
+void TerminerEtEcrireSeance(benchmark::State& etat) {
+    QTemporaryDir dossier;
+    JournalSeances journal;
+    if (!journal.Ouvrir(dossier.filePath(QStringLiteral("journal.sqlite"))).isEmpty()) {
+        etat.SkipWithError("journal impossible");
+        return;
+    }
+    CompteursSeance compteurs;
+    compteurs.deplacementsClavier = 12;
+    for (auto _ : etat) {
+        etat.PauseTiming();
+        journal.CommencerSeance(QStringLiteral("Ana"), QStringLiteral("Pictures/Fond2.jpg"), images,
+                                2);
+        (void)journal.AttendreEcritures();
+        etat.ResumeTiming();
+        journal.TerminerSeance(compteurs, 2, FinSeance::toucheP);
+        benchmark::DoNotOptimize(journal.AttendreEcritures());
+    }
+}
+BENCHMARK(TerminerEtEcrireSeance)->Unit(benchmark::kMicrosecond);
 
 // A log holding 10 000 sessions of one pupil, Ana.
 struct JournalPlein {

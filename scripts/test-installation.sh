@@ -88,6 +88,12 @@ lancer "$maison" --gtest_filter='Installation.SecondDemarrage*'
 journal="$maison/.local/share/Vistrelle/Parameters/journal.sqlite"
 [ "$(stat -c '%a %U' "$journal" 2>/dev/null)" = "600 nobody" ] ||
     echec "le journal des séances n'est pas privé à l'utilisateur : $(ls -l "$journal" 2>&1)"
+# The data folder and its Parameters are the user's only, and so is the pupil list.
+donnees="$maison/.local/share/Vistrelle"
+for chemin in "$donnees:700" "$donnees/Parameters:700" "$donnees/Parameters/listeEleves.lel:600"; do
+    [ "$(stat -c '%a %U' "${chemin%:*}" 2>/dev/null)" = "${chemin##*:} nobody" ] ||
+        echec "${chemin%:*} n'est pas privé à l'utilisateur : $(ls -ld "${chemin%:*}" 2>&1)"
+done
 # A home the account cannot write into.
 lectureSeule="$travail/lecture-seule"
 mkdir "$lectureSeule"

@@ -182,7 +182,9 @@ void TFParametres::Retirer() {
             *eleve = Entree(eleves_, index);
             if (avecSeances && journal_ != nullptr) {
                 *seances = journal_->Seances(eleve->nom);
-                journal_->RetirerSeances(eleve->nom);
+                // Kept in the log, they are not put back by the next undo.
+                if (!journal_->RetirerSeances(eleve->nom))
+                    seances->clear();
                 Q_EMIT seancesChangees(eleve->nom, eleve->nom);
             }
             if (RetirerEleve(eleves_, index).ok)
@@ -210,7 +212,9 @@ std::vector<Seance> TFParametres::RetirerSeancesSiDemande(const QString& nom) {
                              Dialogues::ReponseParDefaut::Non))
         return {};
     std::vector<Seance> retirees = journal_->Seances(nom);
-    journal_->RetirerSeances(nom);
+    // Sessions the log kept (a file held by another program) are not put back by an undo.
+    if (!journal_->RetirerSeances(nom))
+        return {};
     Q_EMIT seancesChangees(nom, nom);
     return retirees;
 }

@@ -181,6 +181,8 @@ CourbesSeances TFProgres::Lire(QString& message) {
         lecture_.Fermer();
         return {};
     }
+    // The sessions the log has queued go to the file first: the window reads only the file.
+    (void)journal_.AttendreEcritures();
     // Opened again each time: the log may have started a new file under the same name.
     message = lecture_.Ouvrir(journal_.chemin());
     if (!message.isEmpty())

@@ -17,6 +17,8 @@
 #include <QSocketNotifier>
 #include <QTranslator>
 
+#include <utility>
+
 #if defined(Q_OS_UNIX)
 #include <atomic>
 #include <csignal>
@@ -94,6 +96,10 @@ ApplicationVistrelle::ApplicationVistrelle(const QString& cheminProgramme, Dialo
     OuvrirJournal();
     contexte_.atelier.InitialiserMemoire();
     fenetres_ = std::make_unique<Fenetres>(contexte_);
+    // Queued: the box comes once the screen has gone and the main window is in front.
+    QObject::connect(
+        fenetres_->ecran.get(), &TFEcran::fenetrePrincipaleDemandee, qApp,
+        [this] { MontrerMessagesJournal(); }, Qt::QueuedConnection);
     EcouterSignalFin();
     QObject::connect(fenetres_->principale.get(), &TFParametres::sessionFermee, qApp,
                      &QCoreApplication::quit, Qt::QueuedConnection);
@@ -105,15 +111,30 @@ void ApplicationVistrelle::OuvrirJournal() {
     if (livreSeul_)
         return;
     Dialogues& dialogues = contexte_.dialogues;
-    // One message at most per run: the log goes out of service after its first failure.
-    contexte_.journal.SurErreur(
-        [&dialogues](const QString& message) { dialogues.Avertissement(nullptr, message); });
-    // A data folder without its Parameters folder (a copy made by hand) gets one: the log and
-    // the pupil list are written there.
-    QDir().mkpath(contexte_.chemins.dossierParametres);
+    // One message at most per run for a log out of service; one per action of the adult that
+    // a held file stopped.
+    contexte_.journal.SurErreur([this](const QString& message) { AvertirDuJournal(message); });
+    // A data folder without its Parameters folder (a copy made by hand) gets one, 0700: the log
+    // and the pupil list are written there.
+    (void)CreerDossierPrive(contexte_.chemins.dossierParametres);
     const QString message = contexte_.journal.Ouvrir(FichierJournal(contexte_.chemins));
     if (!message.isEmpty())
         dialogues.Avertissement(nullptr, message);
+}
+
+void ApplicationVistrelle::AvertirDuJournal(const QString& message) {
+    // A box behind the locked screen would wait unseen for a key the screen swallows.
+    if (fenetres_ && fenetres_->ecran->verrouille()) {
+        messagesJournal_ << message;
+        return;
+    }
+    contexte_.dialogues.Avertissement(nullptr, message);
+}
+
+void ApplicationVistrelle::MontrerMessagesJournal() {
+    const QStringList messages = std::exchange(messagesJournal_, {});
+    for (const QString& message : messages)
+        AvertirDuJournal(message);
 }
 
 void ApplicationVistrelle::EcouterSignalFin() {

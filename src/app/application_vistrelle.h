@@ -4,6 +4,8 @@
 #include "app/fenetres.h"
 #include "core/commun/format_nombres.h"
 
+#include <QStringList>
+
 #include <memory>
 
 class Dialogues;
@@ -43,6 +45,10 @@ private:
     // Opens the session log; a log that cannot be used is told about once, and the program
     // runs without it.
     void OuvrirJournal();
+    // A message of the log after opening: shown at once, or, while the locked pupil screen
+    // covers everything, kept until the adult has left it.
+    void AvertirDuJournal(const QString& message);
+    void MontrerMessagesJournal();
     // A SIGTERM (a kill, the end of the user's session) writes the pupil list, ends the session
     // on screen as the program's end ("fermeture") and the event loop, so the closing steps
     // run (Terminer).
@@ -57,6 +63,7 @@ private:
     bool livreSeul_ = false;
     Contexte contexte_;
     std::unique_ptr<Fenetres> fenetres_;
+    QStringList messagesJournal_; // kept while the locked screen is up
     // The pair of sockets through which the SIGTERM handler wakes the event loop, and the
     // notifier that listens to it; -1 and null when not listening.
     int tubeSignal_[2] = {-1, -1};

@@ -19,6 +19,8 @@ Chemins PreparerChemins(const QString& cheminProgramme, const QString& titre, Di
                               QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
     if (!choix.message.isEmpty())
         dialogues.Avertissement(nullptr, choix.message);
+    if (!choix.avisDroits.isEmpty())
+        dialogues.Information(nullptr, choix.avisDroits);
     if (livreSeul != nullptr)
         *livreSeul = !choix.message.isEmpty() && !choix.dossierUtilisateur;
     return choix.chemins;

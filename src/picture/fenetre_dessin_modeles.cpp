@@ -5,6 +5,7 @@
 #include "controls/dialogues.h"
 #include "core/atelier/atelier_images.h"
 #include "core/commun/chemins.h"
+#include "core/commun/fichier_atomique.h"
 #include "core/fichiers/fichier_motifs.h"
 #include "picture/choix_fichier_motifs.h"
 
@@ -71,14 +72,16 @@ void TForm2::LireFichierMotifs(const QString& chemin) {
 }
 
 void TForm2::SauverMotifsCouleurs() {
-    // The dialog opens in the Parameters folder, which a first run may not have yet.
-    QDir().mkpath(chemins_.dossierParametres);
+    // The dialog opens in the Parameters folder, which a first run may not have yet (made 0700).
+    (void)CreerDossierPrive(chemins_.dossierParametres);
     const std::optional<QString> complet = DemanderFichierMotifsAEcrire(
         this, dialogues_,
         OptionsMotifs(QStringLiteral("Sauvegarde des motifs et des couleurs"), chemins_));
     if (!complet)
         return;
-    const Resultat r = ::SauverMotifsCouleurs(atelier_.memoire(), *complet);
+    // A pattern file kept in Parameters is one of the pupils' data files: 0600, no link.
+    const Resultat r = ::SauverMotifsCouleurs(atelier_.memoire(), *complet,
+                                              EstDansDossier(*complet, chemins_.dossierParametres));
     if (!r.ok) {
         dialogues_.Erreur(this, r.message);
         return;

@@ -1,6 +1,8 @@
 #include "app/application_vistrelle.h"
+#include "app/dossier_demarrage.h"
 #include "core/couleurs/reglage_couleurs.h"
 #include "dialogues_factices.h"
+#include "fichiers_test.h"
 
 #include <QApplication>
 #include <QDir>
@@ -187,5 +189,43 @@ TEST(Demarrage, LesTemporairesDUneEcritureTueeSontRetiresAuDemarrage) {
     for (const QString& f : gardes)
         EXPECT_TRUE(QFileInfo::exists(dossier.filePath(f))) << f.toStdString();
     app.Terminer();
+}
+
+// An installed copy whose data folder an older version left open to other accounts: the start
+// closes it and its Parameters (0700) and says so once, as an information naming it; the next
+// start finds it closed and says nothing.
+TEST(Demarrage, UnDossierDeDonneesOuvertAuxAutresEstReserveAvecUnMot) {
+    QTemporaryDir racine;
+    const QString bin = racine.filePath(QStringLiteral("prefixe/bin"));
+    const QString livre = QDir::cleanPath(bin + QStringLiteral("/" VISTRELLE_DONNEES_LIVREES));
+    for (const QString& dossier :
+         {bin, livre + QStringLiteral("/Parameters"), livre + QStringLiteral("/Pictures")})
+        ASSERT_TRUE(QDir().mkpath(dossier));
+    const QString utilisateur = racine.filePath(QStringLiteral("donnees/Vistrelle"));
+    ASSERT_TRUE(QDir().mkpath(utilisateur + QStringLiteral("/Parameters")));
+    for (const QString& dossier : {utilisateur, utilisateur + QStringLiteral("/Parameters")})
+        ASSERT_EQ(::chmod(QFile::encodeName(dossier).constData(), 0755), 0);
+    const QByteArray donneesAvant = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(racine.filePath(QStringLiteral("donnees"))));
+
+    DialoguesFactices dialogues;
+    const Chemins chemins =
+        PreparerChemins(bin + QStringLiteral("/vistrelle"), QStringLiteral("Vistrelle"), dialogues);
+    EXPECT_EQ(chemins.dossierParametres, utilisateur + QStringLiteral("/Parameters"));
+    ASSERT_EQ(dialogues.messages.size(), 1u);
+    EXPECT_EQ(dialogues.messages[0].genre, QStringLiteral("information"));
+    EXPECT_TRUE(dialogues.messages[0].texte.contains(utilisateur))
+        << dialogues.messages[0].texte.toStdString();
+    EXPECT_TRUE(dialogues.messages[0].texte.contains(QStringLiteral("0700")));
+    EXPECT_EQ(ModeDe(utilisateur), 0700);
+    EXPECT_EQ(ModeDe(utilisateur + QStringLiteral("/Parameters")), 0700);
+    (void)PreparerChemins(bin + QStringLiteral("/vistrelle"), QStringLiteral("Vistrelle"),
+                          dialogues);
+    EXPECT_EQ(dialogues.messages.size(), 1u);
+
+    if (donneesAvant.isNull())
+        qunsetenv("XDG_DATA_HOME");
+    else
+        qputenv("XDG_DATA_HOME", donneesAvant);
 }
 #endif

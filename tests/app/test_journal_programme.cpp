@@ -14,7 +14,26 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTest>
+#include <QWindow>
+
 #include <gtest/gtest.h>
+
+namespace {
+// Runs `sql` on the file `chemin` as another program would, through a connection of its own.
+void Executer(const QString& chemin, const char* sql) {
+    {
+        QSqlDatabase base =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("autre"));
+        base.setDatabaseName(chemin);
+        ASSERT_TRUE(base.open());
+        ASSERT_TRUE(QSqlQuery(base).exec(QString::fromUtf8(sql)));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("autre"));
+}
+} // namespace
 
 TEST(JournalProgramme, JournalInutilisableOuCorrompu) {
     const struct {
@@ -27,6 +46,9 @@ TEST(JournalProgramme, JournalInutilisableOuCorrompu) {
          "journal.sqlite.bak", 1},
         {"un dossier à sa place", [](const QString& journal) { QDir().mkpath(journal); },
          "ne peut pas être ouvert", -1},
+        {"la base d'un autre programme",
+         [](const QString& journal) { Executer(journal, "CREATE TABLE clients (nom TEXT)"); },
+         "n'est pas le journal des séances", -1},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.cas);
@@ -67,4 +89,54 @@ TEST(JournalProgramme, JournalInutilisableOuCorrompu) {
         ASSERT_EQ(static_cast<int>(seances.size()), c.seancesApres);
         EXPECT_EQ(seances[0].fin, FinSeance::fermeture);
     }
+}
+
+// The log fails while the pupil's screen is locked: no box comes up behind it, where no key
+// reaches; the message waits for the adult, who sees it once they have left the screen.
+TEST(JournalProgramme, EchecSousLEcranVerrouilleDitALAdulteEnSortant) {
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dossier.path());
+    QDir(dossier.path()).mkpath(QStringLiteral("Parameters"));
+    EcrireOctets(dossier.filePath(QStringLiteral("Parameters/listeEleves.lel")),
+                 "Ana\t\t\t\t\t0\t0\t2\t0\t0\t0\r\n");
+    EcrireOctets(dossier.filePath(QStringLiteral("Parameters/listeEleves.acces")),
+                 "[Ana]\r\nmode=1\r\npas=20\r\nintervalle=1500\r\nantirebond=0\r\n"
+                 "maintien=0\r\nfixation=1500\r\nverrouille=1\r\n");
+    const QString journal = dossier.filePath(QStringLiteral("Parameters/journal.sqlite"));
+    DialoguesFactices dialogues;
+    ApplicationVistrelle app(dossier.filePath(QStringLiteral("vistrelle")), dialogues);
+    ASSERT_TRUE(dialogues.messages.empty());
+    TFParametres& principale = *app.fenetres().principale;
+    TFEcran& ecran = *app.fenetres().ecran;
+    JournalSeances& seances = app.contexte().journal;
+    bool verifie = false;
+    QTimer::singleShot(0, &principale, [&] {
+        principale.findChild<QComboBox*>(QStringLiteral("ComboBoxEleves"))->setCurrentIndex(0);
+        principale.findChild<QPushButton*>(QStringLiteral("BoutonAnimer"))->click();
+        ASSERT_TRUE(ecran.verrouille());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&ecran));
+        ASSERT_TRUE(seances.AttendreEcritures());
+        Executer(journal, "DROP TABLE seances");
+        ecran.EnregistrerSeanceEnCours(); // what the screen's timer does
+        EXPECT_TRUE(QTest::qWaitFor([&seances] { return !seances.enService(); }));
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(dialogues.messages.empty());
+
+        // The adult holds Ctrl + Maj + Q: the screen goes, and the message comes.
+        QWindow* fenetre = ecran.windowHandle();
+        QTest::keyPress(fenetre, Qt::Key_Control, Qt::ControlModifier);
+        QTest::keyPress(fenetre, Qt::Key_Shift, Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::keyPress(fenetre, Qt::Key_Q, Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_TRUE(QTest::qWaitFor([&ecran] { return !ecran.isVisible(); }, 20000));
+        EXPECT_TRUE(QTest::qWaitFor([&dialogues] { return dialogues.messages.size() > 0; }));
+        ASSERT_EQ(dialogues.messages.size(), 1u);
+        EXPECT_TRUE(dialogues.messages[0].texte.contains(QStringLiteral("ne peut pas être écrit")))
+            << dialogues.messages[0].texte.toStdString();
+        verifie = true;
+        principale.findChild<QPushButton*>(QStringLiteral("BoutonFermer"))->click();
+    });
+    QTimer::singleShot(60000, qApp, [] { QCoreApplication::exit(99); });
+    EXPECT_EQ(app.Executer(), 0);
+    EXPECT_TRUE(verifie);
 }

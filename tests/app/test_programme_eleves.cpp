@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
@@ -53,4 +54,45 @@ TEST(ProgrammeEleves, AjoutPuisFermetureEcritLeFichier) {
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("Paul\t\t\t\t\t0\t0\t2\t0\t0\t0\r\n"
                                       "Zo\xe9\t\t\t\t\t0\t0\t0\t0\t0\t0\r\n"));
+}
+
+// A pupil list that exists but cannot be read (here a folder under its name): the program runs
+// with an empty list, "Mettre des images en mouvement" starts the animation with the unnamed
+// pupil, and nothing is written over what stands at the list's path.
+TEST(ProgrammeEleves, ListeIllisibleLAnimationDemarreEtRienNEstEcrit) {
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dossier.path());
+    const QString fichier = dossier.filePath(QStringLiteral("Parameters/listeEleves.lel"));
+    ASSERT_TRUE(QDir().mkpath(fichier));
+    {
+        QFile garde(fichier + QStringLiteral("/garde"));
+        ASSERT_TRUE(garde.open(QIODevice::WriteOnly));
+        garde.write("à garder");
+    }
+    DialoguesFactices dialogues;
+    ApplicationVistrelle app(dossier.filePath(QStringLiteral("vistrelle")), dialogues);
+    TFParametres& principale = *app.fenetres().principale;
+    TFEcran& ecran = *app.fenetres().ecran;
+
+    QTimer::singleShot(0, &principale, [&] {
+        const QStringList textes = dialogues.textes();
+        ASSERT_EQ(textes.size(), 1);
+        EXPECT_TRUE(
+            textes[0].startsWith(QStringLiteral("Impossible de lire le fichier ") + fichier));
+        QTest::mouseClick(principale.findChild<QPushButton*>(QStringLiteral("BoutonAnimer")),
+                          Qt::LeftButton);
+        EXPECT_TRUE(ecran.isVisible());
+        ecran.TerminerSeance(FinSeance::toucheP);
+        ecran.hide();
+        QTest::mouseClick(principale.findChild<QPushButton*>(QStringLiteral("BoutonFermer")),
+                          Qt::LeftButton);
+    });
+    QTimer::singleShot(20000, qApp, [] { QCoreApplication::exit(99); });
+    EXPECT_EQ(app.Executer(), 0);
+
+    EXPECT_TRUE(QFileInfo(fichier).isDir());
+    QFile garde(fichier + QStringLiteral("/garde"));
+    ASSERT_TRUE(garde.open(QIODevice::ReadOnly));
+    EXPECT_EQ(garde.readAll(), QByteArray("à garder"));
 }

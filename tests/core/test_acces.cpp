@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 namespace {
 struct Evenement {
     char genre; // 'A' press, 'R' release, 'T' only time passing
@@ -217,8 +219,15 @@ TEST(ReglagesAcces, ChaqueChoixDansSesBornes) {
     EXPECT_EQ(b.antirebondMs, 0);
     EXPECT_EQ(b.maintienMs, 2000);
     EXPECT_EQ(b.fixationMs, 3000);
-    for (const auto& [demande, garde] :
-         {std::pair{1, 5}, {12, 5}, {13, 20}, {30, 20}, {36, 50}, {1000, 50}}) {
+    for (const auto& [demande, garde] : {std::pair{1, 5},
+                                         {12, 5},
+                                         {13, 20},
+                                         {30, 20},
+                                         {36, 50},
+                                         {1000, 50},
+                                         {INT_MIN, 5},
+                                         {INT_MIN + 1, 5},
+                                         {INT_MAX, 50}}) {
         r.pas = demande;
         EXPECT_EQ(r.Bornees().pas, garde) << demande;
     }

@@ -237,4 +237,78 @@ TEST_F(DossierDonnees, CopieImpossibleLesFichiersLivresSontLusASaPlace) {
                                                  QStringLiteral("spriteGris.bmp")}));
     }
 }
+
+// The user's data folder and its Parameters are their owner's only, whatever the umask: made
+// 0700 at the first start, the copies into Parameters 0600, and another account, free to enter
+// the folders above, reads nothing in them, not even a picture of the usual mode.
+TEST_F(DossierDonnees, LeDossierDeDonneesEstReserveASonProprietaire) {
+    for (const mode_t masque : {mode_t{022}, mode_t{0}}) {
+        SCOPED_TRACE(masque);
+        const UmaskTemporaire umask(masque);
+        QTemporaryDir maison;
+        const QString utilisateur = maison.filePath(QStringLiteral("share/Vistrelle"));
+        const ChoixDossierDonnees choix = ChoisirDossierDonnees(
+            Chemin("usr/bin/vistrelle"), Chemin("usr/share/vistrelle"), utilisateur);
+        ASSERT_TRUE(choix.dossierUtilisateur);
+        EXPECT_TRUE(choix.message.isEmpty()) << choix.message.toStdString();
+        EXPECT_TRUE(choix.avisDroits.isEmpty()) << choix.avisDroits.toStdString();
+        EXPECT_EQ(ModeDe(utilisateur), 0700);
+        EXPECT_EQ(ModeDe(utilisateur + QStringLiteral("/Parameters")), 0700);
+        EXPECT_EQ(ModeDe(utilisateur + QStringLiteral("/Parameters/exemple.jop")), 0600);
+        if (PeutEssayerAutreCompte()) {
+            ASSERT_TRUE(OuvrirDossiersAuxAutres(maison.filePath(QStringLiteral("share"))));
+            const QString temoin = maison.filePath(QStringLiteral("share/temoin"));
+            EcrireOctets(temoin, "x");
+            ASSERT_EQ(::chmod(QFile::encodeName(temoin).constData(), 0644), 0);
+            EXPECT_TRUE(LisibleParAutreCompte(temoin));
+            EXPECT_FALSE(
+                LisibleParAutreCompte(utilisateur + QStringLiteral("/Pictures/Fond2.jpg")));
+        }
+    }
+}
+
+// A data folder left open to others by an older version is brought to 0700 once, with a word
+// naming it; its files stay as they are. A portable copy keeps its own folder's mode, and only
+// its Parameters is made private.
+TEST_F(DossierDonnees, UnDossierOuvertAuxAutresEstReserveUneFoisAvecUnMot) {
+    Ecrire(Chemin("home/Vistrelle/Parameters/listeEleves.lel"), "Paul\r\n");
+    const QString utilisateur = Chemin("home/Vistrelle");
+    const QString parametres = utilisateur + QStringLiteral("/Parameters");
+    for (const QString& dossier : {utilisateur, parametres})
+        ASSERT_EQ(::chmod(QFile::encodeName(dossier).constData(), 0755), 0);
+
+    const ChoixDossierDonnees choix = Choisir();
+    EXPECT_TRUE(choix.message.isEmpty()) << choix.message.toStdString();
+    EXPECT_TRUE(choix.avisDroits.startsWith(QStringLiteral("Les autres comptes de cet ordinateur "
+                                                           "pouvaient lire le dossier de données")))
+        << choix.avisDroits.toStdString();
+    EXPECT_TRUE(choix.avisDroits.contains(QDir::toNativeSeparators(utilisateur)));
+    EXPECT_TRUE(choix.avisDroits.contains(QDir::toNativeSeparators(parametres)));
+    EXPECT_TRUE(choix.avisDroits.contains(QStringLiteral("0700")));
+    EXPECT_EQ(ModeDe(utilisateur), 0700);
+    EXPECT_EQ(ModeDe(parametres), 0700);
+    EXPECT_EQ(Lire(parametres + QStringLiteral("/listeEleves.lel")), "Paul\r\n");
+    EXPECT_TRUE(Choisir().avisDroits.isEmpty());
+
+    // Only Parameters left open: the word names it alone.
+    ASSERT_EQ(::chmod(QFile::encodeName(parametres).constData(), 0750), 0);
+    const ChoixDossierDonnees parametresSeuls = Choisir();
+    EXPECT_TRUE(parametresSeuls.avisDroits.contains(QDir::toNativeSeparators(parametres)));
+    EXPECT_FALSE(parametresSeuls.avisDroits.contains(QDir::toNativeSeparators(utilisateur) +
+                                                     QLatin1Char(',')));
+    EXPECT_EQ(ModeDe(parametres), 0700);
+
+    QTemporaryDir portable;
+    const QString bin = portable.filePath(QStringLiteral("bin"));
+    Ecrire(bin + QStringLiteral("/vistrelle"), "programme");
+    Ecrire(bin + QStringLiteral("/Parameters/listeEleves.lel"), "Ana\r\n");
+    for (const QString& dossier : {bin, bin + QStringLiteral("/Parameters")})
+        ASSERT_EQ(::chmod(QFile::encodeName(dossier).constData(), 0755), 0);
+    const ChoixDossierDonnees copie = ChoisirDossierDonnees(
+        bin + QStringLiteral("/vistrelle"), Chemin("usr/share/vistrelle"), utilisateur);
+    EXPECT_FALSE(copie.dossierUtilisateur);
+    EXPECT_TRUE(copie.avisDroits.isEmpty());
+    EXPECT_EQ(ModeDe(bin), 0755);
+    EXPECT_EQ(ModeDe(bin + QStringLiteral("/Parameters")), 0700);
+}
 #endif

@@ -442,6 +442,9 @@ TEST(ListeEleves, FichierPresentMaisIllisibleJamaisRemplace) {
     EXPECT_FALSE(lu.ok);
     EXPECT_TRUE(lu.message.startsWith(QStringLiteral("Impossible de lire le fichier ") + fichier));
     EXPECT_TRUE(liste.fichierIllisible);
+    // The run goes on with an empty list: entry 0, the unnamed pupil, is there to be used.
+    ASSERT_EQ(liste.tableEleves.size(), 1u);
+    EXPECT_EQ(liste.nombre(), 0);
 
     ASSERT_TRUE(AjouterEleve(liste, QStringLiteral("Ana")).ok);
     const Resultat ecrit = EnregistrerEleves(liste, fichier);
@@ -560,6 +563,18 @@ TEST(AccesEleves, UnFichierRetoucheALaMainNeDonneQueDesChoixPermis) {
              r.maintienMs = 0;
              r.fixationMs = 500;
              r.ecranVerrouille = true;
+             return r;
+         }()},
+        {"nombres aux bornes de l'entier et au-delà ramenés",
+         "[Paul]\npas=-2147483648\nintervalle=99999999999\nantirebond=2147483647\n"
+         "maintien=-99999999999\nfixation=-2147483649\n",
+         [] {
+             ReglagesAcces r;
+             r.pas = 5;
+             r.intervalleMs = 5000;
+             r.antirebondMs = 2000;
+             r.maintienMs = 0;
+             r.fixationMs = 500;
              return r;
          }()},
         {"mode inconnu : clavier et souris", "[Paul]\r\nmode=9\r\npas=50\r\n",

@@ -251,4 +251,158 @@ TEST(FichierAtomique, UnLienEstSuiviEtLesDroitsGardes) {
     EXPECT_EQ(ListerDossier(dossier.path()),
               (QStringList{QStringLiteral("lien.jop"), QStringLiteral("vrai.jop")}));
 }
+
+// The private form: the file is 0600 whatever the umask and whatever the mode of the file it
+// replaces, and another account cannot read it.
+TEST(FichierAtomique, UnFichierPriveNEstLisibleQueParSonProprietaire) {
+    struct Cas {
+        const char* nom;
+        mode_t masque;
+        int ancienMode; // -1: no file yet
+        bool enFlux;
+    };
+    const Cas cas[] = {
+        {"nouveau, umask 022", 022, -1, false},
+        {"nouveau, umask 000", 0, -1, true},
+        {"remplace un fichier 0644, umask 022", 022, 0644, true},
+        {"remplace un fichier 0666, umask 000", 0, 0666, false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        const UmaskTemporaire umask(c.masque);
+        QTemporaryDir dossier;
+        const QString chemin = dossier.filePath(QStringLiteral("listeEleves.acces"));
+        if (c.ancienMode >= 0) {
+            EcrireOctets(chemin, "ancien");
+            ASSERT_EQ(::chmod(QFile::encodeName(chemin).constData(), c.ancienMode), 0);
+        }
+        const Resultat r = c.enFlux ? EcrireFichierPriveEnFlux(chemin,
+                                                               [](QIODevice& fichier) {
+                                                                   fichier.write("[Ana]\r\n");
+                                                                   return Resultat{};
+                                                               })
+                                    : EcrireFichierPrive("[Ana]\r\n", chemin);
+        ASSERT_TRUE(r) << r.message.toStdString();
+        EXPECT_EQ(LireOctets(chemin), QByteArray("[Ana]\r\n"));
+        EXPECT_EQ(ModeDe(chemin), 0600);
+        EXPECT_EQ(ListerDossier(dossier.path()), QStringList{QStringLiteral("listeEleves.acces")});
+        if (PeutEssayerAutreCompte()) {
+            // The folders are open to all, and a file of the public form beside it is read:
+            // only the file's own mode keeps the other account out.
+            ASSERT_TRUE(OuvrirDossiersAuxAutres(dossier.path()));
+            const QString temoin = dossier.filePath(QStringLiteral("image.bmp"));
+            ASSERT_TRUE(EcrireFichierEntier("BM", temoin));
+            EXPECT_TRUE(LisibleParAutreCompte(temoin));
+            EXPECT_FALSE(LisibleParAutreCompte(chemin));
+        }
+    }
+}
+
+// A link at the path of a private file is refused, whatever it leads to: nothing is written,
+// created or chmodded there nor beside it, and the link stays.
+TEST(FichierAtomique, UnFichierPriveNEstJamaisEcritATraversUnLien) {
+    struct Cas {
+        const char* nom;
+        bool cibleExiste;
+        bool cibleDossier;
+    };
+    const Cas cas[] = {
+        {"lien vers le fichier d'un autre", true, false},
+        {"lien qui ne mène nulle part", false, false},
+        {"lien vers un dossier", true, true},
+    };
+    for (const Cas& c : cas) {
+        for (const bool enFlux : {false, true}) {
+            SCOPED_TRACE(std::string(c.nom) + (enFlux ? ", en flux" : ""));
+            QTemporaryDir dossier;
+            QTemporaryDir autre; // another account's folder, or a folder open to all
+            const QString cible = autre.filePath(c.cibleDossier ? QStringLiteral("dossier")
+                                                                : QStringLiteral("notes.txt"));
+            if (c.cibleExiste && c.cibleDossier)
+                ASSERT_TRUE(QDir().mkdir(cible));
+            else if (c.cibleExiste) {
+                EcrireOctets(cible, "");
+                ASSERT_EQ(::chmod(QFile::encodeName(cible).constData(), 0644), 0);
+            }
+            const QString chemin = dossier.filePath(QStringLiteral("listeEleves.lel"));
+            ASSERT_TRUE(QFile::link(cible, chemin));
+            const QStringList autreAvant = ListerDossier(autre.path());
+            const int modeAvant = ModeDe(cible);
+
+            bool appele = false;
+            const Resultat r = enFlux ? EcrireFichierPriveEnFlux(chemin,
+                                                                 [&](QIODevice& fichier) {
+                                                                     appele = true;
+                                                                     fichier.write("Ana\r\n");
+                                                                     return Resultat{};
+                                                                 })
+                                      : EcrireFichierPrive("Ana\r\n", chemin);
+            EXPECT_FALSE(r);
+            EXPECT_FALSE(appele);
+            EXPECT_EQ(r.message, MessageLienRefuse(chemin));
+            EXPECT_TRUE(r.message.contains(QStringLiteral("est un lien symbolique")));
+            EXPECT_TRUE(r.message.contains(chemin));
+            EXPECT_TRUE(QFileInfo(chemin).isSymLink());
+            EXPECT_EQ(ListerDossier(dossier.path()),
+                      QStringList{QStringLiteral("listeEleves.lel")});
+            EXPECT_EQ(ListerDossier(autre.path()), autreAvant);
+            EXPECT_EQ(ModeDe(cible), modeAvant);
+            if (c.cibleExiste && !c.cibleDossier) {
+                EXPECT_TRUE(LireOctets(cible).isEmpty());
+            }
+            if (c.cibleDossier) {
+                EXPECT_TRUE(ListerDossier(cible).isEmpty());
+            }
+        }
+    }
+}
+
+// Reading without following a link: a link at the path is not opened, a file is.
+TEST(FichierAtomique, LectureSansSuivreUnLien) {
+    QTemporaryDir dossier;
+    const QString vrai = dossier.filePath(QStringLiteral("vrai.lel"));
+    const QString lien = dossier.filePath(QStringLiteral("lien.lel"));
+    EcrireOctets(vrai, "Ana\r\n");
+    ASSERT_TRUE(QFile::link(vrai, lien));
+    QFile lu;
+    ASSERT_TRUE(OuvrirSansSuivreLien(lu, vrai));
+    EXPECT_EQ(lu.readAll(), QByteArray("Ana\r\n"));
+    QFile parLien;
+    EXPECT_FALSE(OuvrirSansSuivreLien(parLien, lien));
+    EXPECT_FALSE(parLien.isOpen());
+    QFile unDossier;
+    EXPECT_FALSE(OuvrirSansSuivreLien(unDossier, dossier.path()));
+    EXPECT_TRUE(EstLienSymbolique(lien));
+    EXPECT_FALSE(EstLienSymbolique(vrai));
+    EXPECT_FALSE(EstLienSymbolique(dossier.filePath(QStringLiteral("absent"))));
+}
+
+// A new private folder is 0700 whatever the umask, its parents keep the usual mode, and a
+// folder already there is restricted only when asked, once, never through a link.
+TEST(FichierAtomique, DossierPriveCreeEnModeProprietaire) {
+    const UmaskTemporaire umask(022);
+    QTemporaryDir racine;
+    const QString dossier = racine.filePath(QStringLiteral("Vistrelle/Parameters"));
+    ASSERT_TRUE(CreerDossierPrive(dossier));
+    EXPECT_EQ(ModeDe(dossier), 0700);
+    EXPECT_EQ(ModeDe(racine.filePath(QStringLiteral("Vistrelle"))), 0755);
+    // A folder already there keeps its mode until it is restricted, once.
+    const QString ouvert = racine.filePath(QStringLiteral("Pictures"));
+    ASSERT_TRUE(QDir().mkdir(ouvert));
+    ASSERT_TRUE(CreerDossierPrive(ouvert));
+    EXPECT_EQ(ModeDe(ouvert), 0755);
+    EXPECT_TRUE(RestreindreDossier(ouvert));
+    EXPECT_EQ(ModeDe(ouvert), 0700);
+    EXPECT_FALSE(RestreindreDossier(ouvert));
+    // A link to a folder is not followed.
+    const QString lien = racine.filePath(QStringLiteral("lien"));
+    const QString cible = racine.filePath(QStringLiteral("cible"));
+    ASSERT_TRUE(QDir().mkdir(cible));
+    ASSERT_TRUE(QFile::link(cible, lien));
+    EXPECT_FALSE(RestreindreDossier(lien));
+    EXPECT_EQ(ModeDe(cible), 0755);
+    // A file where the folder should be.
+    EcrireOctets(racine.filePath(QStringLiteral("fichier")), "x");
+    EXPECT_FALSE(CreerDossierPrive(racine.filePath(QStringLiteral("fichier"))));
+}
 #endif

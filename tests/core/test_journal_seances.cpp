@@ -2,64 +2,20 @@
 #include "core/journal/tableau_seances.h"
 #include "fichiers_test.h"
 #include "horloge_factice.h"
+#include "journal_test.h"
 
 #include <QFileInfo>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QSqlRecord>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
-// A log file in a temporary folder, read back through a connection of the test's own.
-struct Dossier {
-    QTemporaryDir dossier;
-    QString chemin = dossier.filePath(QStringLiteral("journal.sqlite"));
-};
-
-// Runs `sql` on `chemin` through a connection of its own; every row, its columns joined by
-// "|" (NULL as "∅").
-QStringList Lignes(const QString& chemin, const QString& sql) {
-    QStringList lignes;
-    {
-        QSqlDatabase base =
-            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("verification"));
-        base.setDatabaseName(chemin);
-        EXPECT_TRUE(base.open());
-        QSqlQuery q(base);
-        EXPECT_TRUE(q.exec(sql)) << q.lastError().text().toStdString();
-        while (q.next()) {
-            QStringList champs;
-            for (int i = 0; i < q.record().count(); ++i)
-                champs << (q.value(i).isNull() ? QStringLiteral("∅") : q.value(i).toString());
-            lignes << champs.join(QLatin1Char('|'));
-        }
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("verification"));
-    return lignes;
-}
-
-int Mode(const QString& chemin) {
-    struct stat etat {};
-    if (::stat(QFile::encodeName(chemin).constData(), &etat) != 0)
-        return -1;
-    return static_cast<int>(etat.st_mode & 0777);
-}
-
 // The offset of a local time as ISO 8601 writes it: 3600 gives "+01:00", -18000 "-05:00".
 QString Decalage(int secondes) {
     const int minutes = std::abs(secondes) / 60;
     return QString::asprintf("%c%02d:%02d", secondes < 0 ? '-' : '+', minutes / 60, minutes % 60);
 }
-
-const std::array<QString, 3> images = {QStringLiteral("Pictures/a.bmp"),
-                                       QStringLiteral("Pictures/b.bmp"),
-                                       QStringLiteral("/home/x/c;d.bmp")};
 } // namespace
 
 // A new log: readable by its owner only, WAL files included; the schema version written; the
@@ -71,6 +27,7 @@ TEST(JournalSeances, NouveauFichierPriveEtVersionne) {
     ASSERT_EQ(journal.Ouvrir(d.chemin), QString());
     ASSERT_TRUE(journal.enService());
     journal.CommencerSeance(QStringLiteral("Zoé"), QStringLiteral("Pictures/Fond2.jpg"), images, 1);
+    ASSERT_TRUE(journal.AttendreEcritures());
     EXPECT_EQ(Mode(d.chemin), 0600);
     ASSERT_TRUE(QFileInfo::exists(d.chemin + QStringLiteral("-wal")));
     EXPECT_EQ(Mode(d.chemin + QStringLiteral("-wal")), 0600);
@@ -113,6 +70,7 @@ TEST(JournalSeances, DureeDelaiPointsDEtapeEtRelance) {
     c.instantPremierDeplacement = debut + 1500;
     horloge.Avancer(6000);
     journal.EnregistrerSeance(c, 2);
+    ASSERT_TRUE(journal.AttendreEcritures());
     const QString sql = QStringLiteral(
         "SELECT eleve, duree_ms, mode, deplacements_clavier, deplacements_souris, selections, "
         "agrandissements, reductions, delai_premier_deplacement_ms, fin FROM seances ORDER BY id");
@@ -127,6 +85,7 @@ TEST(JournalSeances, DureeDelaiPointsDEtapeEtRelance) {
     journal.CommencerSeance(QStringLiteral("Ana"), {}, images, 0);
     horloge.Avancer(250);
     journal.CommencerSeance(QStringLiteral("Bob"), {}, images, 0);
+    ASSERT_TRUE(journal.AttendreEcritures());
     EXPECT_EQ(Lignes(d.chemin, sql),
               (QStringList{"Ana|7000|C|3|4|2|1|2|1500|P", "Ana|250|C|0|0|0|0|0|∅|relance",
                            "Bob|0|C|0|0|0|0|0|∅|∅"}));
@@ -184,6 +143,89 @@ TEST(JournalSeances, FichierCorrompuMisDeCote) {
         EXPECT_EQ(journal.NombreSeances(QStringLiteral("Ana")), 1);
         EXPECT_EQ(Mode(d.chemin), 0600);
     }
+}
+
+// A corrupt log is set aside under a name no link takes, even a link leading nowhere: the link
+// stays as it was and nothing is written where it leads.
+TEST(JournalSeances, MisDeCoteSansPrendreLeNomDUnLien) {
+    Dossier d;
+    QTemporaryDir autre;
+    const QString ailleurs = autre.filePath(QStringLiteral("notes.txt"));
+    EcrireOctets(d.chemin, QByteArray("pas une base\n").repeated(300));
+    ASSERT_TRUE(QFile::link(ailleurs, d.chemin + QStringLiteral(".bak")));
+    JournalSeances journal;
+    const QString message = journal.Ouvrir(d.chemin);
+    EXPECT_TRUE(message.contains(d.chemin + QStringLiteral(".2.bak"))) << message.toStdString();
+    EXPECT_TRUE(QFileInfo(d.chemin + QStringLiteral(".bak")).isSymLink());
+    EXPECT_TRUE(ListerDossier(autre.path()).isEmpty());
+    EXPECT_EQ(Mode(d.chemin + QStringLiteral(".2.bak")), 0600);
+}
+
+// A link at the log's name, or at a file SQLite keeps beside it, is refused with a French
+// reason naming it: whatever it leads to is neither created, filled nor chmodded.
+TEST(JournalSeances, UnLienALaPlaceDuJournalEstRefuse) {
+    const struct {
+        const char* cas;
+        const char* nomLien;
+        bool cibleExiste;
+        bool cibleBase = false; // the target is another program's SQLite database
+    } cas[] = {
+        {"lien vers le fichier d'un autre", "journal.sqlite", true},
+        {"lien qui mène dans un autre dossier, vers rien", "journal.sqlite", false},
+        {"lien à la place du fichier -wal", "journal.sqlite-wal", true},
+        {"lien vers la base d'un autre programme", "journal.sqlite", true, true},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.cas);
+        Dossier d;
+        QTemporaryDir autre; // a folder open to all, as /tmp
+        const QString cible = autre.filePath(QStringLiteral("notes.txt"));
+        if (c.cibleBase)
+            Lignes(cible, QStringLiteral("CREATE TABLE clients (nom TEXT)"));
+        else if (c.cibleExiste)
+            EcrireOctets(cible, "");
+        if (c.cibleExiste) {
+            ASSERT_EQ(::chmod(QFile::encodeName(cible).constData(), 0644), 0);
+        }
+        const QByteArray octetsCible = c.cibleExiste ? LireOctets(cible) : QByteArray();
+        const QString lien = d.dossier.filePath(QString::fromUtf8(c.nomLien));
+        ASSERT_TRUE(QFile::link(cible, lien));
+        const QStringList avant = ListerDossier(d.dossier.path());
+        JournalSeances journal;
+        const QString message = journal.Ouvrir(d.chemin);
+        EXPECT_TRUE(message.startsWith(QStringLiteral("Le journal des séances ") + d.chemin +
+                                       QStringLiteral(" ne peut pas être ouvert")))
+            << message.toStdString();
+        EXPECT_TRUE(message.contains(lien + QStringLiteral(" est un lien symbolique")))
+            << message.toStdString();
+        EXPECT_FALSE(journal.enService());
+        journal.CommencerSeance(QStringLiteral("Ana"), {}, images, 0);
+        EXPECT_EQ(ListerDossier(d.dossier.path()), avant);
+        EXPECT_TRUE(QFileInfo(lien).isSymLink());
+        EXPECT_EQ(ListerDossier(autre.path()),
+                  c.cibleExiste ? QStringList{QStringLiteral("notes.txt")} : QStringList{});
+        if (c.cibleExiste) {
+            EXPECT_EQ(LireOctets(cible), octetsCible);
+            EXPECT_EQ(Mode(cible), 0644);
+        }
+    }
+}
+
+// Another account cannot read the log nor its write-ahead file, though it can enter the folder.
+TEST(JournalSeances, IllisibleParUnAutreCompte) {
+    if (!PeutEssayerAutreCompte())
+        GTEST_SKIP() << "seul un administrateur peut lire sous le compte nobody";
+    const UmaskTemporaire umask(022);
+    Dossier d;
+    ASSERT_TRUE(OuvrirDossiersAuxAutres(d.dossier.path()));
+    JournalSeances journal;
+    ASSERT_EQ(journal.Ouvrir(d.chemin), QString());
+    journal.CommencerSeance(QStringLiteral("Ana"), {}, images, 0);
+    const QString temoin = d.dossier.filePath(QStringLiteral("temoin"));
+    EcrireOctets(temoin, "x");
+    EXPECT_TRUE(LisibleParAutreCompte(temoin));
+    EXPECT_FALSE(LisibleParAutreCompte(d.chemin));
+    EXPECT_FALSE(LisibleParAutreCompte(d.chemin + QStringLiteral("-wal")));
 }
 
 // A log that cannot be opened: one message naming the file and the reason, nothing written,
@@ -244,37 +286,6 @@ TEST(JournalSeances, DossierEnLectureSeule) {
     ::chmod(QFile::encodeName(dossier.path()).constData(), 0700);
     EXPECT_TRUE(message.contains(QStringLiteral("lecture seule"))) << message.toStdString();
     EXPECT_FALSE(journal.enService());
-}
-
-// Another process holding the file past the wait: the write fails, the user is told once, and
-// the log stops writing; the file stays readable.
-TEST(JournalSeances, EcritureBloqueeUnSeulMessage) {
-    Dossier d;
-    JournalSeances journal;
-    journal.ChoisirDelaiOccupe(50);
-    ASSERT_EQ(journal.Ouvrir(d.chemin), QString());
-    QStringList messages;
-    journal.SurErreur([&](const QString& m) { messages << m; });
-    journal.CommencerSeance(QStringLiteral("Ana"), {}, images, 0);
-    {
-        QSqlDatabase autre =
-            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("autre"));
-        autre.setDatabaseName(d.chemin);
-        ASSERT_TRUE(autre.open());
-        QSqlQuery q(autre);
-        ASSERT_TRUE(q.exec(QStringLiteral("BEGIN EXCLUSIVE")));
-        journal.TerminerSeance({}, 0, FinSeance::toucheP);
-        journal.CommencerSeance(QStringLiteral("Ana"), {}, images, 0);
-        ASSERT_TRUE(q.exec(QStringLiteral("COMMIT")));
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("autre"));
-    ASSERT_EQ(messages.size(), 1);
-    EXPECT_TRUE(messages[0].startsWith(QStringLiteral("Le journal des séances ") + d.chemin +
-                                       QStringLiteral(" ne peut pas être écrit")))
-        << messages[0].toStdString();
-    EXPECT_FALSE(journal.enService());
-    EXPECT_EQ(Lignes(d.chemin, QStringLiteral("PRAGMA integrity_check")), QStringList{"ok"});
-    EXPECT_EQ(Lignes(d.chemin, QStringLiteral("SELECT COUNT(*) FROM seances")), QStringList{"1"});
 }
 
 // Renaming moves every session of the pupil to the new name, the open one included; removing

@@ -1,3 +1,4 @@
+#include "core/commun/fichier_atomique.h"
 #include "core/journal/journal_seances.h"
 #include "core/journal/tableau_seances.h"
 #include "fichiers_test.h"
@@ -143,6 +144,36 @@ TEST(TableauSeances, ExportImpossibleNommeLeFichier) {
     EXPECT_FALSE(r.ok);
     EXPECT_TRUE(r.message.contains(chemin)) << r.message.toStdString();
 }
+
+#ifdef Q_OS_UNIX
+// The export names pupils: it is 0600 whatever the umask and another account cannot read it; a
+// link at the chosen name is refused, and what it leads to is left as it was.
+TEST(TableauSeances, ExportPriveEtJamaisATraversUnLien) {
+    const UmaskTemporaire umask(022);
+    const std::vector<Seance> seances = {
+        Fabriquer(QStringLiteral("Léa"), QDateTime(QDate(2026, 3, 1), QTime(9, 0)), 1200,
+                  std::nullopt, 1, QStringLiteral("Pictures/Fond1.jpg"))};
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath(QStringLiteral("export.csv"));
+    ASSERT_TRUE(ExporterSeances(seances, chemin).ok);
+    EXPECT_EQ(ModeDe(chemin), 0600);
+    if (PeutEssayerAutreCompte()) {
+        ASSERT_TRUE(OuvrirDossiersAuxAutres(dossier.path()));
+        EXPECT_FALSE(LisibleParAutreCompte(chemin));
+    }
+
+    const QString notes = dossier.filePath(QStringLiteral("notes.txt"));
+    EcrireOctets(notes, "mes notes");
+    ASSERT_EQ(::chmod(QFile::encodeName(notes).constData(), 0644), 0);
+    const QString lien = dossier.filePath(QStringLiteral("lien.csv"));
+    ASSERT_TRUE(QFile::link(notes, lien));
+    const Resultat r = ExporterSeances(seances, lien);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.message, MessageLienRefuse(lien));
+    EXPECT_EQ(LireOctets(notes), QByteArray("mes notes"));
+    EXPECT_EQ(ModeDe(notes), 0644);
+}
+#endif
 
 // Paths and words that a spreadsheet would run as formulas are exported as text, the rest as
 // they are: a picture chosen from a folder named "=..." must not become a formula on opening.

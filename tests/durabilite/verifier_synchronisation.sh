@@ -30,8 +30,11 @@ attendus=(
 echec=0
 for fichier in "${attendus[@]}"; do
     dossier="$(dirname "$fichier")"
+    # A rename by full path, or one relative to the descriptor of the file's own folder (the
+    # whole-file writer names its files from the folder it holds open).
+    renommage="rename(at2?)?\(.*\"$fichier\"|renameat2?\([0-9]+<$dossier>, \"[^\"]*\", [0-9]+<$dossier>, \"$(basename "$fichier")\""
     # Each rename or link onto the file must be followed by a flush of its folder.
-    lignes=$(grep -n -E "(rename(at2?)?|linkat)\(.*\"$fichier\"" "$trace" | cut -d: -f1 || true)
+    lignes=$(grep -n -E "$renommage|linkat\(.*\"$fichier\"" "$trace" | cut -d: -f1 || true)
     if [ -z "$lignes" ]; then
         echo "ÉCHEC : $fichier n'a pas été mis en place par un renommage ou un lien"
         echec=1
@@ -45,7 +48,7 @@ for fichier in "${attendus[@]}"; do
             echec=1
         fi
     done
-    if ! grep -q -E "rename(at2?)?\(.*\"$fichier\"" "$trace"; then
+    if ! grep -q -E "$renommage" "$trace"; then
         echo "ÉCHEC : $fichier n'a jamais été remplacé par un renommage"
         echec=1
     fi

@@ -119,6 +119,9 @@ int main(int argc, char** argv) {
     Ecrire("acces_eleves", "hors_bornes.acces",
            "[[x]]\nmode=9\npas=7\nintervalle=-1\nantirebond=99999\n[a=b]\nverrouille=2\n"
            "[\xC3\x89lodie]\nmaintien=abc\ninconnue=1\n");
+    Ecrire("acces_eleves", "extremes.acces",
+           "[Ana]\npas=-2147483648\nintervalle=99999999999\nantirebond=2147483647\n"
+           "maintien=-2147483649\n");
 
     Ecrire("options_images", "carres.txt",
            "--typeDessin=3\n--nombreDeTraces=5\n--tailleDessin=55\n--couleur1=FFFFFF\n"

@@ -27,3 +27,61 @@ inline QStringList ListerDossier(const QString& dossier) {
     return QDir(dossier).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
                                    QDir::NoDotAndDotDot);
 }
+
+#ifdef Q_OS_UNIX
+#include <QProcess>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+// The mode bits of `chemin` itself (a link is not followed); -1 when nothing stands there.
+inline int ModeDe(const QString& chemin) {
+    struct stat etat {};
+    if (::lstat(QFile::encodeName(chemin).constData(), &etat) != 0)
+        return -1;
+    return static_cast<int>(etat.st_mode & 07777);
+}
+
+// Sets the umask for the life of the guard, then puts the old one back.
+class UmaskTemporaire {
+public:
+    explicit UmaskTemporaire(mode_t masque)
+        : ancien_(::umask(masque)) {}
+    ~UmaskTemporaire() { ::umask(ancien_); }
+    UmaskTemporaire(const UmaskTemporaire&) = delete;
+    UmaskTemporaire& operator=(const UmaskTemporaire&) = delete;
+
+private:
+    mode_t ancien_;
+};
+
+// True when the account "nobody" can read the file `chemin` (runuser -u nobody -- cat). Only
+// an administrator's account can ask: the others get false from PeutEssayerAutreCompte.
+inline bool PeutEssayerAutreCompte() {
+    return ::geteuid() == 0 && QFile::exists(QStringLiteral("/usr/sbin/runuser"));
+}
+inline bool LisibleParAutreCompte(const QString& chemin) {
+    QProcess cat;
+    cat.start(QStringLiteral("/usr/sbin/runuser"),
+              {QStringLiteral("-u"), QStringLiteral("nobody"), QStringLiteral("--"),
+               QStringLiteral("cat"), chemin});
+    return cat.waitForFinished(10'000) && cat.exitStatus() == QProcess::NormalExit &&
+           cat.exitCode() == 0;
+}
+
+// Opens the folders from `dossier` up to the root to every account (0755, adding only the
+// rights to read and enter), so that only the modes of the files themselves can stop another
+// account; false when one cannot be changed.
+inline bool OuvrirDossiersAuxAutres(const QString& dossier) {
+    for (QDir d(dossier); !d.isRoot(); d.cdUp()) {
+        struct stat etat {};
+        const QByteArray nom = QFile::encodeName(d.absolutePath());
+        if (::stat(nom.constData(), &etat) != 0)
+            return false;
+        if ((etat.st_mode & 0755) != 0755 &&
+            ::chmod(nom.constData(), (etat.st_mode & 07777) | 0755) != 0)
+            return false;
+    }
+    return true;
+}
+#endif

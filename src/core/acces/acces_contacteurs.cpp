@@ -1,6 +1,7 @@
 #include "core/acces/acces_contacteurs.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 
 ReglagesAcces ReglagesAcces::Bornees() const {
@@ -8,9 +9,13 @@ ReglagesAcces ReglagesAcces::Bornees() const {
     const int m = static_cast<int>(mode);
     if (m < static_cast<int>(ModeAcces::clavierSouris) || m > static_cast<int>(ModeAcces::regard))
         r.mode = ModeAcces::clavierSouris;
+    // The distances in 64 bits: a step read near the ends of the int range must not overflow.
+    const auto distance = [this](int p) {
+        return std::abs(std::int64_t{p} - pas);
+    };
     int proche = pasPermis[0];
     for (const int p : pasPermis)
-        if (std::abs(p - pas) < std::abs(proche - pas))
+        if (distance(p) < distance(proche))
             proche = p;
     r.pas = proche;
     r.intervalleMs = std::clamp(intervalleMs, intervalleMin, intervalleMax);

@@ -16,9 +16,9 @@ bool ContientDonnees(const QString& dossier) {
     return !dossier.isEmpty() && (d.exists(nomImages) || d.exists(nomParametres));
 }
 
-// Copies each file of `source` missing from `cible`; returns the files that could not be
-// copied, with the reason.
-QStringList CopierFichiersManquants(const QString& source, const QString& cible) {
+// Copies each file of `source` missing from `cible` (0600 when `prive`); returns the files that
+// could not be copied, with the reason.
+QStringList CopierFichiersManquants(const QString& source, const QString& cible, bool prive) {
     QStringList echecs;
     const QFileInfoList fichiers =
         QDir(source).entryInfoList(QDir::Files | QDir::Readable, QDir::Name);
@@ -31,11 +31,36 @@ QStringList CopierFichiersManquants(const QString& source, const QString& cible)
             echecs << QStringLiteral("Impossible de lire le fichier %1").arg(lu.fileName());
             continue;
         }
-        const Resultat r = EcrireFichierEntier(lu.readAll(), destination);
+        // What goes into Parameters is the pupils' data: written readable by its owner only.
+        const Resultat r = prive ? EcrireFichierPrive(lu.readAll(), destination)
+                                 : EcrireFichierEntier(lu.readAll(), destination);
         if (!r)
             echecs << r.message;
     }
     return echecs;
+}
+// Takes the others' rights away from the user's data folder and its Parameters; returns the
+// folders that were open to them and already there before this start (a folder made by this
+// start is made private without a word).
+QStringList RestreindreDossiersUtilisateur(const QString& dossierUtilisateur, bool baseExistait,
+                                           bool parametresExistait) {
+    QStringList restreints;
+    const QString parametres = QDir(dossierUtilisateur).filePath(nomParametres);
+    if (RestreindreDossier(dossierUtilisateur) && baseExistait)
+        restreints << QDir::toNativeSeparators(dossierUtilisateur);
+    if (RestreindreDossier(parametres) && parametresExistait)
+        restreints << QDir::toNativeSeparators(parametres);
+    return restreints;
+}
+
+QString MessageDossiersRestreints(const QStringList& dossiers) {
+    if (dossiers.isEmpty())
+        return {};
+    return QStringLiteral("Les autres comptes de cet ordinateur pouvaient lire le dossier de "
+                          "données de Vistrelle (%1). Il contient la liste des élèves, leurs "
+                          "réglages d'accès et le journal des séances : Vistrelle l'a réservé à "
+                          "votre compte (droits 0700).")
+        .arg(dossiers.join(QStringLiteral(", ")));
 }
 } // namespace
 
@@ -47,11 +72,17 @@ ChoixDossierDonnees ChoisirDossierDonnees(const QString& cheminProgramme,
     const bool copieInstallee = !ContientDonnees(dossierProgramme) && ContientDonnees(dossierLivre);
     const QFileInfo infoProgramme(dossierProgramme.isEmpty() ? QStringLiteral(".")
                                                              : dossierProgramme);
-    if (!copieInstallee && infoProgramme.isDir() && infoProgramme.isWritable())
+    if (!copieInstallee && infoProgramme.isDir() && infoProgramme.isWritable()) {
+        // The program's own folder is left as it is; only its Parameters is made private.
+        (void)RestreindreDossier(duProgramme.dossierParametres);
         return {.chemins = duProgramme};
+    }
 
     const QString source = copieInstallee ? dossierLivre : dossierProgramme;
     QString dossierManquant;
+    const bool baseExistait = QFileInfo(dossierUtilisateur).isDir();
+    const bool parametresExistait =
+        QFileInfo(QDir(dossierUtilisateur).filePath(nomParametres)).isDir();
     if (dossierUtilisateur.isEmpty()) {
         dossierManquant = QStringLiteral("de l'utilisateur (aucun dossier personnel connu)");
     } else {
@@ -64,12 +95,16 @@ ChoixDossierDonnees ChoisirDossierDonnees(const QString& cheminProgramme,
         }
     }
     if (dossierManquant.isEmpty()) {
+        const QString avisDroits = MessageDossiersRestreints(
+            RestreindreDossiersUtilisateur(dossierUtilisateur, baseExistait, parametresExistait));
         const QStringList echecsImages = CopierFichiersManquants(
-            QDir(source).filePath(nomImages), QDir(dossierUtilisateur).filePath(nomImages));
-        const QStringList echecsParametres = CopierFichiersManquants(
-            QDir(source).filePath(nomParametres), QDir(dossierUtilisateur).filePath(nomParametres));
+            QDir(source).filePath(nomImages), QDir(dossierUtilisateur).filePath(nomImages), false);
+        const QStringList echecsParametres =
+            CopierFichiersManquants(QDir(source).filePath(nomParametres),
+                                    QDir(dossierUtilisateur).filePath(nomParametres), true);
         ChoixDossierDonnees choix{.chemins = CalculerCheminsDepuisDossier(dossierUtilisateur),
-                                  .dossierUtilisateur = true};
+                                  .dossierUtilisateur = true,
+                                  .avisDroits = avisDroits};
         const Chemins livres = CalculerCheminsDepuisDossier(source);
         if (!echecsImages.isEmpty()) {
             // The pictures of this run are the shipped ones, read where they are: the default

@@ -1,5 +1,6 @@
 #include "core/commun/entier_decimal.h"
 
+#include <algorithm>
 #include <cstdint>
 
 std::optional<int> EntierDecimal(QStringView texte) {
@@ -27,6 +28,29 @@ std::optional<int> EntierDecimal(QStringView texte) {
     if (valeur > limite - 1)
         return std::nullopt;
     return static_cast<int>(valeur);
+}
+
+std::optional<int> EntierDecimalSature(QStringView texte) {
+    qsizetype i = 0;
+    bool negatif = false;
+    if (i < texte.size() && (texte[i] == QLatin1Char('-') || texte[i] == QLatin1Char('+'))) {
+        negatif = texte[i] == QLatin1Char('-');
+        ++i;
+    }
+    if (i == texte.size())
+        return std::nullopt;
+    constexpr std::int64_t limite = std::int64_t{1} << 31;
+    std::int64_t valeur = 0;
+    for (; i < texte.size(); ++i) {
+        const char16_t c = texte[i].unicode();
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        // Past 2^31 the value stays there: every further digit only makes it larger.
+        valeur = std::min(valeur * 10 + (c - u'0'), limite);
+    }
+    if (negatif)
+        return static_cast<int>(-valeur);
+    return static_cast<int>(std::min(valeur, limite - 1));
 }
 
 QString MessageEntierIncorrect(const QString& texte) {

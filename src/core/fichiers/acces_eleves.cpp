@@ -133,7 +133,8 @@ void LireAcces(ListeEleves& liste, const QByteArray& contenu) {
         if (courant == nullptr || egal < 0)
             continue;
         const QString cle = ligne.left(egal).trimmed();
-        const std::optional<int> v = EntierDecimal(QStringView(ligne).sliced(egal + 1).trimmed());
+        const std::optional<int> v =
+            EntierDecimalSature(QStringView(ligne).sliced(egal + 1).trimmed());
         if (!v)
             continue;
         for (const auto& c : cles)

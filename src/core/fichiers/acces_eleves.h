@@ -33,8 +33,8 @@ struct ListeEleves;
 [[nodiscard]] QByteArray TexteAcces(const ListeEleves& liste);
 
 // Gives entries 1..N the choices their sections hold. A value that is not a whole number, an
-// unknown key or a section of no pupil is passed over (the default stays); numbers are
-// brought within their ranges (ReglagesAcces::Bornees).
+// unknown key or a section of no pupil is passed over (the default stays); numbers, however
+// large, are brought within their ranges (EntierDecimalSature, ReglagesAcces::Bornees).
 void LireAcces(ListeEleves& liste, const QByteArray& contenu);
 
 // Whether the access file is worth writing: some pupil has other choices than the defaults, or

@@ -336,13 +336,14 @@ bool EstFichierSysteme(const QString& chemin) {
     return NomSansDossier(chemin) == nomMotifsSysteme;
 }
 
-Resultat SauverMotifsCouleurs(const MemoireMotifs& memoire, const QString& chemin) {
+Resultat SauverMotifsCouleurs(const MemoireMotifs& memoire, const QString& chemin, bool prive) {
     const QString complet = CheminMotifsAvecExtension(chemin);
     // The name is checked as chosen and as written: "motifs178919681917" would become it.
     if (EstFichierSysteme(chemin) || EstFichierSysteme(complet))
         return {.ok = false, .message = messageFichierSysteme};
+    const QByteArray texte = EncoderTexte8Bits(TexteMotifsCouleurs(memoire));
     const Resultat ecrit =
-        EcrireFichierEntier(EncoderTexte8Bits(TexteMotifsCouleurs(memoire)), complet);
+        prive ? EcrireFichierPrive(texte, complet) : EcrireFichierEntier(texte, complet);
     const QList<int> laisses = MotifsNonEcrivables(memoire);
     if (!ecrit || laisses.isEmpty())
         return ecrit;

@@ -127,8 +127,11 @@ LectureMotifs ChargerFichierParDefaut(const QString& fichierMotifsDefaut, Memoir
 // TexteMotifsCouleurs, encoded as 8-bit text, replaces the file at CheminMotifsAvecExtension
 // (whole or not at all). `message` names the file on failure. The folder must exist. When
 // patterns had to be left out (MotifsNonEcrivables), the file is written without them and the
-// result is ok false with a message naming the file and each pattern left out.
-[[nodiscard]] Resultat SauverMotifsCouleurs(const MemoireMotifs& memoire, const QString& chemin);
+// result is ok false with a message naming the file and each pattern left out. With `prive` (a
+// file of the Parameters folder) the file is written by EcrireFichierPrive: 0600, and a link
+// at its name refused; otherwise by EcrireFichierEntier, as any file the user saves.
+[[nodiscard]] Resultat SauverMotifsCouleurs(const MemoireMotifs& memoire, const QString& chemin,
+                                            bool prive = false);
 
 // The pattern position caption after a file was read: "Revenir aux derniers motifs enregistrés
 // dans " + the file's name without folder, cut before its first ".".

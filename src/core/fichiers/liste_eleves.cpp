@@ -307,21 +307,52 @@ QString MessageFichierIllisible(const QString& fichier) {
                           "enregistrée, pour ne pas remplacer ce fichier.")
         .arg(fichier);
 }
+
+// The link among the pupil list and its access file, empty when neither is one.
+QString LienParmiLesFichiers(const QString& fichier) {
+    for (const QString& chemin : {fichier, FichierAcces(fichier)})
+        if (EstLienSymbolique(chemin))
+            return chemin;
+    return {};
+}
+
+// Why the list is not written: a link at one of its files, or a file that could not be read.
+QString MessageNonEnregistree(const QString& fichier) {
+    const QString lien = LienParmiLesFichiers(fichier);
+    return lien.isEmpty() ? MessageFichierIllisible(fichier) : MessageLienRefuse(lien);
+}
+
+// A failed write of `chemin`, as the pupil list reports it: the refusal of a link, or that the
+// file could not be created.
+Resultat EchecEcriture(const Resultat& ecrit, const QString& chemin) {
+    return {.ok = false,
+            .message =
+                EstLienSymbolique(chemin) ? ecrit.message : MessageCreationImpossible(chemin)};
+}
 } // namespace
 
 Resultat ChargerEleves(ListeEleves& liste, const QString& fichier) {
-    QFile f(fichier);
-    if (f.open(QIODevice::ReadOnly)) {
+    // A link is never read as the pupils' list, lest the file it leads to be replaced by one.
+    const QString lien = LienParmiLesFichiers(fichier);
+    if (!lien.isEmpty()) {
+        AssurerEntreeZero(liste);
+        liste.fichierIllisible = true;
+        return {.ok = false, .message = MessageLienRefuse(lien)};
+    }
+    QFile f;
+    if (OuvrirSansSuivreLien(f, fichier)) {
         liste.fichierIllisible = false;
         const Resultat r = ChargerElevesDepuis(liste, f.readAll(), fichier);
         for (size_t i = 1; i < liste.tableEleves.size(); ++i)
             liste.tableEleves[i].acces = ReglagesAcces{};
-        QFile acces(FichierAcces(fichier));
-        if (acces.open(QIODevice::ReadOnly))
+        QFile acces;
+        if (OuvrirSansSuivreLien(acces, FichierAcces(fichier)))
             LireAcces(liste, acces.readAll());
         return r;
     }
-    if (f.exists()) {
+    if (QFileInfo::exists(fichier)) {
+        // The run goes on with an empty list (its unnamed entry 0 included) and never writes it.
+        AssurerEntreeZero(liste);
         liste.fichierIllisible = true;
         return {.ok = false, .message = MessageFichierIllisible(fichier)};
     }
@@ -335,12 +366,12 @@ Resultat ChargerEleves(ListeEleves& liste, const QString& fichier) {
 Resultat EnregistrerEleves(ListeEleves& liste, const QString& fichier) {
     RemplirLignes(liste);
     if (liste.fichierIllisible)
-        return {.ok = false, .message = MessageFichierIllisible(fichier)};
-    QDir().mkpath(QFileInfo(fichier).absolutePath());
+        return {.ok = false, .message = MessageNonEnregistree(fichier)};
+    (void)CreerDossierPrive(QFileInfo(fichier).absolutePath());
     if (liste.lignesIgnorees) {
         const QString copie = fichier + QStringLiteral(".bak");
-        if (!EcrireFichierEntier(liste.contenuLu, copie))
-            return {.ok = false, .message = MessageCreationImpossible(copie)};
+        if (const Resultat r = EcrireFichierPrive(liste.contenuLu, copie); !r)
+            return EchecEcriture(r, copie);
         liste.lignesIgnorees = false;
         liste.contenuLu.clear();
     }
@@ -349,12 +380,14 @@ Resultat EnregistrerEleves(ListeEleves& liste, const QString& fichier) {
         texte += ligne;
         texte += QStringLiteral("\r\n");
     }
-    // Whichever step fails, the pupil list says it could not create the file.
-    if (!EcrireFichierEntier(EncoderTexte8Bits(texte), fichier))
-        return {.ok = false, .message = MessageCreationImpossible(fichier)};
+    // Whichever step fails, the pupil list says it could not create the file, or that it is a
+    // link it does not write through.
+    if (const Resultat r = EcrireFichierPrive(EncoderTexte8Bits(texte), fichier); !r)
+        return EchecEcriture(r, fichier);
     const QString acces = FichierAcces(fichier);
-    if (AccesAEcrire(liste, acces) && !EcrireFichierEntier(TexteAcces(liste), acces))
-        return {.ok = false, .message = MessageCreationImpossible(acces)};
+    if (AccesAEcrire(liste, acces))
+        if (const Resultat r = EcrireFichierPrive(TexteAcces(liste), acces); !r)
+            return EchecEcriture(r, acces);
     return {};
 }
 

@@ -39,8 +39,8 @@ struct ListeEleves {
     // it as ".bak" when the list is next written, so nothing of those lines is lost.
     bool lignesIgnorees = false;
     QByteArray contenuLu;
-    // Set when the file exists but could not be read: it is then never replaced, since what
-    // it holds is unknown.
+    // Set when the file exists but could not be read, or when it or its access file is a link:
+    // it is then never replaced, since what it holds (or what the link leads to) is unknown.
     bool fichierIllisible = false;
 
     // Number of pupils N (entry 0 excluded).
@@ -96,11 +96,14 @@ std::vector<int> TrierEleves(ListeEleves& liste);
 
 // Loads the file, then the pupils' access choices from the access file beside it
 // (FichierAcces; the defaults for every pupil when there is none). A missing file keeps the current
-// lines (empty at the first load). A file that exists but cannot be read keeps them too, sets
-// fichierIllisible and gives the message "Impossible de lire le fichier <path> ...". Lines that do
+// lines (empty at the first load). A file that exists but cannot be read keeps them too (and
+// the table gets its entry 0 when it had none), sets fichierIllisible and gives the message
+// "Impossible de lire le fichier <path> ...". Lines that do
 // not convert are left out and every other pupil loads; the result is then a failure with
 // MessageLignesIgnorees and the first such line in ligne, and the file's content is kept in
-// contenuLu so that nothing of it is lost.
+// contenuLu so that nothing of it is lost. A symbolic link at the file or at its access file
+// is never read (nor followed, O_NOFOLLOW): the lines stay, fichierIllisible is set and the
+// message is MessageLienRefuse naming the link, so the file it leads to is never replaced.
 Resultat ChargerEleves(ListeEleves& liste, const QString& fichier);
 
 // Loads from bytes already read (the same steps as ChargerEleves after reading); fichier is
@@ -108,10 +111,12 @@ Resultat ChargerEleves(ListeEleves& liste, const QString& fichier);
 Resultat ChargerElevesDepuis(ListeEleves& liste, const QByteArray& contenu, const QString& fichier);
 
 // RemplirLignes, then replaces the file in one step (lines ended by CR LF), then the access
-// file beside it when AccesAEcrire (its failure names it). The folder is
-// created when missing. When a load was interrupted, it is first written to fichier + ".bak".
-// On failure: "Impossible de créer le fichier <path>" and the file is unchanged. A file that
-// could not be read is left as it is, with a message saying so.
+// file beside it when AccesAEcrire (its failure names it). Each file, the ".bak" copy included,
+// is written by EcrireFichierPrive: 0600, never through a link. The folder is created when
+// missing, 0700. When a load was interrupted, it is first written to fichier + ".bak".
+// On failure: "Impossible de créer le fichier <path>" (MessageLienRefuse for a link) and the
+// file is unchanged. A file that could not be read, or a link at the file or its access file,
+// is left as it is, with a message saying so.
 Resultat EnregistrerEleves(ListeEleves& liste, const QString& fichier);
 
 // A name as typed, without the blanks at both ends: "Paul", " Paul" and "Paul " are one name.

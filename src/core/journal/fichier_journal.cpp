@@ -1,5 +1,9 @@
 #include "core/journal/fichier_journal.h"
 
+#include "core/commun/fichier_atomique.h"
+
+#include <QDir>
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlError>
@@ -58,12 +62,44 @@ QString RaisonSysteme(int erreur) {
 } // namespace
 #endif
 
+namespace {
+// The files SQLite keeps beside the log: none of them may be a link either, since SQLite would
+// write through it.
+const QString suffixesCompagnons[] = {QStringLiteral("-wal"), QStringLiteral("-shm"),
+                                      QStringLiteral("-journal")};
+
+QString RaisonLien(const QString& chemin) {
+    return QStringLiteral("%1 est un lien symbolique ; Vistrelle n'écrit pas à travers un lien, "
+                          "pour ne pas remplacer un autre fichier. Retirez ce lien")
+        .arg(QDir::toNativeSeparators(chemin));
+}
+
+// True when something (a file, a folder, a link leading nowhere) stands at `chemin` itself.
+bool NomPris(const QString& chemin) {
+    return QFileInfo::exists(chemin) || QFileInfo(chemin).isSymLink();
+}
+} // namespace
+
+QString RefusDesLiens(const QString& chemin) {
+    if (EstLienSymbolique(chemin))
+        return RaisonLien(chemin);
+    for (const QString& suffixe : suffixesCompagnons)
+        if (EstLienSymbolique(chemin + suffixe))
+            return RaisonLien(chemin + suffixe);
+    return {};
+}
+
 QString PreparerFichierPrive(const QString& chemin) {
+    if (const QString lien = RefusDesLiens(chemin); !lien.isEmpty())
+        return lien;
 #ifdef Q_OS_UNIX
-    const int fd = ::open(QFile::encodeName(chemin).constData(), O_RDWR | O_CREAT | O_CLOEXEC,
-                          S_IRUSR | S_IWUSR);
+    // O_NOFOLLOW: a link at the log's name (dangling or not) is neither created through nor
+    // chmodded, whatever it leads to.
+    const int fd = ::open(QFile::encodeName(chemin).constData(),
+                          O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
     if (fd < 0)
-        return RaisonSysteme(errno);
+        return errno == ELOOP || EstLienSymbolique(chemin) ? RaisonLien(chemin)
+                                                           : RaisonSysteme(errno);
     const bool proprietaireSeul = ::fchmod(fd, S_IRUSR | S_IWUSR) == 0;
     const int erreur = errno;
     ::close(fd);
@@ -71,6 +107,8 @@ QString PreparerFichierPrive(const QString& chemin) {
         return RaisonSysteme(erreur);
     return {};
 #else
+    if (EstLienSymbolique(chemin))
+        return RaisonLien(chemin);
     QFile fichier(chemin);
     if (!fichier.open(QIODevice::ReadWrite))
         return fichier.errorString();
@@ -80,18 +118,23 @@ QString PreparerFichierPrive(const QString& chemin) {
 }
 
 QString MettreJournalDeCote(const QString& chemin) {
+    // A link at the log's name is not the log: it is left as it is.
+    if (EstLienSymbolique(chemin))
+        return {};
     const QString base = chemin + QStringLiteral(".bak");
     QString copie = base;
-    for (int n = 2; QFileInfo::exists(copie) || QFileInfo::exists(copie + QStringLiteral("-wal"));
-         ++n)
+    for (int n = 2; NomPris(copie) || NomPris(copie + QStringLiteral("-wal")); ++n)
         copie = chemin + QStringLiteral(".%1.bak").arg(n);
     if (!QFile::rename(chemin, copie))
         return {};
+    // What a log held stays its owner's only, whatever mode the damaged file had.
+    (void)RestreindreFichier(copie);
     // The write-ahead file belongs with the file it completes; the shared-memory index is
-    // rebuilt from them by any reader.
+    // rebuilt from them by any reader. A rename moves a name, never what a link leads to.
     const QString wal = chemin + QStringLiteral("-wal");
-    if (QFileInfo::exists(wal))
-        QFile::rename(wal, copie + QStringLiteral("-wal"));
+    if (QFileInfo::exists(wal) && !EstLienSymbolique(wal) &&
+        QFile::rename(wal, copie + QStringLiteral("-wal")))
+        (void)RestreindreFichier(copie + QStringLiteral("-wal"));
     QFile::remove(chemin + QStringLiteral("-shm"));
     return copie;
 }

@@ -2,7 +2,7 @@
 
 #include "core/journal/fichier_journal.h"
 #include "core/journal/journal_seances.h"
-#include "core/journal/ligne_seance.h"
+#include "core/journal/lignes_journal.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -30,11 +30,19 @@ const QString requeteCleSuivante =
         .arg(depuisCle);
 const QString requeteFinDePage =
     QStringLiteral("SELECT COUNT(*) FROM (SELECT id FROM seances WHERE %1 LIMIT ?)").arg(depuisCle);
-const QString requetePage =
-    QStringLiteral("SELECT %1 FROM seances WHERE %2 LIMIT ?").arg(colonnesLues, depuisCle);
-const QString requeteParcours =
-    QStringLiteral("SELECT %1 FROM seances WHERE eleve = ? ORDER BY debut_epoch_ms, id LIMIT ?")
-        .arg(colonnesLues);
+// The two that read whole rows, made at their first use: ColonnesLues is another file's, not
+// ready while this file's constants are made.
+const QString& RequetePage() {
+    static const QString requete =
+        QStringLiteral("SELECT %1 FROM seances WHERE %2 LIMIT ?").arg(ColonnesLues(), depuisCle);
+    return requete;
+}
+const QString& RequeteParcours() {
+    static const QString requete =
+        QStringLiteral("SELECT %1 FROM seances WHERE eleve = ? ORDER BY debut_epoch_ms, id LIMIT ?")
+            .arg(ColonnesLues());
+    return requete;
+}
 const QString requetePeuDeSeances =
     QStringLiteral("SELECT COUNT(*) FROM (SELECT id FROM seances WHERE eleve = ? LIMIT ?)");
 const QString requetePoints =
@@ -210,7 +218,7 @@ std::vector<Seance> LectureSeances::LirePage(const QString& eleve, const CleSean
     if (!Pret())
         return seances;
     QSqlQuery q(base_);
-    if (!Preparer(q, requetePage) ||
+    if (!Preparer(q, RequetePage()) ||
         !Executer(q, {eleve, premiere.debutEpochMs, premiere.debutEpochMs, premiere.id, taille})) {
         Echouer(q.lastError());
         return seances;
@@ -227,7 +235,7 @@ bool LectureSeances::Parcourir(const QString& eleve, qint64 limite, const Visite
     if (!Pret())
         return false;
     QSqlQuery q(base_);
-    if (!Preparer(q, requeteParcours) || !Executer(q, {eleve, limite < 0 ? -1 : limite})) {
+    if (!Preparer(q, RequeteParcours()) || !Executer(q, {eleve, limite < 0 ? -1 : limite})) {
         Echouer(q.lastError());
         return false;
     }
@@ -300,8 +308,8 @@ QStringList LectureSeances::PlansDesRequetes() {
         {"première clé", &requetePremiereCle},
         {"clé suivante", &requeteCleSuivante},
         {"fin de page", &requeteFinDePage},
-        {"page", &requetePage},
-        {"parcours", &requeteParcours},
+        {"page", &RequetePage()},
+        {"parcours", &RequeteParcours()},
         {"peu de séances", &requetePeuDeSeances},
         {"points", &requetePoints},
         {"premier début", &requetePremierDebut},

@@ -263,7 +263,7 @@ Resultat ExporterSeancesEnFlux(const ParcoursSeances& parcourir, const QString& 
     // a long export costs about the longer of the two rather than their sum; two batches at
     // most are in memory.
     constexpr size_t tailleLot = 2048;
-    return EcrireFichierEnFlux(chemin, [&parcourir](QIODevice& fichier) {
+    return EcrireFichierPriveEnFlux(chemin, [&parcourir](QIODevice& fichier) {
         const QByteArray debut = DebutCsv();
         bool ecrit = fichier.write(debut) == debut.size();
         std::future<QByteArray> enCours;

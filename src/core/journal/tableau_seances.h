@@ -60,7 +60,8 @@ enum : int {
 // the file never runs it.
 [[nodiscard]] QByteArray CsvSeances(const std::vector<Seance>& seances);
 
-// Writes CsvSeances to `chemin` through the whole-file writer.
+// Writes CsvSeances to `chemin` through the private whole-file writer (EcrireFichierPrive): the
+// file is 0600, since it names pupils, and a link at `chemin` is refused, not written through.
 [[nodiscard]] Resultat ExporterSeances(const std::vector<Seance>& seances, const QString& chemin);
 
 // Called with each session in turn; returns false to stop the visit.
@@ -70,8 +71,9 @@ using VisiteSeance = std::function<bool(const Seance&)>;
 using ParcoursSeances = std::function<Resultat(const VisiteSeance&)>;
 
 // Writes to `chemin` the bytes CsvSeances gives for the sessions that `parcourir` hands, batch
-// by batch through the whole-file writer, and no file at all when `parcourir` or the disk fails
-// (its message, or the writer's). Two batches of 2048 sessions at most are in memory; a second
+// by batch through the private whole-file writer (EcrireFichierPriveEnFlux: 0600, a link at
+// `chemin` refused), and no file at all when `parcourir` or the disk fails (its message, or the
+// writer's). Two batches of 2048 sessions at most are in memory; a second
 // thread writes the text of one batch while `parcourir` hands the next (it is called in the
 // caller's thread). About 1 µs a row beside the reading.
 [[nodiscard]] Resultat ExporterSeancesEnFlux(const ParcoursSeances& parcourir,

@@ -1,5 +1,7 @@
 #include "core/reglages/cle_animation.h"
 
+#include "core/commun/fichier_atomique.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
@@ -15,12 +17,11 @@ void CreerCleAnimation(const QString& titreApplication) {
     cle.sync();
 #else
     // In a file-based store the key is its file: create it empty when it is missing.
+    // An empty file of its owner only, never made through a link standing at its name.
     const QString fichier = cle.fileName();
-    if (fichier.isEmpty() || QFileInfo::exists(fichier))
+    if (fichier.isEmpty() || QFileInfo::exists(fichier) || EstLienSymbolique(fichier))
         return;
     QDir().mkpath(QFileInfo(fichier).absolutePath());
-    QFile f(fichier);
-    if (f.open(QIODevice::WriteOnly))
-        f.close();
+    (void)EcrireFichierPrive(QByteArray(), fichier);
 #endif
 }

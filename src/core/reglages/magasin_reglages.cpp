@@ -91,9 +91,12 @@ void MagasinReglagesQt::EcrireEntier(const QString& nom, int valeur) {
 
 void MagasinReglagesQt::Fermer() {
     settings_->sync();
-    // QSettings replaces its file whole but does not flush the folder after the rename.
-    if (settings_->status() == QSettings::NoError)
+    // QSettings replaces its file whole, with the umask's mode, and does not flush the folder
+    // after the rename: the file is made its owner's only (never through a link), then flushed.
+    if (settings_->status() == QSettings::NoError) {
+        (void)RestreindreFichier(settings_->fileName());
         SynchroniserDossierDuFichier(settings_->fileName());
+    }
 }
 
 std::optional<QString> MagasinReglagesMemoire::LireTexte(const QString& nom) const {

@@ -31,7 +31,8 @@ public:
 
 // The program's key: QSettings in its native format, user scope, under "Vistrelle2" (the file
 // ~/.config/Vistrelle2.conf on Linux, HKEY_CURRENT_USER\Software\Vistrelle2 on Windows).
-// Reading never creates the key.
+// Reading never creates the key. Fermer leaves the file readable and writable by its owner only
+// (0600, whatever the umask; a link at its name is not chmodded).
 class MagasinReglagesQt final : public MagasinReglages {
 public:
     MagasinReglagesQt();
