@@ -292,6 +292,7 @@ void TFProgres::Exporter() {
         return;
     if (QFileInfo(chemin).suffix().isEmpty())
         chemin += QStringLiteral(".csv");
+    Q_EMIT ecritureCommencee(chemin);
     // A few seconds for a million sessions: the pointer says the program is busy.
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     const Resultat r =

@@ -37,6 +37,10 @@ public:
     // The sessions shown, read by pages.
     [[nodiscard]] const PagesSeances& seances() const { return pages_; }
 
+Q_SIGNALS:
+    // "Exporter…" is about to write the file `chemin`.
+    void ecritureCommencee(const QString& chemin);
+
 private:
     // Counts the pages of eleve_ and reads the chart; with no rows and no points, and the
     // French reason in `message`, when the log cannot be read.

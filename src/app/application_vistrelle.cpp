@@ -57,12 +57,14 @@ QString DossierDonnees(const Chemins& chemins) {
 }
 
 // The folders the program writes its files into by itself: the pupil list and pattern files,
-// the pictures, and the folder of saved pictures.
+// the pictures, and the folder of saved pictures; and those where the user had files written
+// (exports, pattern files, PDF pages).
 void RetirerTemporairesDesDossiers(Contexte& contexte) {
     QStringList dossiers;
     for (const QString& dossier :
-         {contexte.chemins.dossierParametres, contexte.chemins.dossierImages,
-          contexte.atelier.reglages().CheminDesFichiers}) {
+         QStringList{contexte.chemins.dossierParametres, contexte.chemins.dossierImages,
+                     contexte.atelier.reglages().CheminDesFichiers} +
+             contexte.dossiersEcrits.Dossiers()) {
         const QString propre = QDir::cleanPath(dossier);
         if (!dossier.isEmpty() && !dossiers.contains(propre))
             dossiers << propre;
@@ -80,8 +82,11 @@ ApplicationVistrelle::ApplicationVistrelle(const QString& cheminProgramme, Dialo
                                 &livreSeul_),
                 dialogues} {
     VerrouDonnees verrou = VerrouillerDossierDonnees(DossierDonnees(contexte_.chemins));
-    if (!verrou.refus.isEmpty()) {
-        dialogues.Avertissement(nullptr, verrou.refus);
+    // On the shipped folder, read only, the run writes nothing: it needs no lock there.
+    const QString refus =
+        !verrou.refus.isEmpty() ? verrou.refus : (livreSeul_ ? QString() : verrou.impossible);
+    if (!refus.isEmpty()) {
+        dialogues.Avertissement(nullptr, refus);
         refusee_ = true;
         termine_ = true; // nothing of this run is written at its end
         return;

@@ -19,9 +19,11 @@ class QTranslator;
 // that a killed write left there) and creates the window set; Terminer runs the closing steps
 // once. The QApplication must exist before.
 //
-// When another running program holds the data folder, the constructor says so through
-// `dialogues` and stops there: the run is refused (Refusee), no window is created, Executer
-// returns 1 at once and nothing is written, at the end either.
+// When the data folder cannot be locked (another running program holds it, its lock's name is
+// taken by something else, or no lock file can be made there: a full disk, a folder that takes
+// no writes), the constructor says so through `dialogues` and stops there: the run is refused
+// (Refusee), no window is created, Executer returns 1 at once and nothing is written, at the
+// end either. The shipped folder, read only, needs no lock: that run writes nothing there.
 class ApplicationVistrelle {
 public:
     ApplicationVistrelle(const QString& cheminProgramme, Dialogues& dialogues);

@@ -6,6 +6,7 @@
 #include "core/fichiers/lecture_image.h"
 #include "core/fichiers/liste_eleves.h"
 #include "core/journal/journal_seances.h"
+#include "core/reglages/dossiers_ecrits.h"
 
 #include <QString>
 
@@ -33,4 +34,7 @@ struct Contexte {
     // The session log of the animation, opened at start-up (journal.sqlite in Parameters); its
     // open session is closed at shutdown.
     JournalSeances journal;
+    // The folders outside the program's own where the user had files written, kept with the
+    // settings: the windows announce each write before it, the start-up sweeps them.
+    DossiersEcrits dossiersEcrits;
 };

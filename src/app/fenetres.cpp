@@ -49,6 +49,16 @@ Fenetres::Fenetres(Contexte& contexte)
     // The screen's calibration offers the pupils of the list, read only.
     reglagesImages->UtiliserEleves(contexte.eleves);
     RelierChoixCouleurs(*choixCouleurs, *dessin);
+
+    // A file the user named is about to be written: its folder is kept first, so that a kill
+    // during the write leaves nothing the next start does not remove.
+    DossiersEcrits& dossiers = contexte.dossiersEcrits;
+    const auto retenir = [&dossiers](const QString& chemin) {
+        dossiers.RetenirAvantEcriture(chemin);
+    };
+    QObject::connect(progres.get(), &TFProgres::ecritureCommencee, retenir);
+    QObject::connect(dessin.get(), &TForm2::ecritureCommencee, retenir);
+    QObject::connect(choix, &TForm1::ecritureCommencee, retenir);
 }
 
 Fenetres::~Fenetres() = default;

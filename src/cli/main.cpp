@@ -1,9 +1,11 @@
 // vistrelle-images: renders a drawing description given on the command line to a BMP or JPEG
 // file, or a whole series of them from a pattern-and-colour file, without any display.
+#include "cli/arret_signal.h"
 #include "cli/mesures_images.h"
 #include "cli/options_images.h"
 #include "cli/progression.h"
 #include "cli/serie_images.h"
+#include "core/commun/fichier_atomique.h"
 #include "core/dessin/rendu_ecran.h"
 #include "core/fichiers/enregistrement_image.h"
 #include "core/impression/rendu_page.h"
@@ -12,6 +14,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStringDecoder>
@@ -226,9 +229,29 @@ int EcrireUneImage(const OptionsImages& options) {
     return 0;
 }
 
+// Before the tool writes into `dossier`: the temporary files that killed runs left there are
+// removed, and this run's own go with it when a signal stops it.
+void PreparerDossier(ArretSurSignal& arret, const QString& dossier) {
+    (void)RetirerTemporairesAbandonnes(dossier);
+    arret.Surveiller(dossier);
+}
+
+// The same for the folder of the file `sortie` and, when it is a link, the folders of the
+// files it leads to, where the write puts its temporary file.
+void PreparerSortie(ArretSurSignal& arret, const QString& sortie) {
+    QFileInfo fichier(sortie);
+    PreparerDossier(arret, fichier.absolutePath());
+    for (int profondeur = 0; profondeur < 128 && fichier.isSymLink(); ++profondeur) {
+        fichier.setFile(fichier.symLinkTarget());
+        PreparerDossier(arret, fichier.absolutePath());
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    // First of all, before any thread exists.
+    ArretSurSignal arret;
     const std::optional<QStringList> arguments = LireArguments(argc, argv);
     if (!arguments)
         return 2;
@@ -250,6 +273,10 @@ int main(int argc, char** argv) {
     std::optional<PlanSerie> plan;
     if (!PlanifierImages(*options, plan))
         return 2;
+    if (plan && !pdf)
+        PreparerDossier(arret, plan->dossier.isEmpty() ? QStringLiteral(".") : plan->dossier);
+    else
+        PreparerSortie(arret, options->sortie);
     if (plan && pdf)
         return EcrireSeriePdf(plan->images, options->sortie, plan->dossier, *options);
     if (plan)

@@ -470,7 +470,9 @@ QString TexteAide() {
         "(aucun fichier écrit), 1 fichier impossible à écrire ou image trop grande pour la\n"
         "mémoire (en série : arrêt à la première image en échec ; les images qui la\n"
         "précèdent restent entières, celles qui la suivent et qui étaient déjà écrites\n"
-        "sont retirées, et le bilan nomme les images écrites et celle en échec).\n"
+        "sont retirées, et le bilan nomme les images écrites et celle en échec), 128 + le\n"
+        "numéro du signal quand SIGINT (Ctrl+C), SIGTERM ou SIGHUP l'interrompt (le fichier\n"
+        "en cours d'écriture est abandonné, sans fichier temporaire laissé).\n"
         "\n"
         "Champs :\n");
     return texte + TexteDesChamps();

@@ -90,6 +90,8 @@ Q_SIGNALS:
     void retourAnimationDemande();
     // "&Aide" > "Aide rapide" or F1: the help of picture making is asked for.
     void aideDemandee();
+    // The contrast ladder is about to be written at `chemin`, a file the user named.
+    void ecritureCommencee(const QString& chemin);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

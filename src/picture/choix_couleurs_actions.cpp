@@ -314,6 +314,7 @@ void TForm1::OuvrirContraste() {
     contraste_ = new DialogueContraste(
         description_, atelier_.reglages().CheminDesFichiers, dialogues_,
         [this](const MarcheContraste& m) { AppliquerMarche(m, contraste_->Gris()); }, this);
+    connect(contraste_, &DialogueContraste::ecritureCommencee, this, &TForm1::ecritureCommencee);
     contraste_->setAttribute(Qt::WA_DeleteOnClose);
     contraste_->open();
 }

@@ -191,6 +191,7 @@ void DialogueContraste::EnregistrerEchelle() {
     const std::optional<QString> complet = DemanderFichierMotifsAEcrire(this, dialogues_, options);
     if (!complet)
         return;
+    Q_EMIT ecritureCommencee(*complet);
     const Resultat r =
         SauverMotifsCouleurs(MemoireDeLEchelle(motif_, echelle_.gris, marches_), *complet);
     if (!r.ok)

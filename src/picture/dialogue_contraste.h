@@ -39,6 +39,10 @@ public:
     // Asks for a file name and writes the ladder there (MemoireDeLEchelle).
     void EnregistrerEchelle();
 
+Q_SIGNALS:
+    // "Enregistrer l'échelle…" is about to write the file `chemin`.
+    void ecritureCommencee(const QString& chemin);
+
 private:
     // The builders, in the order of the dialog's tab chain.
     QGridLayout* CreerChamps();

@@ -126,6 +126,9 @@ Q_SIGNALS:
     void texteMotifsLu(const QString& texte);
     // "Charger motifs et couleurs" read a file: the viewer is shown, without modality.
     void visionneuseDemandee();
+    // A file the user named (a pattern-and-colour file, a PDF page) is about to be written at
+    // `chemin`.
+    void ecritureCommencee(const QString& chemin);
 
 protected:
     // Every way of closing comes through here: the fields are read, then the picture settings;

@@ -129,6 +129,7 @@ void TForm2::ImprimerVersPdf() {
         LireImprimante(page, PagePdf(), page.resolutionEcran); // the preview's scale stays
         pdf.piedsDePage = {PiedDePage(page)};
     }
+    Q_EMIT ecritureCommencee(chemin);
     if (const Resultat r = EcrirePdf(chemin, {description_}, pdf); !r)
         dialogues_.Erreur(this, r.message);
     else

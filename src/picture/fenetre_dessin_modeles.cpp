@@ -79,6 +79,7 @@ void TForm2::SauverMotifsCouleurs() {
         OptionsMotifs(QStringLiteral("Sauvegarde des motifs et des couleurs"), chemins_));
     if (!complet)
         return;
+    Q_EMIT ecritureCommencee(*complet);
     // A pattern file kept in Parameters is one of the pupils' data files: 0600, no link.
     const Resultat r = ::SauverMotifsCouleurs(atelier_.memoire(), *complet,
                                               EstDansDossier(*complet, chemins_.dossierParametres));

@@ -3,7 +3,9 @@
 #include "core/couleurs/reglage_couleurs.h"
 #include "dialogues_factices.h"
 #include "fichiers_test.h"
+#include "picture/dialogue_contraste.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -227,5 +229,60 @@ TEST(Demarrage, UnDossierDeDonneesOuvertAuxAutresEstReserveAvecUnMot) {
         qunsetenv("XDG_DATA_HOME");
     else
         qputenv("XDG_DATA_HOME", donneesAvant);
+}
+#endif
+
+#ifdef Q_OS_UNIX
+// A file written where the user chose (an export of sessions, a pattern-and-colour file, the
+// contrast ladder) keeps its folder with the settings before it is written; the next start
+// removes from those folders the temporary files that a killed write left, and nothing else.
+TEST(Demarrage, LesDossiersChoisisPourEcrireSontNettoyesAuDemarrage) {
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dossier.path());
+    const QStringList choisis = {QStringLiteral("exports"), QStringLiteral("motifs"),
+                                 QStringLiteral("echelles")};
+    for (const QString& sous : QStringList{QStringLiteral("Parameters")} + choisis)
+        ASSERT_TRUE(QDir(dossier.path()).mkdir(sous));
+    DialoguesFactices dialogues;
+    {
+        ApplicationVistrelle app(dossier.filePath(QStringLiteral("vistrelle")), dialogues);
+        dialogues.reponsesFichier = {dossier.filePath(QStringLiteral("exports/séances.csv")),
+                                     dossier.filePath(QStringLiteral("motifs/fond.jop"))};
+        Fenetres& fenetres = app.fenetres();
+        fenetres.progres->findChild<QPushButton*>(QStringLiteral("BoutonExporter"))->click();
+        fenetres.dessin->findChild<QPushButton*>(QStringLiteral("Button8"))->click();
+        dialogues.reponsesFichier.push_back(
+            dossier.filePath(QStringLiteral("echelles/contraste.jop")));
+        fenetres.choixCouleurs->findChild<QAction*>(QStringLiteral("ActionContraste"))->trigger();
+        auto* echelle = fenetres.choixCouleurs->findChild<DialogueContraste*>();
+        ASSERT_NE(echelle, nullptr);
+        echelle->EnregistrerEchelle();
+        echelle->close();
+        (void)dialogues.prendreMessages();
+        app.Terminer();
+    }
+    const pid_t termine = ::fork();
+    if (termine == 0)
+        ::_exit(0);
+    ::waitpid(termine, nullptr, 0);
+    QStringList restes;
+    QStringList gardes;
+    for (const QString& sous : choisis) {
+        restes << sous + QStringLiteral("/f.csv.vistrelle-%1-Ab12Cd.tmp").arg(termine);
+        gardes << sous + QStringLiteral("/f.csv.vistrelle-1-Ab12Cd.tmp");
+    }
+    for (const QString& f : restes + gardes) {
+        QFile fichier(dossier.filePath(f));
+        ASSERT_TRUE(fichier.open(QIODevice::WriteOnly));
+        fichier.write("copie");
+    }
+
+    ApplicationVistrelle app(dossier.filePath(QStringLiteral("vistrelle")), dialogues);
+    for (const QString& f : restes)
+        EXPECT_FALSE(QFileInfo::exists(dossier.filePath(f))) << f.toStdString();
+    for (const QString& f : gardes)
+        EXPECT_TRUE(QFileInfo::exists(dossier.filePath(f))) << f.toStdString();
+    app.Terminer();
 }
 #endif

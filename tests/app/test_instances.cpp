@@ -14,14 +14,30 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <functional>
+#include <sys/resource.h>
+
 namespace {
 // A run of the program in its own process, on the data folder `dossier`.
+// With `disquePlein`, every file it writes stays empty, as on a full disk: the limit of a
+// file's size is 0 (SIGXFSZ ignored, so a write fails instead of killing it), which holds for
+// root too.
 class Instance {
 public:
-    explicit Instance(const QString& dossier) {
+    explicit Instance(
+        const QString& dossier, bool disquePlein = false,
+        const QProcessEnvironment& environnement = QProcessEnvironment::systemEnvironment()) {
         processus_.setProgram(QStringLiteral(VISTRELLE_INSTANCE));
         processus_.setArguments({dossier});
+        processus_.setProcessEnvironment(environnement);
         processus_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        if (disquePlein)
+            processus_.setChildProcessModifier([] {
+                const struct rlimit aucun = {0, 0};
+                ::setrlimit(RLIMIT_FSIZE, &aucun);
+                ::signal(SIGXFSZ, SIG_IGN);
+            });
         processus_.start();
     }
     ~Instance() {
@@ -207,4 +223,94 @@ TEST(Instances, SeanceTermineeParSigtermEnregistree) {
     QFile liste(dossier.filePath(QStringLiteral("Parameters/listeEleves.lel")));
     ASSERT_TRUE(liste.open(QIODevice::ReadOnly));
     EXPECT_TRUE(liste.readAll().startsWith("Ana\t"));
+}
+
+// A folder whose lock cannot be taken refuses the run, which writes nothing; the message says
+// what was found in the lock's place and what to do: a folder or a file that names no process
+// is to be removed; a lock file that cannot be made (a full disk) is told with its reason.
+TEST(Instances, VerrouImpossibleRefuseLaSeance) {
+    struct Cas {
+        const char* nom;
+        std::function<void(const QString& verrou)> preparer;
+        bool disquePlein;
+        QStringList attendus; // parts of the message, with the data folder as %1
+    };
+    const Cas cas[] = {
+        {"dossier",
+         [](const QString& verrou) { ASSERT_TRUE(QDir().mkdir(verrou)); },
+         false,
+         {QStringLiteral("Le dossier de données %1 contient un dossier « .vistrelle.verrou » à "
+                         "la place du fichier de verrou de Vistrelle"),
+          QStringLiteral("retirez ce dossier (%1/.vistrelle.verrou)")}},
+        {"fichier abîmé",
+         [](const QString& verrou) {
+             QFile f(verrou);
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+             f.write("pas un verrou\n");
+         },
+         false,
+         {QStringLiteral("Le fichier de verrou %1/.vistrelle.verrou du dossier de données %1 est "
+                         "illisible"),
+          QStringLiteral("retirez ce fichier")}},
+        {"fichier vide",
+         [](const QString& verrou) {
+             QFile f(verrou);
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+         },
+         false,
+         {QStringLiteral("illisible"), QStringLiteral("retirez ce fichier")}},
+        {"disque plein",
+         [](const QString&) {},
+         true,
+         {QStringLiteral("Impossible de créer le fichier de verrou %1/.vistrelle.verrou : le "
+                         "disque est peut-être plein"),
+          QStringLiteral("dossier de données %1 ")}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        QTemporaryDir dossier;
+        ASSERT_TRUE(dossier.isValid());
+        ASSERT_TRUE(QDir(dossier.path()).mkdir(QStringLiteral("Parameters")));
+        c.preparer(FichierVerrou(dossier.path()));
+        const QStringList avant = Etat(dossier.path());
+        Instance instance(dossier.path(), c.disquePlein);
+        EXPECT_EQ(instance.Fin(), 1);
+        const QString sortie = instance.Reste();
+        for (const QString& attendu : c.attendus)
+            EXPECT_TRUE(sortie.contains(QString(attendu).replace(
+                QStringLiteral("%1"), QDir::toNativeSeparators(dossier.path()))))
+                << sortie.toStdString();
+        EXPECT_FALSE(sortie.contains(QStringLiteral("déjà ouvert"))) << sortie.toStdString();
+        EXPECT_TRUE(sortie.endsWith(QStringLiteral("refusee\n"))) << sortie.toStdString();
+        EXPECT_EQ(Etat(dossier.path()), avant);
+    }
+}
+
+// When no folder can be made for the user, the run shows the shipped folder and writes nothing
+// there: a lock that cannot be made there does not refuse it. The user's folder is under a
+// plain file, which root cannot make a folder in either.
+TEST(Instances, DossierLivreSansVerrouOuvert) {
+    QTemporaryDir racine;
+    ASSERT_TRUE(racine.isValid());
+    const QString bin = racine.filePath(QStringLiteral("bin"));
+    const QString livre =
+        QDir::cleanPath(bin + QLatin1Char('/') + QStringLiteral(VISTRELLE_DONNEES_LIVREES));
+    for (const QString& sous : {QStringLiteral("Pictures"), QStringLiteral("Parameters")})
+        ASSERT_TRUE(QDir().mkpath(livre + QLatin1Char('/') + sous));
+    ASSERT_TRUE(QDir().mkpath(bin));
+    QFile fichier(racine.filePath(QStringLiteral("fichier")));
+    ASSERT_TRUE(fichier.open(QIODevice::WriteOnly));
+    fichier.close();
+    QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
+    environnement.insert(QStringLiteral("XDG_DATA_HOME"),
+                         racine.filePath(QStringLiteral("fichier/donnees")));
+    Instance instance(bin, true, environnement);
+    const QString avertissement = instance.Ligne();
+    ASSERT_TRUE(
+        avertissement.startsWith(QStringLiteral("avertissement : Impossible de créer le dossier")))
+        << avertissement.toStdString();
+    ASSERT_EQ(instance.Ligne(), QStringLiteral("prete"));
+    instance.Envoyer(QStringLiteral("fermer"));
+    EXPECT_EQ(instance.Fin(), 0);
+    EXPECT_FALSE(QFileInfo::exists(FichierVerrou(livre)));
 }

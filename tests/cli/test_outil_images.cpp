@@ -9,6 +9,12 @@
 
 #include <gtest/gtest.h>
 
+#ifdef Q_OS_UNIX
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
+
 namespace {
 
 Execution
@@ -192,3 +198,91 @@ TEST(OutilImages, JpegEtAide) {
         EXPECT_TRUE(aide.sortie.contains(QStringLiteral("--%1=").arg(QLatin1String(champ))))
             << champ;
 }
+
+#ifdef Q_OS_UNIX
+namespace {
+// The temporary files of whole-file writes in `dossier`.
+QStringList Temporaires(const QString& dossier) {
+    return QDir(dossier).entryList({QStringLiteral("*.vistrelle-*.tmp")},
+                                   QDir::Files | QDir::Hidden);
+}
+
+std::string Texte(const QStringList& noms) {
+    return noms.join(QStringLiteral(", ")).toStdString();
+}
+} // namespace
+
+// SIGTERM, SIGINT or SIGHUP while a PDF is being written: the tool removes its temporary file,
+// writes no PDF, and ends with 128 + the signal's number.
+TEST(OutilImages, InterrompuSansTemporaire) {
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(signal);
+        QTemporaryDir dossier;
+        ASSERT_TRUE(dossier.isValid());
+        const QString pdf = dossier.filePath(QStringLiteral("serie.pdf"));
+        QProcess outil;
+        // Forty pages of fine rings, a few seconds of writing.
+        outil.start(QStringLiteral(VISTRELLE_IMAGES),
+                    {QStringLiteral("--typeDessin=3"), QStringLiteral("--nombreDeTraces=20000"),
+                     QStringLiteral("--echelleContraste=808080:100:0.02:40"), pdf});
+        ASSERT_TRUE(outil.waitForStarted());
+        // The time limit only keeps a broken run from hanging the test.
+        for (int attente = 0; Temporaires(dossier.path()).isEmpty() && attente < 60000; ++attente)
+            if (outil.waitForFinished(1))
+                break;
+        ASSERT_EQ(outil.state(), QProcess::Running) << "fini avant son fichier temporaire";
+        ASSERT_EQ(::kill(static_cast<pid_t>(outil.processId()), signal), 0);
+        ASSERT_TRUE(outil.waitForFinished(60000));
+        EXPECT_EQ(outil.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(outil.exitCode(), 128 + signal);
+        EXPECT_EQ(Texte(QDir(dossier.path())
+                            .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)),
+                  "");
+    }
+}
+
+// A run removes, before it writes, the temporary files that killed runs left in its folder (a
+// single picture's, a series'), and nothing else: a temporary of a running process (the
+// first process, this test) and a file that only looks like one stay.
+TEST(OutilImages, TemporairesAbandonnesRetires) {
+    const pid_t termine = ::fork();
+    if (termine == 0)
+        ::_exit(0);
+    ASSERT_GT(termine, 0);
+    ::waitpid(termine, nullptr, 0);
+    struct Cas {
+        QStringList arguments;
+        QString dossier; // the folder written, relative to the test's
+    };
+    const Cas cas[] = {
+        {{QStringLiteral("image.bmp")}, QString()},
+        {{QStringLiteral("--echelleContraste=808080:100:0.1:2"), QStringLiteral("serie/Vif.bmp")},
+         QStringLiteral("serie")},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        QTemporaryDir racine;
+        ASSERT_TRUE(racine.isValid());
+        const QString dossier = QDir(racine.path()).filePath(c.dossier);
+        ASSERT_TRUE(QDir().mkpath(dossier));
+        const QString abandonne = QStringLiteral("Vif1.bmp.vistrelle-%1-Ab12Cd.tmp").arg(termine);
+        const QStringList gardes = {
+            QStringLiteral("Vif1.bmp.vistrelle-1-Ab12Cd.tmp"),
+            QStringLiteral("Vif1.bmp.vistrelle-%1-Ab12Cd.tmp").arg(::getpid()),
+            QStringLiteral("Vif1.bmp.vistrelle-%1-Ab12.tmp").arg(termine),
+        };
+        for (const QString& nom : gardes + QStringList{abandonne}) {
+            QFile f(QDir(dossier).filePath(nom));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("copie");
+        }
+        QStringList arguments = c.arguments;
+        arguments.last() = QDir(racine.path()).filePath(arguments.last());
+        const Execution e = Lancer(arguments);
+        ASSERT_EQ(e.code, 0) << e.erreurs.toStdString();
+        QStringList attendus = gardes;
+        attendus.sort();
+        EXPECT_EQ(Texte(Temporaires(dossier)), Texte(attendus));
+    }
+}
+#endif

@@ -405,4 +405,37 @@ TEST(FichierAtomique, DossierPriveCreeEnModeProprietaire) {
     EcrireOctets(racine.filePath(QStringLiteral("fichier")), "x");
     EXPECT_FALSE(CreerDossierPrive(racine.filePath(QStringLiteral("fichier"))));
 }
+
+// A process ending on a signal removes its own temporary files, whole or not, and nothing of
+// another process's nor anything else in their form.
+TEST(FichierAtomique, LesTemporairesDuProcessusRetiresASaFin) {
+    QTemporaryDir dossier;
+    const QString propre = QStringLiteral(".vistrelle-%1-").arg(::getpid());
+    const QString retires[] = {QStringLiteral("serie.pdf") + propre + QStringLiteral("Ab12Cd.tmp"),
+                               QStringLiteral("Vif7.jpg") + propre + QStringLiteral("z9Z9z9.tmp")};
+    const QString gardes[] = {
+        QStringLiteral("serie.pdf.vistrelle-1-Ab12Cd.tmp"), // another process
+        QStringLiteral("serie.pdf.vistrelle-%1-Ab12Cd.tmp").arg(qint64(::getpid()) * 10 + 1),
+        QStringLiteral("a") + propre + QStringLiteral("Ab12C.tmp"), // not the full form
+        QStringLiteral("b") + propre + QStringLiteral("Ab1_Cd.tmp"),
+        QStringLiteral("c") + propre + QStringLiteral("Ab12Cd.tmp.garde"),
+        propre + QStringLiteral("Ab12Cd.tmp"), // no name before the mark
+    };
+    for (const QString& nom : retires)
+        EcrireOctets(dossier.filePath(nom), "x");
+    for (const QString& nom : gardes)
+        EcrireOctets(dossier.filePath(nom), "x");
+    const QString repertoire = QStringLiteral("d") + propre + QStringLiteral("Ab12Cd.tmp");
+    ASSERT_TRUE(QDir(dossier.path()).mkdir(repertoire));
+    const QString lien = QStringLiteral("e") + propre + QStringLiteral("Ab12Cd.tmp");
+    ASSERT_TRUE(QFile::link(dossier.filePath(gardes[0]), dossier.filePath(lien)));
+
+    EXPECT_EQ(RetirerTemporairesDuProcessus(QFile::encodeName(dossier.path())), 2);
+    QStringList attendu{repertoire, lien};
+    for (const QString& nom : gardes)
+        attendu << nom;
+    attendu.sort();
+    EXPECT_EQ(ListerDossier(dossier.path()), attendu);
+    EXPECT_EQ(RetirerTemporairesDuProcessus(QFile::encodeName(dossier.filePath("absent"))), 0);
+}
 #endif

@@ -11,6 +11,9 @@
 #ifdef Q_OS_UNIX
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -377,4 +380,43 @@ QStringList RetirerTemporairesAbandonnes(const QString& dossier) {
         if (EstTemporaireAbandonne(fichier) && QFile::remove(fichier.absoluteFilePath()))
             retires << fichier.fileName();
     return retires;
+}
+
+int RetirerTemporairesDuProcessus(const QByteArray& dossier) {
+#ifdef Q_OS_UNIX
+    // "<name>.vistrelle-<pid>-" then the tag and ".tmp", at the end of the name.
+    char marque[48];
+    const int longueurMarque =
+        std::snprintf(marque, sizeof marque, ".vistrelle-%ld-", static_cast<long>(::getpid()));
+    static constexpr char finTmp[] = ".tmp";
+    const std::size_t longueurFin =
+        std::size_t(longueurMarque) + longueurEtiquette + (sizeof finTmp - 1);
+    DIR* liste = ::opendir(dossier.constData());
+    if (liste == nullptr)
+        return 0;
+    int retires = 0;
+    while (const dirent* entree = ::readdir(liste)) {
+        const char* nom = entree->d_name;
+        const std::size_t longueur = std::strlen(nom);
+        if (longueur <= longueurFin)
+            continue;
+        const char* fin = nom + longueur - longueurFin;
+        const char* etiquette = fin + longueurMarque;
+        bool forme = std::memcmp(fin, marque, std::size_t(longueurMarque)) == 0 &&
+                     std::strcmp(etiquette + longueurEtiquette, finTmp) == 0;
+        for (int i = 0; forme && i < longueurEtiquette; ++i) {
+            const char c = etiquette[i];
+            forme = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+        }
+        struct stat etat {};
+        if (forme && ::fstatat(::dirfd(liste), nom, &etat, AT_SYMLINK_NOFOLLOW) == 0 &&
+            S_ISREG(etat.st_mode) && ::unlinkat(::dirfd(liste), nom, 0) == 0)
+            ++retires;
+    }
+    ::closedir(liste);
+    return retires;
+#else
+    Q_UNUSED(dossier);
+    return 0;
+#endif
 }

@@ -107,3 +107,11 @@ void SynchroniserDossierDuFichier(const QString& chemin);
 // and returns their names. Nothing else is touched; a missing folder gives an empty list.
 // Cost: one listing of the folder.
 QStringList RetirerTemporairesAbandonnes(const QString& dossier);
+
+// Removes from the folder `dossier` (its name in the file system's encoding, QFile::encodeName)
+// every temporary file of a whole-file write of this very process: the regular files named
+// "*.vistrelle-<this process id>-<6 letters or digits>.tmp". For a process about to end while
+// it may be writing (a signal), so that its writes leave nothing behind. Uses system calls
+// only, no Qt, so it may run on a thread of its own while other threads are anywhere. Returns
+// how many files it removed; nothing off Unix. Cost: one listing of the folder.
+int RetirerTemporairesDuProcessus(const QByteArray& dossier);
