@@ -7,9 +7,9 @@
 // is written to the standard output as "<kind> : <text>" (DialoguesImprimes). Once the
 // main window is shown it writes "prete"; a refused run writes "refusee" and ends with code 1.
 // Commands: "ajouter <name>" adds a pupil through the name field and the add button, then
-// writes "ajoute <name>"; "animer" selects the first pupil and presses "Mettre des images en
-// mouvement", then writes "anime"; "fermer" presses "X  Fermer la session". Any question is
-// answered No.
+// writes "ajoute <name>"; "animer" selects the first pupil, presses "Mettre des images en
+// mouvement" and waits until the log has written the session, then writes "anime"; "fermer"
+// presses "X  Fermer la session". Any question is answered No.
 #include "app/application_vistrelle.h"
 #include "dialogues_imprimes.h"
 
@@ -30,8 +30,8 @@ void Ecrire(const QString& ligne) {
     std::fflush(stdout);
 }
 
-// Carries out one command line on the main window.
-void Agir(QWidget& principale, const QString& commande) {
+// Carries out one command line on the main window; `journal` is the run's session log.
+void Agir(QWidget& principale, JournalSeances& journal, const QString& commande) {
     if (commande.startsWith(QStringLiteral("ajouter "))) {
         const QString nom = commande.mid(8);
         principale.findChild<QLineEdit*>(QStringLiteral("EditNom"))->setText(nom);
@@ -40,6 +40,8 @@ void Agir(QWidget& principale, const QString& commande) {
     } else if (commande == QStringLiteral("animer")) {
         principale.findChild<QComboBox*>(QStringLiteral("ComboBoxEleves"))->setCurrentIndex(0);
         principale.findChild<QPushButton*>(QStringLiteral("BoutonAnimer"))->click();
+        // The screen does not wait for the log; the test, which may kill the run next, does.
+        (void)journal.AttendreEcritures();
         Ecrire(QStringLiteral("anime"));
     } else if (commande == QStringLiteral("fermer")) {
         principale.findChild<QPushButton*>(QStringLiteral("BoutonFermer"))->click();
@@ -78,7 +80,7 @@ int main(int argc, char** argv) {
         for (qsizetype fin = recu.indexOf('\n'); fin >= 0; fin = recu.indexOf('\n')) {
             const QString commande = QString::fromUtf8(recu.left(fin));
             recu.remove(0, fin + 1);
-            Agir(principale, commande);
+            Agir(principale, app.contexte().journal, commande);
         }
     });
     QTimer::singleShot(0, &principale, [] { Ecrire(QStringLiteral("prete")); });
