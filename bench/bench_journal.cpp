@@ -1,14 +1,24 @@
 // Speed of the session log: what counting a move adds to a redraw, closing a session (queued,
-// then with its transaction on disk), and opening the progress window on 10 000 sessions.
+// then with its transaction on disk), opening the progress window on 10 000 sessions, and one
+// pupil with 1 000 000 sessions: the window's first opening apart from its steady state, a
+// jump in its table, and the export; each with the peak memory of the process while it ran.
 #include "animation/fenetre_progres.h"
 #include "application_bench.h"
 #include "core/animation/animation.h"
 #include "core/journal/journal_seances.h"
+#include "core/journal/lecture_seances.h"
 #include "dialogues_muets.h"
 
+#include <QFile>
+#include <QScrollBar>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTableView>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+
+#include <memory>
 
 namespace {
 // Three 1 x 1 pictures on a 1 x 1 surface: a redraw costs next to nothing, so what a counted
@@ -148,6 +158,214 @@ void OuvrirProgres(benchmark::State& etat) {
     }
 }
 BENCHMARK(OuvrirProgres)->Unit(benchmark::kMillisecond);
+
+// The peak resident memory of the process, from /proc/self/status (VmHWM), in MB; 0 where
+// there is none.
+double PicMemoireMo() {
+    QFile statut(QStringLiteral("/proc/self/status"));
+    if (!statut.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& ligne : statut.readAll().split('\n'))
+        if (ligne.startsWith("VmHWM:"))
+            return ligne.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    return 0;
+}
+
+// Starts the peak of PicMemoireMo again from the present memory (Linux 4.0 and later).
+void RemettrePicMemoire() {
+    QFile effacer(QStringLiteral("/proc/self/clear_refs"));
+    if (effacer.open(QIODevice::WriteOnly))
+        effacer.write("5");
+}
+
+// A log of 1 000 000 sessions of Ana, one every ten minutes from 2020, and one session each of
+// 99 other pupils: written by SQLite itself in one transaction (a few seconds), at the first
+// benchmark that needs it.
+class JournalMillion {
+public:
+    static constexpr int nombre = 1000000;
+    JournalSeances& journal() {
+        if (!prepare_)
+            Preparer();
+        return journal_;
+    }
+    [[nodiscard]] bool ok() {
+        (void)journal();
+        return ok_;
+    }
+
+private:
+    void Preparer();
+    QTemporaryDir dossier_;
+    JournalSeances journal_;
+    bool prepare_ = false;
+    bool ok_ = false;
+};
+
+void JournalMillion::Preparer() {
+    prepare_ = true;
+    const QString chemin = dossier_.filePath(QStringLiteral("journal.sqlite"));
+    if (!journal_.Ouvrir(chemin).isEmpty())
+        return;
+    {
+        QSqlDatabase base =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("remplissage"));
+        base.setDatabaseName(chemin);
+        ok_ = base.open() && base.transaction();
+        QSqlQuery q(base);
+        ok_ =
+            ok_ &&
+            q.exec(
+                QStringLiteral(
+                    "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                    "INSERT INTO seances (eleve, debut, debut_epoch_ms, duree_ms, fond, image1, "
+                    "image2, image3, mode, deplacements_souris, delai_premier_deplacement_ms, fin) "
+                    "SELECT CASE WHEN i < %2 THEN 'Ana' ELSE 'Élève ' || i END, "
+                    "'2020-01-01T09:00:00.000+01:00', 1577865600000 + i * 600000, 60000 + i % "
+                    "5000, "
+                    "'Pictures/Fond2.jpg', 'Pictures/Sprite1.bmp', 'Pictures/Sprite2.bmp', "
+                    "'Pictures/Sprite3.bmp', 'S', i % 300, "
+                    "CASE WHEN i % 7 = 0 THEN NULL ELSE 500 + i % 4000 END, 'P' FROM n")
+                    .arg(nombre + 98)
+                    .arg(nombre));
+        ok_ = ok_ && base.commit();
+        q.finish();
+        base.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("remplissage"));
+}
+
+// Waits for the window's events and paints it whole, as a screen would.
+void Afficher(TFProgres& progres) {
+    QCoreApplication::processEvents();
+    benchmark::DoNotOptimize(progres.grab().size());
+}
+
+// The progress window opened for the first time on the pupil with 1 000 000 sessions: a new
+// window (and its connection) each time, up to the first paint.
+void PremiereOuvertureMillion(benchmark::State& etat, JournalMillion& million) {
+    DemarrerApplication();
+    if (!million.ok()) {
+        etat.SkipWithError("journal impossible");
+        return;
+    }
+    DialoguesMuets dialogues;
+    RemettrePicMemoire();
+    for (auto _ : etat) {
+        auto progres = std::make_unique<TFProgres>(million.journal(), dialogues);
+        progres->Montrer(QStringLiteral("Ana"));
+        Afficher(*progres);
+        etat.PauseTiming();
+        progres.reset();
+        etat.ResumeTiming();
+    }
+    etat.counters["memoire_max_Mo"] = PicMemoireMo();
+}
+
+// The same window shown again on the same pupil: everything is read again, SQLite's cache warm.
+void RegimeEtabliMillion(benchmark::State& etat, JournalMillion& million) {
+    DemarrerApplication();
+    if (!million.ok()) {
+        etat.SkipWithError("journal impossible");
+        return;
+    }
+    DialoguesMuets dialogues;
+    TFProgres progres(million.journal(), dialogues);
+    progres.Montrer(QStringLiteral("Ana"));
+    Afficher(progres);
+    RemettrePicMemoire();
+    for (auto _ : etat) {
+        progres.Montrer(QStringLiteral("Ana"));
+        Afficher(progres);
+    }
+    etat.counters["memoire_max_Mo"] = PicMemoireMo();
+}
+
+// A drag of the table's scroll bar to somewhere else among the 1 000 000 rows, then the paint
+// of the table: a page not held is read.
+void SautDansLaTableMillion(benchmark::State& etat, JournalMillion& million) {
+    DemarrerApplication();
+    if (!million.ok()) {
+        etat.SkipWithError("journal impossible");
+        return;
+    }
+    DialoguesMuets dialogues;
+    TFProgres progres(million.journal(), dialogues);
+    progres.Montrer(QStringLiteral("Ana"));
+    Afficher(progres);
+    auto* table = progres.findChild<QTableView*>(QStringLiteral("TableSeances"));
+    QScrollBar* barre = table->verticalScrollBar();
+    RemettrePicMemoire();
+    int position = 0;
+    for (auto _ : etat) {
+        position = (position + 370803) % (barre->maximum() + 1);
+        barre->setValue(position);
+        QCoreApplication::processEvents();
+        benchmark::DoNotOptimize(table->viewport()->grab().size());
+    }
+    etat.counters["memoire_max_Mo"] = PicMemoireMo();
+}
+
+// "Exporter…" on the pupil with 1 000 000 sessions: the CSV written row by row.
+void ExportMillion(benchmark::State& etat, JournalMillion& million) {
+    if (!million.ok()) {
+        etat.SkipWithError("journal impossible");
+        return;
+    }
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath(QStringLiteral("séances Ana.csv"));
+    LectureSeances lecture;
+    if (!lecture.Ouvrir(million.journal().chemin()).isEmpty()) {
+        etat.SkipWithError("lecture impossible");
+        return;
+    }
+    RemettrePicMemoire();
+    for (auto _ : etat)
+        if (!ExporterSeances(lecture, QStringLiteral("Ana"), -1, chemin).ok)
+            etat.SkipWithError("export impossible");
+    etat.counters["memoire_max_Mo"] = PicMemoireMo();
+    etat.counters["octets"] = static_cast<double>(QFile(chemin).size());
+}
+
+// The export's reading alone: the 1 000 000 rows visited, nothing written.
+void ParcoursMillion(benchmark::State& etat, JournalMillion& million) {
+    LectureSeances lecture;
+    if (!million.ok() || !lecture.Ouvrir(million.journal().chemin()).isEmpty()) {
+        etat.SkipWithError("lecture impossible");
+        return;
+    }
+    for (auto _ : etat) {
+        qint64 lues = 0;
+        if (!lecture.Parcourir(QStringLiteral("Ana"), -1, [&lues](const Seance&) {
+                ++lues;
+                return true;
+            }))
+            etat.SkipWithError("lecture impossible");
+        benchmark::DoNotOptimize(lues);
+    }
+}
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    JournalMillion million;
+    benchmark::RegisterBenchmark("ProgresMillion/PremiereOuverture", PremiereOuvertureMillion,
+                                 std::ref(million))
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(5);
+    benchmark::RegisterBenchmark("ProgresMillion/RegimeEtabli", RegimeEtabliMillion,
+                                 std::ref(million))
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("ProgresMillion/SautDansLaTable", SautDansLaTableMillion,
+                                 std::ref(million))
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("ProgresMillion/Export", ExportMillion, std::ref(million))
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(2);
+    benchmark::RegisterBenchmark("ProgresMillion/ParcoursSeul", ParcoursMillion, std::ref(million))
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(2);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -12,6 +12,7 @@
 #include <QDateTimeAxis>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -24,27 +25,49 @@
 #include <QVBoxLayout>
 #include <QValueAxis>
 
+#include <algorithm>
+#include <functional>
+#include <limits>
+
+namespace {
+// Past this number of sessions, the chart shows means over spans of time.
+constexpr int pointsMaxGraphique = 400;
+
+// The length of the spans of the chart's means: "17 jours", or "5 h 36 min" under a day.
+QString TexteLargeur(qint64 ms) {
+    constexpr qint64 msParJour = 86400000;
+    if (ms < msParJour)
+        return DureeLisible(ms);
+    const qint64 jours = (ms + msParJour / 2) / msParJour;
+    return jours == 1 ? QStringLiteral("1 jour") : QStringLiteral("%1 jours").arg(jours);
+}
+} // namespace
+
 // The sessions as the table shows them: the cells of the export, durations read as a person
-// says them.
+// says them. The rows come from the page cache, read as the view asks for them.
 class ModeleSeances final : public QAbstractTableModel {
 public:
-    explicit ModeleSeances(QObject* parent)
+    ModeleSeances(PagesSeances& pages, QObject* parent)
         : QAbstractTableModel(parent)
-        , entetes_(EnTetesAffiches()) {}
+        , entetes_(EnTetesAffiches())
+        , pages_(pages) {}
 
-    void Remplacer(const std::vector<Seance>* seances) {
+    // Lets `lire` load other rows into the page cache, the views told before and after.
+    void Recharger(const std::function<void()>& lire) {
         beginResetModel();
-        seances_ = seances;
+        lire();
         endResetModel();
     }
     int rowCount(const QModelIndex& parent) const override {
-        return parent.isValid() || seances_ == nullptr ? 0 : static_cast<int>(seances_->size());
+        return parent.isValid() ? 0
+                                : static_cast<int>(std::min<size_t>(
+                                      pages_.size(), std::numeric_limits<int>::max()));
     }
     int columnCount(const QModelIndex& parent) const override {
         return parent.isValid() ? 0 : ColonneSeance::Nombre;
     }
     QVariant data(const QModelIndex& index, int role) const override {
-        if (!index.isValid() || seances_ == nullptr)
+        if (!index.isValid())
             return {};
         if (role == Qt::TextAlignmentRole)
             return index.column() <= ColonneSeance::Reductions
@@ -52,7 +75,7 @@ public:
                        : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
         if (role != Qt::DisplayRole && role != Qt::ToolTipRole)
             return {};
-        return TexteAffiche((*seances_)[static_cast<size_t>(index.row())], index.column());
+        return TexteAffiche(pages_.Ligne(index.row()), index.column());
     }
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
         if (role != Qt::DisplayRole)
@@ -64,7 +87,7 @@ public:
 
 private:
     QStringList entetes_;
-    const std::vector<Seance>* seances_ = nullptr;
+    PagesSeances& pages_;
 };
 
 TFProgres::TFProgres(JournalSeances& journal, Dialogues& dialogues, QWidget* parent)
@@ -93,7 +116,7 @@ TFProgres::TFProgres(JournalSeances& journal, Dialogues& dialogues, QWidget* par
         coin->setAccessibleName(QStringLiteral("Sélectionner toutes les séances"));
         coin->setToolTip(QStringLiteral("Sélectionne toutes les séances du tableau"));
     }
-    modele_ = new ModeleSeances(table_);
+    modele_ = new ModeleSeances(pages_, table_);
     table_->setModel(modele_);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
@@ -141,11 +164,37 @@ TFProgres::~TFProgres() = default;
 
 void TFProgres::Charger(const QString& eleve) {
     eleve_ = eleve;
-    seances_ = journal_.Seances(eleve);
-    modele_->Remplacer(&seances_);
-    titre_->setText(QStringLiteral("%1 : %2 séance(s)").arg(eleve).arg(seances_.size()));
+    QString message;
+    CourbesSeances courbes;
+    modele_->Recharger([&] { courbes = Lire(message); });
+    titre_->setText(QStringLiteral("%1 : %2 séance(s)").arg(eleve).arg(pages_.size()));
     setWindowTitle(QStringLiteral("Progrès de %1").arg(eleve));
-    RemplirGraphique();
+    RemplirGraphique(courbes);
+    if (!message.isEmpty())
+        dialogues_.Erreur(this, message);
+}
+
+CourbesSeances TFProgres::Lire(QString& message) {
+    pages_.Vider();
+    // A log out of service shows nothing, as its own reads give nothing.
+    if (!journal_.enService()) {
+        lecture_.Fermer();
+        return {};
+    }
+    // The sessions the log has queued go to the file first: the window reads only the file.
+    (void)journal_.AttendreEcritures();
+    // Opened again each time: the log may have started a new file under the same name.
+    message = lecture_.Ouvrir(journal_.chemin());
+    if (!message.isEmpty())
+        return {};
+    std::optional<CourbesSeances> courbes;
+    if (pages_.Charger(eleve_))
+        courbes = lecture_.LireCourbes(eleve_, pointsMaxGraphique);
+    if (courbes)
+        return std::move(*courbes);
+    pages_.Vider();
+    message = lecture_.erreur();
+    return {};
 }
 
 void TFProgres::Suivre(const QString& ancien, const QString& nouveau) {
@@ -156,30 +205,30 @@ void TFProgres::Suivre(const QString& ancien, const QString& nouveau) {
 void TFProgres::Montrer(const QString& eleve) {
     Charger(eleve);
     table_->resizeColumnsToContents();
-    if (!seances_.empty())
+    if (!pages_.empty())
         table_->scrollToBottom();
     show();
     raise();
     activateWindow();
 }
 
-void TFProgres::RemplirGraphique() {
+void TFProgres::RemplirGraphique(const CourbesSeances& courbes) {
     auto* duree = new QLineSeries;
     duree->setName(QStringLiteral("Durée de la séance (min)"));
     auto* delai = new QLineSeries;
     delai->setName(QStringLiteral("Délai avant le premier déplacement (s)"));
     QList<QPointF> points;
     QList<QPointF> pointsDelai;
-    points.reserve(static_cast<qsizetype>(seances_.size()));
+    points.reserve(static_cast<qsizetype>(courbes.points.size()));
     double dureeMax = 1.0;
     double delaiMax = 1.0;
-    for (const Seance& s : seances_) {
-        const auto x = static_cast<double>(s.debut.toMSecsSinceEpoch());
-        const double minutes = static_cast<double>(s.dureeMs) / 60000.0;
+    for (const PointSeances& p : courbes.points) {
+        const auto x = static_cast<double>(p.epochMs);
+        const double minutes = p.dureeMs / 60000.0;
         points.append(QPointF(x, minutes));
         dureeMax = std::max(dureeMax, minutes);
-        if (s.delaiPremierDeplacementMs) {
-            const double secondes = static_cast<double>(*s.delaiPremierDeplacementMs) / 1000.0;
+        if (p.delaiMs) {
+            const double secondes = *p.delaiMs / 1000.0;
             pointsDelai.append(QPointF(x, secondes));
             delaiMax = std::max(delaiMax, secondes);
         }
@@ -197,14 +246,17 @@ void TFProgres::RemplirGraphique() {
     auto* axeTemps = new QDateTimeAxis;
     axeTemps->setFormat(QStringLiteral("dd/MM/yyyy"));
     axeTemps->setTitleText(QStringLiteral("Date de la séance"));
-    if (seances_.empty()) {
+    if (courbes.points.empty()) {
         // No dates to show: the axis shows the last week rather than 1970.
         const QDateTime maintenant = QDateTime::currentDateTime();
         axeTemps->setRange(maintenant.addDays(-7), maintenant);
         graphique->setTitle(QStringLiteral("Aucune séance enregistrée pour cet élève"));
     } else {
-        const QDateTime premier = seances_.front().debut.toLocalTime();
-        const QDateTime dernier = seances_.back().debut.toLocalTime();
+        if (courbes.largeurTrancheMs > 0)
+            graphique->setTitle(QStringLiteral("Moyennes des séances par période de %1")
+                                    .arg(TexteLargeur(courbes.largeurTrancheMs)));
+        const QDateTime premier = QDateTime::fromMSecsSinceEpoch(courbes.premierDebutMs);
+        const QDateTime dernier = QDateTime::fromMSecsSinceEpoch(courbes.dernierDebutMs);
         axeTemps->setRange(premier.addSecs(-3600), dernier.addSecs(3600));
     }
     auto* axeDuree = new QValueAxis;
@@ -241,7 +293,11 @@ void TFProgres::Exporter() {
     if (QFileInfo(chemin).suffix().isEmpty())
         chemin += QStringLiteral(".csv");
     Q_EMIT ecritureCommencee(chemin);
-    const Resultat r = ExporterSeances(seances_, chemin);
+    // A few seconds for a million sessions: the pointer says the program is busy.
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const Resultat r =
+        ExporterSeances(lecture_, eleve_, static_cast<qint64>(pages_.size()), chemin);
+    QGuiApplication::restoreOverrideCursor();
     if (!r.ok)
         dialogues_.Erreur(this, r.message);
 }

@@ -218,3 +218,31 @@ TEST(TableauSeances, DureesLisibles) {
     for (const auto& [ms, texte] : cas)
         EXPECT_EQ(DureeLisible(ms), QString::fromUtf8(texte)) << ms;
 }
+
+// The export's dates are the table's (TexteCellule, local time) on either side of each change of
+// offset of a year, in zones that change by an hour, by half an hour, and at odd minutes of UTC.
+TEST(TableauSeances, LesDatesDuCsvSuiventLesChangementsDHeure) {
+    const QByteArray tzAvant = qgetenv("TZ");
+    for (const char* zone : {"Europe/Paris", "Australia/Lord_Howe", "America/St_Johns"}) {
+        SCOPED_TRACE(zone);
+        qputenv("TZ", zone);
+        std::vector<Seance> seances;
+        const QDateTime debut(QDate(2026, 1, 1), QTime(0, 0), Qt::UTC);
+        for (qint64 minutes = 0; minutes < 366 * 24 * 60; minutes += 17) {
+            Seance s;
+            s.debut = debut.addSecs(60 * minutes);
+            seances.push_back(s);
+        }
+        const std::vector<QStringList> lignes = LireCsv(CsvSeances(seances));
+        ASSERT_EQ(lignes.size(), seances.size() + 1);
+        int fausses = 0;
+        for (size_t i = 0; i < seances.size(); ++i)
+            fausses +=
+                lignes[i + 1][ColonneSeance::Date] != TexteCellule(seances[i], ColonneSeance::Date);
+        EXPECT_EQ(fausses, 0);
+    }
+    if (tzAvant.isNull())
+        qunsetenv("TZ");
+    else
+        qputenv("TZ", tzAvant);
+}
