@@ -6,6 +6,7 @@
 #include "core/journal/journal_seances.h"
 #include "ressources_vistrelle.h"
 
+#include <QAction>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -55,11 +56,13 @@ TFParametres::TFParametres(ListeEleves& eleves, TableSprites& sprites, const Che
     setObjectName(QStringLiteral("TFParametres"));
     setWindowTitle(QStringLiteral("Vistrelle"));
     setWindowIcon(QIcon(QStringLiteral(":/vistrelle/icone.png")));
-    // The small font of the original layout keeps every control within 815 x 578.
+    // The small font of the original layout keeps every control within 815 x 578. The size is
+    // fixed: the previews have sizes of their own (the animation is the full-screen view), so a
+    // larger window would only hold empty space; the window manager offers no maximising.
     QFont petite = font();
     petite.setPointSize(8);
     setFont(petite);
-    resize(815, 578);
+    setFixedSize(815, 578);
 
     auto* centre = new QWidget(this);
     auto* vertical = new QVBoxLayout(centre);
@@ -74,6 +77,7 @@ TFParametres::TFParametres(ListeEleves& eleves, TableSprites& sprites, const Che
     CreerMenu();
     DecrireControles();
     DecrireControlesAcces();
+    GuiderPremiersPas();
 }
 
 QWidget* TFParametres::CreerColonneGenerale() {
@@ -115,8 +119,11 @@ QWidget* TFParametres::CreerColonneGenerale() {
                            "BoutonAjouter", ajouts);
     auto* remplacer = Bouton(QStringLiteral("Remplacer le nom précédent par le suivant :"),
                              "BoutonRemplacer", ajouts);
-    nom_ = new QLineEdit(QStringLiteral("Nom élève"), ajouts);
+    nom_ = new QLineEdit(ajouts);
     nom_->setObjectName(QStringLiteral("EditNom"));
+    nom_->setPlaceholderText(QStringLiteral("Nom de l'élève"));
+    // Enter in the field adds the pupil typed, as the first thing a new user tries.
+    connect(nom_, &QLineEdit::returnPressed, this, &TFParametres::Ajouter);
     connect(ajouter, &QPushButton::clicked, this, &TFParametres::Ajouter);
     connect(remplacer, &QPushButton::clicked, this, &TFParametres::Renommer);
     pile->addWidget(ajouter);
@@ -131,7 +138,17 @@ QWidget* TFParametres::CreerBandeBas() {
     auto* ligne = new QHBoxLayout(bande);
     ligne->setContentsMargins(0, 0, 0, 0);
     auto* realiser = Bouton(QStringLiteral("Réaliser des images"), "BoutonRealiser", bande);
-    auto* animer = Bouton(QStringLiteral("Mettre des images en mouvement"), "BoutonAnimer", bande);
+    boutonAnimer_ =
+        Bouton(QStringLiteral("Mettre en mouvement les images de l'élève"), "BoutonAnimer", bande);
+    auto* animer = boutonAnimer_;
+    // The two ways into the program stand out from the others.
+    for (QPushButton* principal : {realiser, animer}) {
+        QFont police = principal->font();
+        police.setPointSize(10);
+        police.setBold(true);
+        principal->setFont(police);
+        principal->setMinimumHeight(32);
+    }
     auto* fermer = Bouton(QStringLiteral("X  Fermer la session"), "BoutonFermer", bande);
     QFont gras = fermer->font();
     gras.setBold(true);
@@ -250,11 +267,17 @@ void TFParametres::AfficherNomsFichiers() {
 }
 
 void TFParametres::Saluer() {
+    // No pupil chosen (none yet, or the last one removed): the greeting of the start.
+    if (eleveCourant_ == 0) {
+        salut_->setText(QStringLiteral("Bienvenue"));
+        return;
+    }
     salut_->setText(QStringLiteral("Bonjour ") +
                     eleves_.tableEleves.at(static_cast<size_t>(eleveCourant_)).nom);
 }
 
 void TFParametres::AfficherEleve() {
+    GuiderPremiersPas();
     eleveCourant_ = PositionBoite() + 1;
     LireEleve();
     AfficherApercus();
@@ -336,7 +359,28 @@ void TFParametres::EchangerImages(int a, int b) {
     std::swap(x.echelle, y.echelle);
 }
 
+void TFParametres::GuiderPremiersPas() {
+    const bool sansEleve = eleves_.nombre() == 0;
+    premiersPas_->setVisible(sansEleve);
+    imagesEleve_->setVisible(!sansEleve);
+    const bool eleveChoisi = PositionBoite() >= 0;
+    const QString pourquoi =
+        eleveChoisi ? QStringLiteral("Montre l'écran d'animation avec les images de l'élève choisi")
+        : sansEleve ? QStringLiteral("Ajoutez d'abord un élève à la liste : l'animation montre les "
+                                     "images d'un élève")
+                    : QStringLiteral("Choisissez d'abord un élève dans la liste : l'animation "
+                                     "montre ses images");
+    boutonAnimer_->setToolTip(pourquoi);
+    actionAnimer_->setToolTip(pourquoi);
+    boutonAnimer_->setEnabled(eleveChoisi);
+    actionAnimer_->setEnabled(eleveChoisi);
+    actionAnimer_->setStatusTip(pourquoi);
+}
+
 void TFParametres::Animer() {
+    // A session is always a pupil's: the unnamed entry starts nothing.
+    if (PositionBoite() < 0)
+        return;
     eleveCourant_ = PositionBoite() + 1;
     EcrireEleve();
     Q_EMIT animationDemandee(
@@ -353,7 +397,11 @@ void TFParametres::showEvent(QShowEvent* event) {
     const Resultat r = ChargerEleves(eleves_, chemins_.fichierEleves);
     RemplirListeEleves();
     eleveCourant_ = 0;
+    GuiderPremiersPas();
     AfficherImagesParDefaut();
+    // A first start: the name of the first pupil can be typed at once.
+    if (eleves_.nombre() == 0)
+        nom_->setFocus();
     if (!r.ok)
         dialogues_.Erreur(this, r.message);
 }

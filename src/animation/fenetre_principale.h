@@ -16,6 +16,7 @@
 struct Chemins;
 class Dialogues;
 class JournalSeances;
+class QAction;
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
@@ -109,6 +110,9 @@ private:
     void AfficherNomsFichiers();
     void Saluer();
     void AfficherEleve();
+    // What a first start needs: with no pupil, the way to add one in place of the pictures;
+    // the animation can start only for a chosen pupil, and its tooltip says why it cannot.
+    void GuiderPremiersPas();
     // Stores the window's choices into the current pupil's entry (none for the unnamed entry).
     void GarderChoix();
     // Whether the list is to be written at the end: read, not written yet, and readable.
@@ -175,6 +179,10 @@ private:
     QLabel* salut_ = nullptr;
     QComboBox* boiteEleves_ = nullptr;
     QLineEdit* nom_ = nullptr;
+    QLabel* premiersPas_ = nullptr;  // shown in place of the pictures while the list is empty
+    QWidget* imagesEleve_ = nullptr; // the pictures' box
+    QPushButton* boutonAnimer_ = nullptr;
+    QAction* actionAnimer_ = nullptr; // its menu command, Ctrl+M
     std::array<QLabel*, 4> apercus_{};
     QButtonGroup* modes_ = nullptr;
     QComboBox* acces_ = nullptr; // the access mode, in the order of ModeAcces

@@ -33,7 +33,16 @@ QWidget* TFParametres::CreerColonneEleve() {
     images->setObjectName(QStringLiteral("GroupBoxImages"));
     CreerApercus(images);
     DisposerImages(images, CreerBoutonsImages(images), CreerEchanges(images));
+    imagesEleve_ = images;
     colonne->addWidget(images, 1);
+    premiersPas_ = Etiquette(QStringLiteral("Ajoutez un élève : tapez son nom puis « Ajouter »"),
+                             "LabelPremiersPas", groupe);
+    premiersPas_->setAlignment(Qt::AlignCenter);
+    premiersPas_->setWordWrap(true);
+    QFont grand = premiersPas_->font();
+    grand.setPointSize(14);
+    premiersPas_->setFont(grand);
+    colonne->addWidget(premiersPas_, 1);
     colonne->addWidget(CreerChoixDeplacement(groupe));
     colonne->addWidget(CreerChoixAcces(groupe));
     return groupe;
@@ -110,7 +119,8 @@ std::array<QPushButton*, 3> TFParametres::CreerEchanges(QWidget* images) {
 void TFParametres::DisposerImages(QWidget* images, const std::array<QPushButton*, 4>& boutons,
                                   const std::array<QPushButton*, 3>& echanges) {
     auto* grille = new QGridLayout(images);
-    grille->setContentsMargins(4, 4, 4, 4);
+    // No margin above and below: the larger start buttons under the window take that height.
+    grille->setContentsMargins(4, 0, 4, 0);
     grille->setVerticalSpacing(4);
     auto* charger = new QLabel(QStringLiteral("Charger les images de :"), images);
     auto* echanger = new QLabel(QStringLiteral("Echanger"), images);

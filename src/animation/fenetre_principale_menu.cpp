@@ -26,10 +26,12 @@ void TFParametres::CreerMenu() {
                      QStringLiteral("Ouvre la réalisation d'images (choix des couleurs)"),
                      QKeySequence(Qt::CTRL | Qt::Key_I)),
             &QAction::triggered, this, &TFParametres::realisationImagesDemandee);
-    connect(commande(fichier, QStringLiteral("&Mettre des images en mouvement"),
-                     QStringLiteral("Montre l'écran d'animation avec les images de l'élève"),
-                     QKeySequence(Qt::CTRL | Qt::Key_M)),
-            &QAction::triggered, this, &TFParametres::Animer);
+    actionAnimer_ = commande(fichier, QStringLiteral("&Mettre en mouvement les images de l'élève"),
+                             QStringLiteral("Montre l'écran d'animation avec les images de "
+                                            "l'élève"),
+                             QKeySequence(Qt::CTRL | Qt::Key_M));
+    actionAnimer_->setObjectName(QStringLiteral("ActionAnimer"));
+    connect(actionAnimer_, &QAction::triggered, this, &TFParametres::Animer);
     connect(commande(fichier, QStringLiteral("&Progrès de l'élève…"),
                      QStringLiteral("Les séances d'animation de l'élève choisi"),
                      QKeySequence(Qt::CTRL | Qt::Key_E)),
@@ -99,7 +101,7 @@ void TFParametres::DecrireControles() {
          "Un clic prend ou lâche une image, qui suit ensuite la souris"},
         {"BoutonRealiser", "Réaliser des images",
          "Ouvre la réalisation d'images : couleurs, motifs, enregistrement, impression"},
-        {"BoutonAnimer", "Mettre des images en mouvement",
+        {"BoutonAnimer", "Mettre en mouvement les images de l'élève",
          "Montre l'écran d'animation avec les images de l'élève choisi"},
         {"BoutonFermer", "Fermer la session", "Enregistre la liste des élèves et quitte Vistrelle"},
     };

@@ -182,7 +182,7 @@ TEST(TFParametres, RetirerLeSeulEleveEtRenommerAvecUnNomVide) {
     f.dialogues.reponsesQuestion.push_back(true);
     f.cliquer("BoutonRetirer");
     EXPECT_EQ(f.boite()->count(), 0);
-    EXPECT_EQ(f.salut(), QStringLiteral("Bonjour "));
+    EXPECT_EQ(f.salut(), QStringLiteral("Bienvenue"));
     EXPECT_EQ(f.nom()->text(), QString());
     EXPECT_TRUE(f.dialogues.messages.empty());
 }
@@ -468,7 +468,7 @@ TEST(TFParametres, NomSansLesBlancsAutour) {
 // left of the other, below the upper one's bottom and above the front plane's bottom; and no
 // arrow covers a preview.
 TEST(TFParametres, ChaqueFlecheEntreLesApercusQuElleEchange) {
-    Fenetre f;
+    Fenetre f("Ana\r\n"); // the pictures show once there is a pupil
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&f.fenetre));
     auto rect = [&](const char* nom) {
         QWidget* w = f.controle<QWidget>(nom);

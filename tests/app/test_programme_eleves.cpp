@@ -1,4 +1,5 @@
 #include "app/application_vistrelle.h"
+#include "core/journal/journal_seances.h"
 #include "dialogues_factices.h"
 
 #include <QApplication>
@@ -57,9 +58,10 @@ TEST(ProgrammeEleves, AjoutPuisFermetureEcritLeFichier) {
 }
 
 // A pupil list that exists but cannot be read (here a folder under its name): the program runs
-// with an empty list, "Mettre des images en mouvement" starts the animation with the unnamed
-// pupil, and nothing is written over what stands at the list's path.
-TEST(ProgrammeEleves, ListeIllisibleLAnimationDemarreEtRienNEstEcrit) {
+// with an empty list, "Mettre en mouvement les images de l'élève" cannot start a session
+// without a pupil (the log stays empty), and nothing is written over what stands at the list's
+// path.
+TEST(ProgrammeEleves, ListeIllisibleSansEleveRienNEstEcrit) {
     QTemporaryDir dossier;
     ASSERT_TRUE(dossier.isValid());
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dossier.path());
@@ -74,17 +76,21 @@ TEST(ProgrammeEleves, ListeIllisibleLAnimationDemarreEtRienNEstEcrit) {
     ApplicationVistrelle app(dossier.filePath(QStringLiteral("vistrelle")), dialogues);
     TFParametres& principale = *app.fenetres().principale;
     TFEcran& ecran = *app.fenetres().ecran;
+    JournalSeances& journal = app.contexte().journal;
 
     QTimer::singleShot(0, &principale, [&] {
         const QStringList textes = dialogues.textes();
         ASSERT_EQ(textes.size(), 1);
         EXPECT_TRUE(
             textes[0].startsWith(QStringLiteral("Impossible de lire le fichier ") + fichier));
-        QTest::mouseClick(principale.findChild<QPushButton*>(QStringLiteral("BoutonAnimer")),
-                          Qt::LeftButton);
-        EXPECT_TRUE(ecran.isVisible());
-        ecran.TerminerSeance(FinSeance::toucheP);
-        ecran.hide();
+        auto* animer = principale.findChild<QPushButton*>(QStringLiteral("BoutonAnimer"));
+        ASSERT_NE(animer, nullptr);
+        EXPECT_FALSE(animer->isEnabled());
+        QTest::mouseClick(animer, Qt::LeftButton);
+        animer->click();
+        EXPECT_FALSE(ecran.isVisible());
+        EXPECT_TRUE(journal.AttendreEcritures());
+        EXPECT_EQ(journal.NombreSeances(QStringLiteral("")), 0);
         QTest::mouseClick(principale.findChild<QPushButton*>(QStringLiteral("BoutonFermer")),
                           Qt::LeftButton);
     });
