@@ -57,9 +57,9 @@ public Q_SLOTS:
 Q_SIGNALS:
     // The window has closed, the pupil list written: the program ends.
     void sessionFermee();
-    // "Mettre des images en mouvement": the current pupil's choices are stored; the animation
-    // screen is to be prepared with this input mode and these access choices and shown, for
-    // the pupil `eleve` (empty when none is selected).
+    // "Mettre en mouvement les images de l'élève": the current pupil's choices are stored; the
+    // animation screen is to be prepared with this input mode and these access choices and
+    // shown, for the pupil `eleve`. Never without a pupil chosen: the button is disabled then.
     void animationDemandee(int modeDeplacement, const QString& eleve, const ReglagesAcces& acces);
     // "Progrès de l'élève…" with a pupil selected: the progress window is to show them.
     void progresDemande(const QString& eleve);

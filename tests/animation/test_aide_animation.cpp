@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
@@ -102,4 +103,32 @@ TEST(TAboutBox2, MiseEnPageEtOK) {
     EXPECT_TRUE(ok->isDefault());
     QTimer::singleShot(0, ok, [ok] { QTest::mouseClick(ok, Qt::LeftButton); });
     EXPECT_EQ(boite.exec(), QDialog::Accepted);
+}
+
+// A newcomer reads the first steps right after the opening paragraph, with the labels the main
+// window shows; and no sentence is cut by a line break, which the field would show as a short
+// line in mid-sentence (the field wraps long lines itself).
+TEST(TForm8, PremiersPasEtPhrasesEntieres) {
+    const QString texte =
+        FenetreAide::LireTexteAide(QStringLiteral(":/vistrelle/aide/aide_animation.txt"));
+    const QStringList lignes = texte.split(QLatin1Char('\n'));
+    ASSERT_GT(lignes.size(), 3);
+    EXPECT_EQ(lignes[2], QStringLiteral("Premiers pas :"));
+    for (const char* pas :
+         {" 1. Ajoutez un élève : tapez son nom", "« Nom de l'élève »", "Entrée",
+          "« Mettre en mouvement les images de l'élève »", "« X  Fermer la session »"})
+        EXPECT_TRUE(texte.contains(QString::fromUtf8(pas))) << pas;
+    EXPECT_LT(texte.indexOf(QStringLiteral("Premiers pas")),
+              texte.indexOf(QStringLiteral("Dans la fenêtre des paramètres")));
+
+    // A line that goes on a sentence starts with a small letter; a key's line ("c : ...") is
+    // a line of its own.
+    static const QRegularExpression suite(QStringLiteral("^\\s*\\p{Ll}"));
+    static const QRegularExpression touche(QStringLiteral("^\\s*\\S+ : "));
+    for (qsizetype i = 1; i < lignes.size(); ++i) {
+        if (lignes[i - 1].trimmed().isEmpty() || !suite.match(lignes[i]).hasMatch())
+            continue;
+        EXPECT_TRUE(touche.match(lignes[i]).hasMatch()) << lignes[i - 1].toStdString() << "\n"
+                                                        << lignes[i].toStdString();
+    }
 }
