@@ -3,9 +3,11 @@
 #include "animation/fenetre_principale.h"
 
 #include "controls/dialogues.h"
+#include "core/commun/chemins.h"
 #include "core/journal/journal_seances.h"
 
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QUndoStack>
 
@@ -78,8 +80,16 @@ void TFParametres::Ajouter() {
         AfficherEleve();
         return;
     }
-    MontrerListe(r.index);
     const int index = r.index;
+    // A new pupil starts with the installation's pictures that are there, which the window
+    // showed before any pupil: empty slots would give a grey screen with grey squares on it.
+    TEleve& nouveau = Entree(eleves_, index);
+    QString* champs[4] = {&nouveau.imageFond, &nouveau.imageArrierePlan, &nouveau.imagePlanMoyen,
+                          &nouveau.imageAvantPlan};
+    for (size_t s = 0; s < 4; ++s)
+        if (QFileInfo::exists(chemins_.Resoudre(imagesParDefaut[s])))
+            *champs[s] = imagesParDefaut[s];
+    MontrerListe(index);
     // What the new pupil holds when the addition is undone, for a redo to give it back.
     auto garde = std::make_shared<TEleve>(Entree(eleves_, index));
     // The entry shown before the addition: entries from `index` on moved down by one.

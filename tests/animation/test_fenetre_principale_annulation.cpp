@@ -177,10 +177,13 @@ TEST(Annulation, ChaqueChangementSeDefaitEtSeRefait) {
         p.Retablir();
         verifier(apres[i]);
     }
-    // Zoé kept the background chosen for her while she was shown.
+    // Zoé kept the background chosen for her while she was shown, and the installation's moving
+    // pictures she was given, swapped.
     p.Cliquer("BoutonFermer");
     EXPECT_TRUE(lireFichier(p.programme.chemins.fichierEleves)
-                    .contains("Zo\xe9\t\t\t\t" + bleu.toLatin1()));
+                    .contains("Zo\xe9\tPictures/Sprite3.bmp\tPictures/Sprite2.bmp\t"
+                              "Pictures/Sprite1.bmp\t" +
+                              bleu.toLatin1()));
 }
 
 // A change made after an undo drops what could have been redone; a refused change is not

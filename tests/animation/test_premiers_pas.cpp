@@ -3,6 +3,7 @@
 #include "principale_test.h"
 
 #include <QAction>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -86,6 +87,15 @@ TEST(PremiersPas, EntreeAjouteEtLeGuideSuitLaListe) {
     EXPECT_TRUE(d.animer()->isEnabled());
     EXPECT_TRUE(d.action()->isEnabled());
     EXPECT_TRUE(d.animer()->toolTip().startsWith(QStringLiteral("Montre l'écran d'animation")));
+    // The new pupil has the installation's pictures, not grey squares on a grey screen.
+    const TEleve& lina = d.p.eleves.tableEleves[1];
+    EXPECT_EQ(lina.imageFond, QStringLiteral("Pictures/Fond2.jpg"));
+    EXPECT_EQ(lina.imageArrierePlan, QStringLiteral("Pictures/Sprite1.bmp"));
+    EXPECT_EQ(lina.imagePlanMoyen, QStringLiteral("Pictures/Sprite2.bmp"));
+    EXPECT_EQ(lina.imageAvantPlan, QStringLiteral("Pictures/Sprite3.bmp"));
+    EXPECT_EQ(d.p.sprites[0].fichier, lina.imageFond);
+    const QImage fond = d.p.controle<QLabel>(d.fenetre(), "ImageFond")->pixmap().toImage();
+    EXPECT_TRUE(proche(fond.pixel(2, 2), couleurFond));
     d.p.Cliquer(d.fenetre(), "BoutonAnimer");
     ASSERT_EQ(d.demandes.count(), 1);
     EXPECT_EQ(d.demandes.takeFirst().at(1).toString(), QStringLiteral("Lina"));
@@ -107,6 +117,18 @@ TEST(PremiersPas, EntreeAjouteEtLeGuideSuitLaListe) {
     QTest::keyClick(d.nom(), Qt::Key_Return);
     EXPECT_EQ(d.p.eleves.nombre(), 1);
     EXPECT_EQ(d.p.dialogues.prendreMessages().size(), 1);
+}
+
+// An installation picture that is missing leaves its slot empty, as before, without a word.
+TEST(PremiersPas, ImageLivreeAbsenteLaisseLaCaseVide) {
+    Depart d{QByteArray()};
+    ASSERT_TRUE(QFile::remove(d.p.programme.image(QStringLiteral("Sprite2.bmp"))));
+    d.nom()->setText(QStringLiteral("Lina"));
+    QTest::keyClick(d.nom(), Qt::Key_Return);
+    ASSERT_EQ(d.p.eleves.nombre(), 1);
+    EXPECT_EQ(d.p.eleves.tableEleves[1].imagePlanMoyen, QString());
+    EXPECT_EQ(d.p.eleves.tableEleves[1].imageAvantPlan, QStringLiteral("Pictures/Sprite3.bmp"));
+    EXPECT_TRUE(d.p.dialogues.messages.empty());
 }
 
 // The window keeps its size: the window manager offers no maximising, which would only spread
