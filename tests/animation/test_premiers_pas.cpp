@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QWindow>
 
 namespace {
 const QString textePremiersPas =
@@ -149,4 +150,19 @@ TEST(PremiersPas, TailleFixeEtApercusEntiers) {
     }
     EXPECT_GT(d.animer()->height(),
               d.p.controle<QPushButton>(d.fenetre(), "BoutonFermer")->height());
+}
+
+// Closed from its title bar (the window manager's close, which reaches the window as a close
+// of its native window), the window does what "X  Fermer la session" does: the list is written
+// with the pupil just added, and the program is told the session ended.
+TEST(PremiersPas, FermetureParLaBarreDeTitreEnregistreLaListe) {
+    Depart d{QByteArray()};
+    QSignalSpy fermee(d.p.fenetre.get(), &TFParametres::sessionFermee);
+    d.nom()->setText(QStringLiteral("Lina"));
+    QTest::keyClick(d.nom(), Qt::Key_Return);
+    ASSERT_NE(d.fenetre().windowHandle(), nullptr);
+    EXPECT_TRUE(d.fenetre().windowHandle()->close());
+    EXPECT_FALSE(d.fenetre().isVisible());
+    EXPECT_EQ(fermee.count(), 1);
+    EXPECT_TRUE(lireFichier(d.p.programme.chemins.fichierEleves).startsWith("Lina\t"));
 }
