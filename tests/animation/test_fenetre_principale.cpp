@@ -519,8 +519,8 @@ TEST(TFParametres, ReafficherNeRechargePasLaListe) {
 }
 
 // Each pupil's access choices show when the pupil is chosen, go to the screen with
-// "Mettre des images en mouvement" and reach the access file at the end; the pupil file keeps
-// its eleven fields.
+// "Mettre en mouvement les images de l'élève" and reach the access file at the end; the pupil
+// file keeps its eleven fields.
 TEST(TFParametres, LAccesSuitChaqueEleveJusquALEcranEtAuFichier) {
     Fenetre f("Ana\r\nBob\r\n");
     QSignalSpy demandes(&f.fenetre, &TFParametres::animationDemandee);

@@ -7,9 +7,9 @@
 // is written to the standard output as "<kind> : <text>" (DialoguesImprimes). Once the
 // main window is shown it writes "prete"; a refused run writes "refusee" and ends with code 1.
 // Commands: "ajouter <name>" adds a pupil through the name field and the add button, then
-// writes "ajoute <name>"; "animer" selects the first pupil, presses "Mettre des images en
-// mouvement" and waits until the log has written the session, then writes "anime"; "fermer"
-// presses "X  Fermer la session". Any question is answered No.
+// writes "ajoute <name>"; "animer" selects the first pupil, presses "Mettre en mouvement les
+// images de l'élève" and waits until the log has written the session, then writes "anime";
+// "fermer" presses "X  Fermer la session". Any question is answered No.
 #include "app/application_vistrelle.h"
 #include "dialogues_imprimes.h"
 
