@@ -265,6 +265,10 @@ int main(int argc, char** argv) {
         Afficher(stdout, TexteAide());
         return 0;
     }
+    if (options->version) {
+        Afficher(stdout, QStringLiteral("vistrelle-images " VISTRELLE_VERSION "\n"));
+        return 0;
+    }
     const bool pdf = options->sortie.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive);
     const std::unique_ptr<QCoreApplication> application =
         CreerApplication(argc, argv, *options, pdf);
