@@ -75,9 +75,9 @@ public:
     // window again: that window is the one handing over, and it closes right after.
     void ReprendreCouleurs();
 
-    // "&Permuter les couleurs 1 et 2" (k = 1, also asked by the drawing window) and "2 et 3"
-    // (k = 2): colours k and k + 1 trade places with their bases and positions, as one change
-    // of the undo stack.
+    // "&Permuter les couleurs 1 et 2" (k = 1, also asked by the drawing window) and
+    // "Permu&ter les couleurs 2 et 3" (k = 2): colours k and k + 1 trade places with their bases
+    // and positions, as one change of the undo stack.
     void PermuterCouleurs(int k);
 
     // The bases and arrow positions the colours are lightened or darkened from, and the run of
@@ -130,7 +130,7 @@ private:
     void DisposerPanneaux();
 
     // choix_couleurs_actions.cpp — the buttons' actions, as a click runs them
-    void TirerCouleur(int k);  // "Couleur &Fond 1", "Couleur &Motif 2", "Couleur &Motif 3"
+    void TirerCouleur(int k);  // "Couleur &Fond 1", "Couleur &Motif 2", "Couleur Motif &3"
     void ReculerDixCouleurs(); // "&Retour arrière de 10 couleurs"
     void InitialiserHasard();  // "Ré&initialiser Le hasard", and each showing
     void ChoisirCouleur1();    // "&Dialogue couleur 1"

@@ -125,9 +125,9 @@ TEST(TForm1, ControlesEtNomsAccessibles) {
         const char* texte;
     } boutons[] = {{"Button1", "Couleur &Fond 1"},
                    {"Button2", "Couleur &Motif 2"},
-                   {"Button8", "Couleur &Motif 3"},
+                   {"Button8", "Couleur Motif &3"},
                    {"Button4", "&Permuter les couleurs 1 et 2"},
-                   {"Button9", "&Permuter les couleurs 2 et 3"},
+                   {"Button9", "Permu&ter les couleurs 2 et 3"},
                    {"Button5", "&Dialogue couleur 1"},
                    {"Button6", "&Retour arrière de 10 couleurs"},
                    {"Button7", "Ré&initialiser Le hasard"},
@@ -800,13 +800,13 @@ TEST(TForm1, CouleursRappeleesAnnulables) {
     EXPECT_EQ(Voir(banc), rappelee);
 }
 
-// Every control says what it does and is read by its own name. "&Motif" and "&Permuter" are
-// the captions of two buttons each: M and P are shared by design.
+// Every control says what it does and is read by its own name, and each accelerator (Alt+M,
+// Alt+3, Alt+P, Alt+T ...) presses one control only, with two colours or three.
 TEST(TForm1, InfobullesNomsEtAide) {
     Banc banc;
     for (const bool troisCouleurs : {false, true}) {
         banc.controle<TRadioGroup>("RadioGroup1")->setItemIndex(troisCouleurs ? 1 : 0);
-        const QStringList defauts = DefautsDesControles(banc.fenetre, QStringLiteral("mp"));
+        const QStringList defauts = DefautsDesControles(banc.fenetre);
         EXPECT_TRUE(defauts.isEmpty()) << defauts.join(u'\n').toStdString();
     }
     QMenuBar* menus = banc.controle<QMenuBar>("MainMenu1");
