@@ -171,8 +171,9 @@ QWidget* TForm1::CreerBandeau() {
     radioGroup1_->Bouton(0)->setToolTip(QStringLiteral("Travailler avec deux couleurs"));
     radioGroup1_->Bouton(1)->setToolTip(
         QStringLiteral("Travailler avec trois couleurs : la couleur 3 apparaît"));
-    button6_->setToolTip(QStringLiteral(
-        "Le prochain tirage redonne la couleur tirée dix tirages plus tôt, puis la suite"));
+    button6_->setToolTip(QStringLiteral("Revenir dix couleurs en arrière : les couleurs "
+                                        "affichées redeviennent celles tirées dix couleurs plus "
+                                        "tôt, et les tirages reprennent de là"));
     button7_->setToolTip(QStringLiteral("Commencer une nouvelle suite de tirages au hasard"));
     button10_->setToolTip(QStringLiteral("Cacher cette fenêtre et revenir à la fenêtre "
                                          "principale"));

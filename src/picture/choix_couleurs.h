@@ -130,12 +130,14 @@ private:
     void DisposerPanneaux();
 
     // choix_couleurs_actions.cpp — the buttons' actions, as a click runs them
-    void TirerCouleur(int k);  // "Couleur &Fond 1", "Couleur &Motif 2", "Couleur Motif &3"
-    void ReculerDixCouleurs(); // "&Retour arrière de 10 couleurs"
-    void InitialiserHasard();  // "Ré&initialiser Le hasard", and each showing
-    void ChoisirCouleur1();    // "&Dialogue couleur 1"
-    void CreerImage();         // "&Créer l'image"
-    void RevenirAnimation();   // "Revenir aux images en mouvement"
+    void TirerCouleur(int k); // "Couleur &Fond 1", "Couleur &Motif 2", "Couleur Motif &3"
+    // "&Retour arrière de 10 couleurs": the run of draws goes back ten colours and the colours
+    // shown, 1 to 2 or 3, are drawn again from there at once, as one change of the undo stack.
+    void ReculerDixCouleurs();
+    void InitialiserHasard(); // "Ré&initialiser Le hasard", and each showing
+    void ChoisirCouleur1();   // "&Dialogue couleur 1"
+    void CreerImage();        // "&Créer l'image"
+    void RevenirAnimation();  // "Revenir aux images en mouvement"
     // "&Contraste…": opens the contrast ladder (window-modal, without waiting) on the current
     // pattern; its steps come back through AppliquerMarche.
     void OuvrirContraste();

@@ -183,8 +183,20 @@ void TForm1::TirerCouleur(int k) {
     });
 }
 
+// The colours shown (two or three) are drawn again from the one drawn ten colours earlier, so
+// that the swatches go back at once; the draws that follow go on from there.
 void TForm1::ReculerDixCouleurs() {
-    hasard_.ReculerDixCouleurs();
+    EnregistrerChangement(QStringLiteral("le retour arrière de 10 couleurs"), -1, [this] {
+        hasard_.ReculerDixCouleurs();
+        for (int k = 1; k <= (deuxCouleurs_ ? 2 : 3); ++k) {
+            const Couleur couleur = hasard_.TirerCouleur();
+            atelier_.DefinirCouleur(k, couleur);
+            reglage_.bases[static_cast<std::size_t>(k - 1)] = couleur;
+            couleurs_[static_cast<std::size_t>(k - 1)].fleches->setPosition(positionNeutre);
+        }
+        AfficherCouleurs();
+        AfficherCodesHexa();
+    });
 }
 
 void TForm1::PermuterCouleurs(int k) {

@@ -161,7 +161,8 @@ TEST(TForm1, ControlesEtNomsAccessibles) {
 }
 
 // A draw sets the colour and its base, shows its code and brings its arrows back to 127; the
-// rewind replays from the seed, so the next draws repeat those made ten colours earlier.
+// rewind replays from the seed and draws the colours shown again at once, from the one drawn
+// ten colours earlier.
 TEST(TForm1, TiragesEtRetourArriere) {
     Banc banc;
     banc.Cliquer("Button7"); // "Réinitialiser Le hasard"
@@ -176,19 +177,37 @@ TEST(TForm1, TiragesEtRetourArriere) {
         for (int decalage : {0, 8, 16})
             EXPECT_LT((c >> decalage) & 0xFF, 255);
 
-    // Twelve draws, a rewind, two draws: the third and fourth colours again, whichever button.
+    // Twelve draws, a rewind: at once the colours are the third and fourth drawn, as they were
+    // after the fourth draw (swatches and codes too), one change that Ctrl+Z takes back; the
+    // draws then go on from the fifth colour, whichever button.
     banc.Cliquer("Button6");
-    EXPECT_EQ(banc.description.couleur1, tirees[10]); // the rewind changes no colour
-    EXPECT_EQ(banc.Tirer("Button2", 2), tirees[2]);
-    EXPECT_EQ(banc.Tirer("Button1", 1), tirees[3]);
+    EXPECT_EQ(banc.description.couleur1, tirees[2]);
+    EXPECT_EQ(banc.description.couleur2, tirees[3]);
+    EXPECT_EQ(banc.Hexa(1)->text(), CodeHexa(tirees[2]));
+    EXPECT_EQ(banc.Hexa(2)->text(), CodeHexa(tirees[3]));
+    EXPECT_EQ(banc.controle<QFrame>("Panel1")->palette().color(QPalette::Window).rgb(),
+              Banc::VersQRgbTest(tirees[2]));
+    EXPECT_EQ(banc.fenetre.reglage().bases[1], tirees[3]);
+    EXPECT_EQ(banc.Annulations().undoText(), QStringLiteral("le retour arrière de 10 couleurs"));
+    banc.Annulations().undo();
+    EXPECT_EQ(banc.description.couleur1, tirees[10]);
+    EXPECT_EQ(banc.description.couleur2, tirees[11]);
+    banc.Annulations().redo();
+    EXPECT_EQ(banc.Tirer("Button2", 2), tirees[4]);
+    EXPECT_EQ(banc.Tirer("Button1", 1), tirees[5]);
 
-    // Three draws, a rewind: back to the seed, the first colour comes again.
+    // Three draws, a rewind: back to the seed, the first colours come again; with three
+    // colours, the third takes the next one.
     banc.Cliquer("Button7");
     const Couleur premiere = banc.Tirer("Button1", 1);
-    (void)banc.Tirer("Button1", 1);
-    (void)banc.Tirer("Button2", 2);
+    const Couleur deuxieme = banc.Tirer("Button1", 1);
+    const Couleur troisieme = banc.Tirer("Button2", 2);
+    banc.controle<TRadioGroup>("RadioGroup1")->setItemIndex(1);
     banc.Cliquer("Button6");
-    EXPECT_EQ(banc.Tirer("Button2", 2), premiere);
+    EXPECT_EQ(banc.description.couleur1, premiere);
+    EXPECT_EQ(banc.description.couleur2, deuxieme);
+    EXPECT_EQ(banc.description.couleur3, troisieme);
+    EXPECT_EQ(banc.Hexa(3)->text(), CodeHexa(troisieme));
 
     // A draw after the arrows moved brings them back to 127.
     QTest::mouseClick(banc.Fleches(2)->BoutonHaut(), Qt::LeftButton);
