@@ -56,7 +56,9 @@ public:
     // seed, the swatches laid out, the icon, the number of colours (with the swatches and codes
     // in the current colours), then the drawing window's fields from the start-up values, the
     // picture settings back to them, the drawing type, the default pattern-and-colour file,
-    // remembered pattern and colours 1, and the drawing window shown modally. Returns when the
+    // remembered pattern and colours 1, and the drawing window shown modally. The first showing
+    // takes the colours recalled as its start (PrendreCouleursDeDepart): undo never goes back
+    // to the black of the empty description. Returns when the
     // drawing window closes; the colours that window recalls show here as soon as it draws them
     // (SuivreCouleurs). When the chooser is already visible, it is only brought forward.
     void Montrer();
@@ -164,6 +166,9 @@ private:
     void AfficherCouleurs();
     // The showing's own steps: seed, layout, icon, number of colours, current colours.
     void PreparerAffichage();
+    // The description's colours become the chooser's without an undoable change: each its own
+    // base at the middle of its arrows, shown in the swatches and the codes.
+    void PrendreCouleursDeDepart();
 
     // choix_couleurs_actions.cpp — the undo stack
     // Runs `changement`; when it changed the colours, the bases or the positions, records it on

@@ -115,14 +115,27 @@ void TForm1::Montrer() {
     PreparerAffichage();
     // The values loaded at start-up fill picture making the first time only: later, what the
     // user chose in an earlier visit stays, and is what the end of the run stores.
-    if (atelier_.OuvrirCreationImages()) {
+    const bool premiere = atelier_.OuvrirCreationImages();
+    if (premiere) {
         dessin_.InitialiserFenetreDessin();
         atelier_.AppliquerSessionPrecedente();
     }
     dessin_.AppliquerTypeDessin();
     dessin_.ChargerFichierParDefaut();
     dessin_.RappelerChoix1();
+    // The first time, the colours recalled are where the user starts: the black of the empty
+    // description before them was never theirs, and undo does not go back to it. Later, the
+    // recall replaces colours the user had, and goes on the undo stack as any recall.
+    if (premiere)
+        PrendreCouleursDeDepart();
     (void)dessin_.MontrerModal();
+}
+
+void TForm1::PrendreCouleursDeDepart() {
+    for (int k = 1; k <= 3; ++k)
+        PrendreCommeBase(k, CouleurNumero(description_, k));
+    AfficherCouleurs();
+    AfficherCodesHexa();
 }
 
 void TForm1::PreparerAffichage() {

@@ -561,6 +561,10 @@ TEST(TForm1, CouleursDeLImageAvecLaFenetreDeDessin) {
 
     QTimer::singleShot(0, &dessin, [&dessin] { dessin.close(); });
     choix.Montrer();
+    // The colours picture making opens with are the start: nothing to undo yet (undoing to the
+    // black of the empty description would give a state no one had).
+    QUndoStack& pile = *choix.findChild<QUndoStack*>();
+    EXPECT_FALSE(pile.canUndo()) << pile.undoText().toStdString();
     EXPECT_EQ(atelier.description().couleur1, 0xFFFFFF);
     EXPECT_EQ(hexa("Edit1"), QStringLiteral("FFFFFF"));
     EXPECT_EQ(hexa("Edit2"), QStringLiteral("000000"));
@@ -584,7 +588,6 @@ TEST(TForm1, CouleursDeLImageAvecLaFenetreDeDessin) {
 
     // Undone in the chooser: first the colour set recalled in the drawing window, then the red
     // typed before it; the drawing window's group follows each time.
-    QUndoStack& pile = *choix.findChild<QUndoStack*>();
     EXPECT_EQ(pile.undoText(), QStringLiteral("les couleurs rappelées"));
     pile.undo();
     EXPECT_EQ(atelier.description().couleur1, 0x0000FF);
@@ -594,6 +597,7 @@ TEST(TForm1, CouleursDeLImageAvecLaFenetreDeDessin) {
     pile.undo();
     EXPECT_EQ(atelier.description().couleur1, 0xFFFFFF);
     EXPECT_EQ(groupeFond(), QColor(Qt::white));
+    EXPECT_FALSE(pile.canUndo()) << "the opening colours are as far back as undo goes";
     pile.redo();
     EXPECT_EQ(groupeFond(), QColor(Qt::red));
     pile.redo();
