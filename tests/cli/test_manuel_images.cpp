@@ -170,7 +170,8 @@ const std::map<QString, Verification>& Verifications() {
          }},
         {QStringLiteral("Une page A4 de rayures verticales noires et blanches de 5 mm"),
          [](const QString& dossier, const Execution& e) {
-             EXPECT_TRUE(e.erreurs.contains(QStringLiteral("demandé 5,00 mm"))) << e.erreurs.toStdString();
+             EXPECT_TRUE(e.erreurs.contains(QStringLiteral("demandé 5,00 mm")))
+                 << e.erreurs.toStdString();
              const QImage page = PageRendue(dossier + QStringLiteral("/rayures.pdf"));
              EXPECT_GT(Part(page, noir, 60), 0.2);
              EXPECT_GT(Part(page, blanc, 60), 0.2);
