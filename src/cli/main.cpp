@@ -5,6 +5,7 @@
 #include "cli/options_images.h"
 #include "cli/progression.h"
 #include "cli/serie_images.h"
+#include "cli/taille_serie.h"
 #include "core/commun/fichier_atomique.h"
 #include "core/dessin/rendu_ecran.h"
 #include "core/fichiers/enregistrement_image.h"
@@ -183,6 +184,20 @@ bool PlanifierImages(const OptionsImages& options, std::optional<PlanSerie>& pla
     return true;
 }
 
+// Before a series of picture files: a large one is announced on the standard error, and one past
+// the bounds refused (false, the message written) unless --accepterGrandeSerie asks for it.
+bool VerifierTailleSerie(const PlanSerie& plan, const OptionsImages& options) {
+    const TailleSerie taille = EstimerSerie(plan, options.qualiteJpeg);
+    if (const QString refus = RefusGrandeSerie(taille, options.accepterGrandeSerie);
+        !refus.isEmpty()) {
+        Signaler(refus);
+        return false;
+    }
+    if (const QString annonce = AnnonceSerie(taille, plan); !annonce.isEmpty())
+        Signaler(annonce);
+    return true;
+}
+
 // The pictures of a series, each in its file, with the progression on the standard error and
 // the summary line on the standard output: 0 when all are written, else 1.
 int EcrireSerie(const PlanSerie& plan, const OptionsImages& options) {
@@ -265,6 +280,10 @@ int main(int argc, char** argv) {
         Afficher(stdout, TexteAide());
         return 0;
     }
+    if (options->version) {
+        Afficher(stdout, QStringLiteral("vistrelle-images " VISTRELLE_VERSION "\n"));
+        return 0;
+    }
     const bool pdf = options->sortie.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive);
     const std::unique_ptr<QCoreApplication> application =
         CreerApplication(argc, argv, *options, pdf);
@@ -272,6 +291,8 @@ int main(int argc, char** argv) {
         return 2;
     std::optional<PlanSerie> plan;
     if (!PlanifierImages(*options, plan))
+        return 2;
+    if (plan && !pdf && !VerifierTailleSerie(*plan, *options))
         return 2;
     if (plan && !pdf)
         PreparerDossier(arret, plan->dossier.isEmpty() ? QStringLiteral(".") : plan->dossier);

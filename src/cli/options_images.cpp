@@ -34,7 +34,7 @@ const std::vector<Champ>& Champs() {
         {"typeDessin", Genre::Entier,
          "1 rayures verticales, 2 rayures horizontales, 3 carrés, 4 rectangles, 5 cercles, "
          "6 ellipses, 7 losanges, 8 triangles, 20 motif d'un glyphe ; toute autre valeur : le "
-         "fond seul (défaut 0)",
+         "fond seul (défaut 1)",
          Ecrire(&DescriptionDessin::typeDessin)},
         {"tailleDessin", Genre::Entier,
          "taille des figures et largeur des rayures, en pixels (défaut 15)",
@@ -72,9 +72,9 @@ const std::vector<Champ>& Champs() {
          Ecrire(&DescriptionDessin::decalageVertical)},
         {"couleur1", Genre::Couleur,
          "couleur du fond 1, en hexadécimal BBVVRR comme dans le choix des couleurs : FF0000 "
-         "est bleu, 0000FF rouge (défaut 000000)",
+         "est bleu, 0000FF rouge (défaut FFFFFF, blanc)",
          Ecrire(&DescriptionDessin::couleur1)},
-        {"couleur2", Genre::Couleur, "couleur des figures et des glyphes (défaut 000000)",
+        {"couleur2", Genre::Couleur, "couleur des figures et des glyphes (défaut 000000, noir)",
          Ecrire(&DescriptionDessin::couleur2)},
         {"couleur3", Genre::Couleur,
          "couleur de remplissage « Motif 3 » de l'intérieur des glyphes (défaut 000000)",
@@ -286,7 +286,8 @@ bool LireArgument(const QString& argument, OptionsImages& options, QString& erre
     if (egal < 0) {
         for (auto [interrupteur, valeur] :
              {std::pair{"motifs", &options.motifs}, std::pair{"progression", &options.progression},
-              std::pair{"piedDePage", &options.piedDePage}})
+              std::pair{"piedDePage", &options.piedDePage},
+              std::pair{"accepterGrandeSerie", &options.accepterGrandeSerie}})
             if (nom == QLatin1String(interrupteur)) {
                 *valeur = true;
                 return true;
@@ -369,11 +370,24 @@ bool VerifierEnsemble(const OptionsImages& options, QString& erreur) {
 
 } // namespace
 
+DescriptionDessin DescriptionDeDepart() {
+    DescriptionDessin d;
+    d.typeDessin = RayuresVerticales;
+    d.couleur1 = 0xFFFFFF;
+    d.couleur2 = 0x000000;
+    d.couleur3 = 0x000000;
+    return d;
+}
+
 std::optional<OptionsImages> LireOptions(const QStringList& arguments, QString& erreur) {
     OptionsImages options;
     // A request for help wins over any fault of the other arguments.
     if (arguments.contains(QStringLiteral("--help")) || arguments.contains(QStringLiteral("-h"))) {
         options.aide = true;
+        return options;
+    }
+    if (arguments.contains(QStringLiteral("--version"))) {
+        options.version = true;
         return options;
     }
     if (!LireUnite(arguments, options, erreur))
@@ -386,9 +400,6 @@ std::optional<OptionsImages> LireOptions(const QStringList& arguments, QString& 
     return options;
 }
 
-namespace {
-
-// Each field of the description with its help, folded into lines of at most 80 characters.
 QString TexteDesChamps() {
     QString texte;
     for (const Champ& champ : Champs()) {
@@ -404,76 +415,4 @@ QString TexteDesChamps() {
         texte += QStringLiteral("      ") + ligne + QLatin1Char('\n');
     }
     return texte;
-}
-
-} // namespace
-
-QString TexteAide() {
-    const QString texte = QStringLiteral(
-        "Usage : vistrelle-images [--champ=valeur ...] SORTIE.bmp|SORTIE.jpg|SORTIE.pdf\n"
-        "        vistrelle-images --unite=mm|cpcm|cpd --tailleDessin=MESURE [--distance=CM]\n"
-        "                         [--pixelsParMm=X] [--piedDePage] [--champ=valeur ...] SORTIE\n"
-        "        vistrelle-images --echelleContraste=GRIS:DEPART:PAS:NOMBRE [--premier=N]\n"
-        "                         [--champ=valeur ...] DOSSIER/PREFIXE.bmp|.jpg|SERIE.pdf\n"
-        "        vistrelle-images --serie=FICHIER.jop [--motifs] [--premier=N] [--progression]\n"
-        "                         [--champ=valeur ...] DOSSIER/PREFIXE.jpg|DOSSIER/PREFIXE.bmp\n"
-        "        vistrelle-images --serie=FICHIER.jop [--motifs] [--champ=valeur ...] SERIE.pdf\n"
-        "\n"
-        "Dessine une image de Vistrelle et l'écrit dans SORTIE : un BMP 24 bits, ou un JPEG\n"
-        "(extension .jpg ou .jpeg). Chaque champ non donné garde sa valeur initiale.\n"
-        "\n"
-        "PDF : avec SORTIE.pdf, la page que le programme imprime : une page A4 paysage à\n"
-        "600 points par pouce, dessinée comme sur papier (fond couleur1, bordures 3 fois\n"
-        "plus fines, pas de mire). La taille des figures et les décalages sont lus en pixels\n"
-        "de l'aperçu impression de la fenêtre de dessin à sa taille d'origine (la page\n"
-        "réduite à 501 x 354). Avec --serie, un seul PDF d'une page par image de la série,\n"
-        "dans l'ordre de la série.\n"
-        "\n"
-        "Série : --serie=FICHIER.jop lit un fichier de motifs et couleurs (celui que\n"
-        "« Sauver motifs et couleurs » écrit) et dessine une image par jeu de couleurs du\n"
-        "fichier, dans l'ordre du fichier, avec le motif donné par les champs. Avec --motifs,\n"
-        "chaque motif du fichier avec chaque jeu de couleurs (les motifs en boucle externe ;\n"
-        "les motifs sont des glyphes : donner --typeDessin=20). Les images sont écrites dans\n"
-        "DOSSIER (créé au besoin), nommées PREFIXE + numéro + extension comme à\n"
-        "l'enregistrement (Vif1.jpg, Vif2.jpg ...), numérotées à partir de --premier\n"
-        "(défaut 1) ; un fichier de même nom est remplacé. Les lignes qui ne donnent rien\n"
-        "(couleurs 1 et 2 à 000000) sont sautées. Comme dans le programme, seules les 500\n"
-        "premières lignes de motifs et de couleurs sont lues ; les suivantes sont nommées sur\n"
-        "la sortie d'erreur. Une ligne de progression s'affiche sur la sortie d'erreur quand\n"
-        "c'est un terminal, et une ligne de bilan à la fin. Avec --progression, une ligne\n"
-        "« Image 37 sur 110 (34 %) » au plus chaque seconde, et celle de la dernière image,\n"
-        "même quand la sortie d'erreur n'est pas un terminal.\n"
-        "\n"
-        "Mesures : --unite=mm|cpcm|cpd lit --tailleDessin dans cette unité : en mm, la\n"
-        "largeur des rayures ou la taille des figures ; en c/cm ou en c/° (cycles par\n"
-        "degré), la fréquence du réseau de rayures, dont chaque rayure fait la moitié de\n"
-        "la période. --nombreDeTraces suit alors de la largeur de l'image, sauf s'il est\n"
-        "donné. Sur un PDF la mesure est prise sur le papier (et le PDF demande d'être\n"
-        "imprimé sans réduction) ; sur un BMP ou un JPEG, sur l'écran de --pixelsParMm=X\n"
-        "(défaut : l'étalonnage enregistré par le programme, sinon 96 points par pouce),\n"
-        "vu à --distance=CM (défaut : la distance enregistrée, sinon 57 cm). Les nombres\n"
-        "s'écrivent avec « . » ou « , ». Les mesures réellement dessinées, après\n"
-        "l'arrondi au pixel, sont écrites sur la sortie d'erreur ; une période de moins de\n"
-        "2 pixels est refusée (code 2) avec la plus fine que l'on puisse dessiner.\n"
-        "--piedDePage écrit ces mesures en bas de chaque page d'un PDF.\n"
-        "\n"
-        "Contraste : --echelleContraste=GRIS:DEPART:PAS:NOMBRE, par exemple\n"
-        "808080:100:0.15:8, dessine une image par marche (ou une page de PDF par\n"
-        "marche), numérotées comme une série : contraste de Michelson sur la luminance\n"
-        "(sRGB) de DEPART % en descendant de PAS unités log à chaque marche, autour de la\n"
-        "luminance du GRIS (couleur1 la plus sombre, couleur2 la plus claire). Une marche\n"
-        "que les codes de couleur sur 8 bits ne peuvent pas dessiner est refusée (code 2),\n"
-        "jamais arrondie à 0 % en silence ; chaque marche est écrite sur la sortie\n"
-        "d'erreur.\n"
-        "\n"
-        "Codes de sortie : 0 réussite, 2 argument incorrect ou fichier de motifs illisible\n"
-        "(aucun fichier écrit), 1 fichier impossible à écrire ou image trop grande pour la\n"
-        "mémoire (en série : arrêt à la première image en échec ; les images qui la\n"
-        "précèdent restent entières, celles qui la suivent et qui étaient déjà écrites\n"
-        "sont retirées, et le bilan nomme les images écrites et celle en échec), 128 + le\n"
-        "numéro du signal quand SIGINT (Ctrl+C), SIGTERM ou SIGHUP l'interrompt (le fichier\n"
-        "en cours d'écriture est abandonné, sans fichier temporaire laissé).\n"
-        "\n"
-        "Champs :\n");
-    return texte + TexteDesChamps();
 }

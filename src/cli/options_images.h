@@ -9,12 +9,18 @@
 
 #include <optional>
 
+// The description a run starts from, before its fields: the drawing window's opening colours
+// (white ground, black pattern and fill, the first set of the shipped default file) on its
+// first figure, vertical stripes, at the sizes of a first session.
+DescriptionDessin DescriptionDeDepart();
+
 // What one run of vistrelle-images is asked to do.
 struct OptionsImages {
-    DescriptionDessin description;
+    DescriptionDessin description = DescriptionDeDepart();
     int qualiteJpeg = 100;
     QString sortie;
     bool aide = false;
+    bool version = false; // --version: the version is printed, nothing is drawn
     // Series mode: the pattern-and-colour file, every pattern × every colour set, first number.
     QString serie;
     bool motifs = false;
@@ -31,17 +37,24 @@ struct OptionsImages {
     std::optional<double> pixelsParMm;
     std::optional<EchelleContraste> echelleContraste;
     bool piedDePage = false; // PDF pages state their scale in a footer
+    // A series past the bounds of EstimerSerie is written only when this is set.
+    bool accepterGrandeSerie = false;
 };
 
 // Reads the arguments (without the program name): "--champ=valeur" for the fields of the
-// drawing description and qualiteJpeg, "--help", "--serie=FICHIER.jop", "--motifs",
-// "--premier=N", "--progression", "--unite=mm|cpcm|cpd",
+// drawing description and qualiteJpeg, "--help", "--version", "--serie=FICHIER.jop",
+// "--motifs", "--premier=N", "--progression", "--accepterGrandeSerie", "--unite=mm|cpcm|cpd",
 // "--distance=CM", "--pixelsParMm=X", "--echelleContraste=GRIS:DEPART:PAS:NOMBRE",
 // "--piedDePage", and one output path ending in .bmp, .jpg, .jpeg or .pdf. A
 // picture size below 1 (LargeurEcran, HauteurEcran; with --apercuImpression=1 and no PDF,
 // largeurPageApercu and hauteurPageApercu) is refused, and a negative one always. On error,
-// `erreur` holds one French line naming the field and the result is empty.
+// `erreur` holds one French line naming the field and the result is empty. A request for help,
+// then one for the version, wins over any fault of the other arguments.
 std::optional<OptionsImages> LireOptions(const QStringList& arguments, QString& erreur);
 
-// The French help text, one paragraph per field.
+// Each field of the description with its help and its default, folded into lines of at most
+// 80 characters.
+QString TexteDesChamps();
+
+// The French help text (aide_images.cpp): the forms of the command, then one paragraph per field.
 QString TexteAide();

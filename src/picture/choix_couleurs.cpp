@@ -127,7 +127,7 @@ QWidget* TForm1::CreerBandeau() {
         CreerColonneCouleur(k, grille, bandeau);
 
     button4_ = Bouton(QStringLiteral("&Permuter les couleurs 1 et 2"), "Button4", bandeau);
-    button9_ = Bouton(QStringLiteral("&Permuter les couleurs 2 et 3"), "Button9", bandeau);
+    button9_ = Bouton(QStringLiteral("Permu&ter les couleurs 2 et 3"), "Button9", bandeau);
     button5_ = Bouton(QStringLiteral("&Dialogue couleur 1"), "Button5", bandeau);
     auto* permutations = new QVBoxLayout;
     for (QPushButton* b : {button4_, button9_, button5_})
@@ -171,8 +171,9 @@ QWidget* TForm1::CreerBandeau() {
     radioGroup1_->Bouton(0)->setToolTip(QStringLiteral("Travailler avec deux couleurs"));
     radioGroup1_->Bouton(1)->setToolTip(
         QStringLiteral("Travailler avec trois couleurs : la couleur 3 apparaît"));
-    button6_->setToolTip(QStringLiteral(
-        "Le prochain tirage redonne la couleur tirée dix tirages plus tôt, puis la suite"));
+    button6_->setToolTip(QStringLiteral("Revenir dix couleurs en arrière : les couleurs "
+                                        "affichées redeviennent celles tirées dix couleurs plus "
+                                        "tôt, et les tirages reprennent de là"));
     button7_->setToolTip(QStringLiteral("Commencer une nouvelle suite de tirages au hasard"));
     button10_->setToolTip(QStringLiteral("Cacher cette fenêtre et revenir à la fenêtre "
                                          "principale"));
@@ -193,7 +194,7 @@ void TForm1::CreerColonneCouleur(int k, QGridLayout* grille, QWidget* bandeau) {
         const char* fleches;
     } noms[] = {{"Button1", "Couleur &Fond 1", "Edit1", "Edit3", "UpDown1"},
                 {"Button2", "Couleur &Motif 2", "Edit2", "Edit4", "UpDown2"},
-                {"Button8", "Couleur &Motif 3", "Edit5", "Edit6", "UpDown3"}};
+                {"Button8", "Couleur Motif &3", "Edit5", "Edit6", "UpDown3"}};
     const auto& n = noms[k - 1];
     ControlesCouleur& c = couleurs_[static_cast<std::size_t>(k - 1)];
     const QByteArray suffixe = QByteArray::number(k);

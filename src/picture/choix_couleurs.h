@@ -56,7 +56,9 @@ public:
     // seed, the swatches laid out, the icon, the number of colours (with the swatches and codes
     // in the current colours), then the drawing window's fields from the start-up values, the
     // picture settings back to them, the drawing type, the default pattern-and-colour file,
-    // remembered pattern and colours 1, and the drawing window shown modally. Returns when the
+    // remembered pattern and colours 1, and the drawing window shown modally. The first showing
+    // takes the colours recalled as its start (PrendreCouleursDeDepart): undo never goes back
+    // to the black of the empty description. Returns when the
     // drawing window closes; the colours that window recalls show here as soon as it draws them
     // (SuivreCouleurs). When the chooser is already visible, it is only brought forward.
     void Montrer();
@@ -75,9 +77,9 @@ public:
     // window again: that window is the one handing over, and it closes right after.
     void ReprendreCouleurs();
 
-    // "&Permuter les couleurs 1 et 2" (k = 1, also asked by the drawing window) and "2 et 3"
-    // (k = 2): colours k and k + 1 trade places with their bases and positions, as one change
-    // of the undo stack.
+    // "&Permuter les couleurs 1 et 2" (k = 1, also asked by the drawing window) and
+    // "Permu&ter les couleurs 2 et 3" (k = 2): colours k and k + 1 trade places with their bases
+    // and positions, as one change of the undo stack.
     void PermuterCouleurs(int k);
 
     // The bases and arrow positions the colours are lightened or darkened from, and the run of
@@ -130,12 +132,14 @@ private:
     void DisposerPanneaux();
 
     // choix_couleurs_actions.cpp — the buttons' actions, as a click runs them
-    void TirerCouleur(int k);  // "Couleur &Fond 1", "Couleur &Motif 2", "Couleur &Motif 3"
-    void ReculerDixCouleurs(); // "&Retour arrière de 10 couleurs"
-    void InitialiserHasard();  // "Ré&initialiser Le hasard", and each showing
-    void ChoisirCouleur1();    // "&Dialogue couleur 1"
-    void CreerImage();         // "&Créer l'image"
-    void RevenirAnimation();   // "Revenir aux images en mouvement"
+    void TirerCouleur(int k); // "Couleur &Fond 1", "Couleur &Motif 2", "Couleur Motif &3"
+    // "&Retour arrière de 10 couleurs": the run of draws goes back ten colours and the colours
+    // shown, 1 to 2 or 3, are drawn again from there at once, as one change of the undo stack.
+    void ReculerDixCouleurs();
+    void InitialiserHasard(); // "Ré&initialiser Le hasard", and each showing
+    void ChoisirCouleur1();   // "&Dialogue couleur 1"
+    void CreerImage();        // "&Créer l'image"
+    void RevenirAnimation();  // "Revenir aux images en mouvement"
     // "&Contraste…": opens the contrast ladder (window-modal, without waiting) on the current
     // pattern; its steps come back through AppliquerMarche.
     void OuvrirContraste();
@@ -162,6 +166,9 @@ private:
     void AfficherCouleurs();
     // The showing's own steps: seed, layout, icon, number of colours, current colours.
     void PreparerAffichage();
+    // The description's colours become the chooser's without an undoable change: each its own
+    // base at the middle of its arrows, shown in the swatches and the codes.
+    void PrendreCouleursDeDepart();
 
     // choix_couleurs_actions.cpp — the undo stack
     // Runs `changement`; when it changed the colours, the bases or the positions, records it on

@@ -115,14 +115,27 @@ void TForm1::Montrer() {
     PreparerAffichage();
     // The values loaded at start-up fill picture making the first time only: later, what the
     // user chose in an earlier visit stays, and is what the end of the run stores.
-    if (atelier_.OuvrirCreationImages()) {
+    const bool premiere = atelier_.OuvrirCreationImages();
+    if (premiere) {
         dessin_.InitialiserFenetreDessin();
         atelier_.AppliquerSessionPrecedente();
     }
     dessin_.AppliquerTypeDessin();
     dessin_.ChargerFichierParDefaut();
     dessin_.RappelerChoix1();
+    // The first time, the colours recalled are where the user starts: the black of the empty
+    // description before them was never theirs, and undo does not go back to it. Later, the
+    // recall replaces colours the user had, and goes on the undo stack as any recall.
+    if (premiere)
+        PrendreCouleursDeDepart();
     (void)dessin_.MontrerModal();
+}
+
+void TForm1::PrendreCouleursDeDepart() {
+    for (int k = 1; k <= 3; ++k)
+        PrendreCommeBase(k, CouleurNumero(description_, k));
+    AfficherCouleurs();
+    AfficherCodesHexa();
 }
 
 void TForm1::PreparerAffichage() {
@@ -183,8 +196,20 @@ void TForm1::TirerCouleur(int k) {
     });
 }
 
+// The colours shown (two or three) are drawn again from the one drawn ten colours earlier, so
+// that the swatches go back at once; the draws that follow go on from there.
 void TForm1::ReculerDixCouleurs() {
-    hasard_.ReculerDixCouleurs();
+    EnregistrerChangement(QStringLiteral("le retour arrière de 10 couleurs"), -1, [this] {
+        hasard_.ReculerDixCouleurs();
+        for (int k = 1; k <= (deuxCouleurs_ ? 2 : 3); ++k) {
+            const Couleur couleur = hasard_.TirerCouleur();
+            atelier_.DefinirCouleur(k, couleur);
+            reglage_.bases[static_cast<std::size_t>(k - 1)] = couleur;
+            couleurs_[static_cast<std::size_t>(k - 1)].fleches->setPosition(positionNeutre);
+        }
+        AfficherCouleurs();
+        AfficherCodesHexa();
+    });
 }
 
 void TForm1::PermuterCouleurs(int k) {

@@ -105,7 +105,8 @@ void TForm2::AfficherRemplissage() {
 }
 
 // Label9 top left, word-wrapped to its width; Label1 in the lower middle; the print buttons
-// in the lower part.
+// and the footer box under the reduced page, never over it (only an area too short for both
+// pushes them up, as little as it can).
 void TForm2::PlacerSurZone() {
     const QSize zone = image1_->size();
     label9_->move(8, 8);
@@ -115,12 +116,16 @@ void TForm2::PlacerSurZone() {
     label1_->move((zone.width() - label1_->width()) / 2, zone.height() - label1_->height() - 24);
     button7_->adjustSize();
     button11_->adjustSize();
-    button7_->move((zone.width() - button7_->width()) / 2, zone.height() - 150);
-    button11_->move((zone.width() - button11_->width()) / 2,
-                    zone.height() - 150 + button7_->height() + 8);
     casePiedDePage_->adjustSize();
+    constexpr int ecart = 8;
+    const int hauteurBoutons =
+        button7_->height() + ecart + button11_->height() + ecart + casePiedDePage_->height();
+    const int sousLaPage = rectApercu_.isValid() ? rectApercu_.bottom() + 1 + ecart : 0;
+    const int haut = std::max(0, std::min(sousLaPage, zone.height() - hauteurBoutons));
+    button7_->move((zone.width() - button7_->width()) / 2, haut);
+    button11_->move((zone.width() - button11_->width()) / 2, haut + button7_->height() + ecart);
     casePiedDePage_->move((zone.width() - casePiedDePage_->width()) / 2,
-                          button11_->y() + button11_->height() + 8);
+                          button11_->y() + button11_->height() + ecart);
 }
 
 // Shown, or resized: the preview is drawn again for the new area when it waits for it or when

@@ -46,9 +46,10 @@ void TForm2::EnregistrerImage() {
 
 void TForm2::RemettreNumerosAZero() {
     if (!dialogues_.Question(
-            this, QStringLiteral("Attention ! Si vous ne changez-pas le dossier de rangement des "
-                                 "images (par Paramètres), les nouvelles images écraseront les "
-                                 "anciennes. Souhaitez-vous continuer ?")))
+            this, QStringLiteral("Remettre à zéro les numéros des fichiers ? Les images déjà "
+                                 "enregistrées restent telles qu'elles sont : une nouvelle image "
+                                 "ne remplace jamais un fichier, elle prend le premier numéro "
+                                 "libre du dossier. Souhaitez-vous continuer ?")))
         return;
     reglages_.numeroNetB = 0;
     reglages_.numeroVif = 0;

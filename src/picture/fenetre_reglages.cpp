@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -279,6 +280,7 @@ void TForm3::AppliquerFormat(int k) {
 
     reglages_.qualiteJpeg = 100;
     // Each field that changes re-renders in the drawing window, as typing would.
+    champsDessinEcrits_ = true;
     dessin_.AppliquerChamps(valeursDessinParDefaut);
 }
 
@@ -298,6 +300,7 @@ void TForm3::ChoisirDossier() {
 }
 
 void TForm3::RevenirSessionPrecedente() {
+    champsDessinEcrits_ = true;
     atelier_.AppliquerSessionPrecedente();
     dessin_.InitialiserFenetreDessin();
 }
@@ -310,7 +313,47 @@ void TForm3::RevenirAuDessin() {
     accept();
 }
 
-// Every way of closing (the button, the close box, Escape) comes through here.
+void TForm3::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    reglagesAvant_ = reglages_;
+    descriptionAvant_ = description_;
+    champsDessinEcrits_ = false;
+}
+
+void TForm3::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        Annuler();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void TForm3::Annuler() {
+    const ReglagesMesures mesures = reglages_.mesures;
+    reglages_ = reglagesAvant_;
+    reglages_.mesures = mesures;
+    description_ = descriptionAvant_;
+    if (champsDessinEcrits_) {
+        const DescriptionDessin& d = descriptionAvant_;
+        dessin_.AppliquerChamps({.qualiteJpeg = reglagesAvant_.qualiteJpeg,
+                                 .nombreDeMotifs = d.nombreDeMotifs,
+                                 .nombreDeTraces = d.nombreDeTraces,
+                                 .largeurDePlume = d.largeurDePlume,
+                                 .plumeNoire = d.plumeNoire,
+                                 .decalageHorizontal = d.decalageHorizontal,
+                                 .decalageVertical = d.decalageVertical,
+                                 .tailleFonte = d.tailleFonte,
+                                 .tailleDessin = d.tailleDessin});
+        champsDessinEcrits_ = false;
+    }
+    AfficherReglages();
+    dessin_.AfficherPrefixes();
+    dessin_.RafraichirApercu();
+    QDialog::done(Rejected);
+}
+
+// Every other way of closing (the button, the close box) comes through here.
 void TForm3::done(int resultat) {
     if (!LireFenetreReglages())
         return;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/dessin/description_dessin.h"
+#include "core/reglages/reglages.h"
+
 #include <QDialog>
 #include <QPointer>
 
@@ -13,14 +16,14 @@ class QVBoxLayout;
 class TRadioGroup;
 class DialogueCalibration;
 struct ListeEleves;
-struct DescriptionDessin;
-struct Reglages;
 
 // The picture settings window ("Paramètres"): folder, file-name prefixes, file type, picture
 // size, the three size presets and the return to the values loaded at start-up. Shown
-// modally from the drawing window. Closing it by any means reads its fields back and refreshes
-// the drawing window's prefix group; a width or height that is refused keeps it open. Its fields
-// follow the values whenever picture making says they changed as a whole.
+// modally from the drawing window. Closing it by "&Revenir au Dessin" or its close box reads
+// its fields back and refreshes the drawing window's prefix group; a width or height that is
+// refused keeps it open. Escape cancels: the settings, the picture size and the drawing
+// window's values go back to what they were when the window opened. Its fields follow the
+// values whenever picture making says they changed as a whole.
 class TForm3 : public QDialog {
     Q_OBJECT
 public:
@@ -43,6 +46,10 @@ Q_SIGNALS:
 
 protected:
     void done(int resultat) override;
+    // Each showing notes the values it starts from, for Escape.
+    void showEvent(QShowEvent* event) override;
+    // Escape without modifiers cancels (Annuler); other keys as in any dialog.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     // fenetre_reglages.cpp — building the window, in the order of its tab chain
@@ -69,6 +76,11 @@ private:
     // "&Revenir au Dessin" and "Revenir aux valeurs de la session précédente".
     void RevenirAuDessin();
     void RevenirSessionPrecedente();
+    // Escape: the settings and the description as the showing found them, except the
+    // measures, which the calibration dialog confirmed on its own; the drawing window's values
+    // too when a preset or the previous session rewrote them. The fields show them again, the
+    // drawing window's prefixes and preview follow, and the window closes without reading.
+    void Annuler();
 
     AtelierImages& atelier_;
     Reglages& reglages_;
@@ -84,6 +96,10 @@ private:
     QLabel* label6_;           // Chemin : the picture folder
     TRadioGroup* radioGroup1_; // Type d'image : Bitmap ou Jpeg
     const ListeEleves* eleves_ = nullptr;
+    // What the showing started from, and whether the drawing window's values were rewritten.
+    Reglages reglagesAvant_;
+    DescriptionDessin descriptionAvant_;
+    bool champsDessinEcrits_ = false;
     // The calibration dialog while it is open; cleared by Qt when the dialog closes (it deletes
     // itself), even while this window is being destroyed.
     QPointer<DialogueCalibration> calibration_;

@@ -146,6 +146,32 @@ TEST(OutilImages, ImageIdentiqueAuRenduSansAffichage) {
     EXPECT_EQ(QImage(bmp).convertToFormat(QImage::Format_RGB32), DessinerImage(d, d.typeDessin));
 }
 
+// Without any field the picture is the drawing window's opening one, black stripes on white:
+// something to see, never a uniform picture.
+TEST(OutilImages, SansChampDesRayuresNoiresSurBlanc) {
+    QTemporaryDir dossier;
+    const QString bmp = dossier.filePath(QStringLiteral("defaut.bmp"));
+    const Execution e = Lancer({bmp});
+    ASSERT_EQ(e.code, 0) << e.erreurs.toStdString();
+    const QImage image = QImage(bmp).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(image.size(), QSize(720, 576));
+    qint64 blancs = 0, noirs = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            blancs += image.pixel(x, y) == qRgb(255, 255, 255);
+            noirs += image.pixel(x, y) == qRgb(0, 0, 0);
+        }
+    const qint64 total = qint64(image.width()) * image.height();
+    EXPECT_EQ(blancs + noirs, total);
+    EXPECT_GT(blancs, total / 5);
+    EXPECT_GT(noirs, total / 5);
+    // Along a row the colour changes at each stripe's edge: stripes, not two blocks.
+    int changements = 0;
+    for (int x = 1; x < image.width(); ++x)
+        changements += image.pixel(x, image.height() / 2) != image.pixel(x - 1, image.height() / 2);
+    EXPECT_GE(changements, 9);
+}
+
 TEST(OutilImages, JpegEtAide) {
     QTemporaryDir dossier;
     const QString jpg = dossier.filePath(QStringLiteral("rayures.JPG"));

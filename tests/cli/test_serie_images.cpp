@@ -193,7 +193,8 @@ TEST(SerieImages, UnEchecNeLaissePasDeTrou) {
     }
 }
 
-// Colour sets past the first 500 are not drawn, and the tool says so.
+// Colour sets past the first 500 are not drawn, and the tool says so (then announces the 500
+// files it writes).
 TEST(SerieImages, LesLignesAuDelaDe500SontDites) {
     QTemporaryDir dossier;
     ASSERT_TRUE(dossier.isValid());
@@ -209,8 +210,10 @@ TEST(SerieImages, LesLignesAuDelaDe500SontDites) {
     EXPECT_EQ(e.erreurs,
               QStringLiteral("vistrelle-images : %1 : seules les 500 premières lignes de chaque "
                              "liste sont lues ; laissées de côté : les 3 dernières lignes de "
-                             "couleurs (sur 503)\n")
-                  .arg(jop));
+                             "couleurs (sur 503)\n"
+                             "vistrelle-images : série de 500 fichiers, moins de 0,1 Mo, dans "
+                             "%2\n")
+                  .arg(jop, serie));
     EXPECT_FALSE(QFile::exists(serie + QStringLiteral("Vif501.bmp")));
 }
 
@@ -338,6 +341,72 @@ TEST(SerieImages, UnPdfCreeSonDossierOuEchoueAvantLesPages) {
               (QStringList{QStringLiteral("fichier"), QStringLiteral("neuf"),
                            QStringLiteral("pris.pdf"), QStringLiteral("serie.jop")}));
     EXPECT_TRUE(QDir(dossier.filePath(QStringLiteral("pris.pdf"))).isEmpty());
+}
+
+// A large series says how many files and about how many MB it writes before it starts; past
+// 500 files or 500 MB it is refused, nothing written, unless --accepterGrandeSerie asks for it.
+// A small series says nothing.
+TEST(SerieImages, GrandeSerieAnnonceeOuRefusee) {
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    const QByteArray couleurs = "FFFFFF\t0000FF\t0\n";
+    const QString trois = dossier.filePath(QStringLiteral("trois.jop"));
+    const QString cent = dossier.filePath(QStringLiteral("cent.jop"));
+    const QString motifs = dossier.filePath(QStringLiteral("motifs.jop"));
+    EcrireOctets(trois, "\r" + couleurs.repeated(3));
+    EcrireOctets(cent, "\r" + couleurs.repeated(120));
+    EcrireOctets(motifs, "DejaVu Sans\tE\t4\t1\t0\t0\nDejaVu Sans\tO\t4\t1\t0\t0\n\r" +
+                             couleurs.repeated(251));
+    const QStringList petites = {QStringLiteral("--LargeurEcran=4"),
+                                 QStringLiteral("--HauteurEcran=4")};
+    const QStringList glyphes =
+        petites + QStringList{QStringLiteral("--motifs"), QStringLiteral("--typeDessin=20"),
+                              QStringLiteral("--serie=") + motifs};
+    struct Cas {
+        const char* nom;
+        QStringList arguments;
+        int code;
+        QString erreurs; // the whole standard error, less the tool's name and the folder
+        int fichiers;
+    };
+    const Cas cas[] = {
+        {"trois petites", petites + QStringList{QStringLiteral("--serie=") + trois}, 0, QString(),
+         3},
+        {"120 petites", petites + QStringList{QStringLiteral("--serie=") + cent}, 0,
+         QStringLiteral("série de 120 fichiers, moins de 0,1 Mo, dans "), 120},
+        {"502 glyphes", glyphes, 2,
+         QStringLiteral("série de 502 fichiers, moins de 0,1 Mo : au-delà de 500 fichiers ou de "
+                        "500 Mo, ajouter --accepterGrandeSerie pour l'écrire ; aucun fichier "
+                        "écrit"),
+         0},
+        {"502 glyphes acceptés", glyphes + QStringList{QStringLiteral("--accepterGrandeSerie")}, 0,
+         QStringLiteral("série de 502 fichiers, moins de 0,1 Mo, dans "), 502},
+        {"trois de 192 Mo",
+         {QStringLiteral("--LargeurEcran=8000"), QStringLiteral("--HauteurEcran=8000"),
+          QStringLiteral("--serie=") + trois},
+         2,
+         QStringLiteral("série de 3 fichiers, environ 576 Mo : au-delà de 500 fichiers ou de "
+                        "500 Mo, ajouter --accepterGrandeSerie pour l'écrire ; aucun fichier "
+                        "écrit"),
+         0},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        QTemporaryDir sortie;
+        const QString serie = sortie.filePath(QStringLiteral("p/Vif.bmp"));
+        const Execution e = Lancer(c.arguments + QStringList{serie});
+        EXPECT_EQ(e.code, c.code) << e.erreurs.toStdString();
+        const QString attendu = c.erreurs.isEmpty()
+                                    ? QString()
+                                    : QStringLiteral("vistrelle-images : ") + c.erreurs +
+                                          (c.erreurs.endsWith(QLatin1String("dans "))
+                                               ? sortie.filePath(QStringLiteral("p/"))
+                                               : QString()) +
+                                          QLatin1Char('\n');
+        EXPECT_EQ(e.erreurs, attendu);
+        EXPECT_EQ(QDir(sortie.filePath(QStringLiteral("p"))).entryList(QDir::Files).size(),
+                  c.fichiers);
+    }
 }
 
 // With --progression, progress lines go to stderr even into a pipe; without it, a pipe gets

@@ -1,9 +1,9 @@
 // The option parser of vistrelle-images. The input is the argument list, one argument per line
 // (LF). Whatever the arguments: no crash; either options or one non-empty French line of
-// error, never both; a request for help wins; otherwise the output path is the one
-// non-option argument and ends in .bmp, .jpg, .jpeg or .pdf, the picture has at least one pixel
-// each way, --motifs comes only with a series; and reading the same arguments again gives the
-// same answer.
+// error, never both; a request for help wins, then one for the version; otherwise the output path
+// is the one non-option argument and ends in .bmp, .jpg, .jpeg or .pdf, the picture has at least
+// one pixel each way, --motifs comes only with a series; and reading the same arguments again gives
+// the same answer.
 #include "cli/options_images.h"
 
 #include <cstdint>
@@ -35,7 +35,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
     }
     if (options->aide != aideDemandee)
         Echouer("aide donnée sans être demandée, ou l'inverse", arguments);
-    if (!options->aide) {
+    if (options->version != (!aideDemandee && arguments.contains(QStringLiteral("--version"))))
+        Echouer("version donnée sans être demandée, ou l'inverse", arguments);
+    if (!options->aide && !options->version) {
         const QString extension = options->sortie.section(QLatin1Char('.'), -1).toLower();
         if (!arguments.contains(options->sortie) ||
             options->sortie.startsWith(QLatin1String("--")) ||

@@ -125,9 +125,9 @@ TEST(TForm1, ControlesEtNomsAccessibles) {
         const char* texte;
     } boutons[] = {{"Button1", "Couleur &Fond 1"},
                    {"Button2", "Couleur &Motif 2"},
-                   {"Button8", "Couleur &Motif 3"},
+                   {"Button8", "Couleur Motif &3"},
                    {"Button4", "&Permuter les couleurs 1 et 2"},
-                   {"Button9", "&Permuter les couleurs 2 et 3"},
+                   {"Button9", "Permu&ter les couleurs 2 et 3"},
                    {"Button5", "&Dialogue couleur 1"},
                    {"Button6", "&Retour arrière de 10 couleurs"},
                    {"Button7", "Ré&initialiser Le hasard"},
@@ -161,7 +161,8 @@ TEST(TForm1, ControlesEtNomsAccessibles) {
 }
 
 // A draw sets the colour and its base, shows its code and brings its arrows back to 127; the
-// rewind replays from the seed, so the next draws repeat those made ten colours earlier.
+// rewind replays from the seed and draws the colours shown again at once, from the one drawn
+// ten colours earlier.
 TEST(TForm1, TiragesEtRetourArriere) {
     Banc banc;
     banc.Cliquer("Button7"); // "Réinitialiser Le hasard"
@@ -176,19 +177,37 @@ TEST(TForm1, TiragesEtRetourArriere) {
         for (int decalage : {0, 8, 16})
             EXPECT_LT((c >> decalage) & 0xFF, 255);
 
-    // Twelve draws, a rewind, two draws: the third and fourth colours again, whichever button.
+    // Twelve draws, a rewind: at once the colours are the third and fourth drawn, as they were
+    // after the fourth draw (swatches and codes too), one change that Ctrl+Z takes back; the
+    // draws then go on from the fifth colour, whichever button.
     banc.Cliquer("Button6");
-    EXPECT_EQ(banc.description.couleur1, tirees[10]); // the rewind changes no colour
-    EXPECT_EQ(banc.Tirer("Button2", 2), tirees[2]);
-    EXPECT_EQ(banc.Tirer("Button1", 1), tirees[3]);
+    EXPECT_EQ(banc.description.couleur1, tirees[2]);
+    EXPECT_EQ(banc.description.couleur2, tirees[3]);
+    EXPECT_EQ(banc.Hexa(1)->text(), CodeHexa(tirees[2]));
+    EXPECT_EQ(banc.Hexa(2)->text(), CodeHexa(tirees[3]));
+    EXPECT_EQ(banc.controle<QFrame>("Panel1")->palette().color(QPalette::Window).rgb(),
+              Banc::VersQRgbTest(tirees[2]));
+    EXPECT_EQ(banc.fenetre.reglage().bases[1], tirees[3]);
+    EXPECT_EQ(banc.Annulations().undoText(), QStringLiteral("le retour arrière de 10 couleurs"));
+    banc.Annulations().undo();
+    EXPECT_EQ(banc.description.couleur1, tirees[10]);
+    EXPECT_EQ(banc.description.couleur2, tirees[11]);
+    banc.Annulations().redo();
+    EXPECT_EQ(banc.Tirer("Button2", 2), tirees[4]);
+    EXPECT_EQ(banc.Tirer("Button1", 1), tirees[5]);
 
-    // Three draws, a rewind: back to the seed, the first colour comes again.
+    // Three draws, a rewind: back to the seed, the first colours come again; with three
+    // colours, the third takes the next one.
     banc.Cliquer("Button7");
     const Couleur premiere = banc.Tirer("Button1", 1);
-    (void)banc.Tirer("Button1", 1);
-    (void)banc.Tirer("Button2", 2);
+    const Couleur deuxieme = banc.Tirer("Button1", 1);
+    const Couleur troisieme = banc.Tirer("Button2", 2);
+    banc.controle<TRadioGroup>("RadioGroup1")->setItemIndex(1);
     banc.Cliquer("Button6");
-    EXPECT_EQ(banc.Tirer("Button2", 2), premiere);
+    EXPECT_EQ(banc.description.couleur1, premiere);
+    EXPECT_EQ(banc.description.couleur2, deuxieme);
+    EXPECT_EQ(banc.description.couleur3, troisieme);
+    EXPECT_EQ(banc.Hexa(3)->text(), CodeHexa(troisieme));
 
     // A draw after the arrows moved brings them back to 127.
     QTest::mouseClick(banc.Fleches(2)->BoutonHaut(), Qt::LeftButton);
@@ -542,6 +561,10 @@ TEST(TForm1, CouleursDeLImageAvecLaFenetreDeDessin) {
 
     QTimer::singleShot(0, &dessin, [&dessin] { dessin.close(); });
     choix.Montrer();
+    // The colours picture making opens with are the start: nothing to undo yet (undoing to the
+    // black of the empty description would give a state no one had).
+    QUndoStack& pile = *choix.findChild<QUndoStack*>();
+    EXPECT_FALSE(pile.canUndo()) << pile.undoText().toStdString();
     EXPECT_EQ(atelier.description().couleur1, 0xFFFFFF);
     EXPECT_EQ(hexa("Edit1"), QStringLiteral("FFFFFF"));
     EXPECT_EQ(hexa("Edit2"), QStringLiteral("000000"));
@@ -565,7 +588,6 @@ TEST(TForm1, CouleursDeLImageAvecLaFenetreDeDessin) {
 
     // Undone in the chooser: first the colour set recalled in the drawing window, then the red
     // typed before it; the drawing window's group follows each time.
-    QUndoStack& pile = *choix.findChild<QUndoStack*>();
     EXPECT_EQ(pile.undoText(), QStringLiteral("les couleurs rappelées"));
     pile.undo();
     EXPECT_EQ(atelier.description().couleur1, 0x0000FF);
@@ -575,6 +597,7 @@ TEST(TForm1, CouleursDeLImageAvecLaFenetreDeDessin) {
     pile.undo();
     EXPECT_EQ(atelier.description().couleur1, 0xFFFFFF);
     EXPECT_EQ(groupeFond(), QColor(Qt::white));
+    EXPECT_FALSE(pile.canUndo()) << "the opening colours are as far back as undo goes";
     pile.redo();
     EXPECT_EQ(groupeFond(), QColor(Qt::red));
     pile.redo();
@@ -800,13 +823,13 @@ TEST(TForm1, CouleursRappeleesAnnulables) {
     EXPECT_EQ(Voir(banc), rappelee);
 }
 
-// Every control says what it does and is read by its own name. "&Motif" and "&Permuter" are
-// the captions of two buttons each: M and P are shared by design.
+// Every control says what it does and is read by its own name, and each accelerator (Alt+M,
+// Alt+3, Alt+P, Alt+T ...) presses one control only, with two colours or three.
 TEST(TForm1, InfobullesNomsEtAide) {
     Banc banc;
     for (const bool troisCouleurs : {false, true}) {
         banc.controle<TRadioGroup>("RadioGroup1")->setItemIndex(troisCouleurs ? 1 : 0);
-        const QStringList defauts = DefautsDesControles(banc.fenetre, QStringLiteral("mp"));
+        const QStringList defauts = DefautsDesControles(banc.fenetre);
         EXPECT_TRUE(defauts.isEmpty()) << defauts.join(u'\n').toStdString();
     }
     QMenuBar* menus = banc.controle<QMenuBar>("MainMenu1");

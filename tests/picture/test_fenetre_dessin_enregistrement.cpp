@@ -169,11 +169,28 @@ TEST(EnregistrementsDessin, RemiseAZeroDesNumeros) {
     EXPECT_EQ(banc.reglages.numeroVif, 0);
     EXPECT_EQ(banc.reglages.numeroPastel, 0);
     ASSERT_EQ(banc.dialogues.questionsPosees.size(), 2u);
-    EXPECT_TRUE(banc.dialogues.questionsPosees[0].startsWith(QStringLiteral("Attention !")));
+    // The question says what happens: no picture is overwritten.
+    for (const QString& question : banc.dialogues.questionsPosees) {
+        EXPECT_TRUE(question.startsWith(QStringLiteral("Remettre à zéro les numéros")));
+        EXPECT_TRUE(question.contains(QStringLiteral("ne remplace jamais un fichier")));
+        EXPECT_FALSE(question.contains(QStringLiteral("écraser")));
+    }
 
     // The next save of prefix 1 uses number 1 again.
     banc.enregistrer();
-    EXPECT_TRUE(QFile::exists(banc.fichier(QStringLiteral("NetB1.jpg"))));
+    const QString premiere = banc.fichier(QStringLiteral("NetB1.jpg"));
+    ASSERT_TRUE(QFile::exists(premiere));
+    // Reset again with NetB1.jpg there: the next save takes NetB2.jpg, NetB1.jpg stays whole.
+    QFile fichier(premiere);
+    ASSERT_TRUE(fichier.open(QIODevice::ReadOnly));
+    const QByteArray octets = fichier.readAll();
+    fichier.close();
+    banc.dialogues.reponsesQuestion.push_back(true);
+    banc.cliquer("Button5");
+    banc.enregistrer();
+    EXPECT_TRUE(QFile::exists(banc.fichier(QStringLiteral("NetB2.jpg"))));
+    ASSERT_TRUE(fichier.open(QIODevice::ReadOnly));
+    EXPECT_EQ(fichier.readAll(), octets);
 }
 
 // The position fields apply the memory's entries through the window's fields; the arrows reach

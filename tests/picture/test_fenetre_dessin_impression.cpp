@@ -161,6 +161,25 @@ TEST(ApercuImpression, LaPageReduiteEtCentreeAvecSaMire) {
     EXPECT_TRUE(banc.enApercuImpression());
 }
 
+// "Imprimer", "Annuler l'impression" and the footer box sit under the reduced page, inside the
+// picture area, at the design size and in a taller area alike.
+TEST(ApercuImpression, LesBoutonsSousLaPage) {
+    for (const QSize taille : {QSize(534, 623), QSize(534, 800)}) {
+        SCOPED_TRACE(taille.height());
+        Banc banc;
+        banc.MontrerAvecZoneDeConception(taille);
+        banc.cliquer("Button4");
+        ASSERT_TRUE(banc.enApercuImpression());
+        const QRect page = banc.fenetre.RectApercu();
+        const QRect zone = banc.controle<QWidget>("Image1")->rect();
+        for (const char* nom : {"Button7", "Button11", "CasePiedDePage"}) {
+            const QRect r = banc.controle<QWidget>(nom)->geometry();
+            EXPECT_GT(r.top(), page.bottom()) << nom << " sur la page";
+            EXPECT_TRUE(zone.contains(r)) << nom << " hors de la zone";
+        }
+    }
+}
+
 TEST(ApercuImpression, AnnulerRameneLApercuNormalEtSesTextes) {
     Banc banc;
     banc.description.nombreDeTraces = 9;

@@ -10,6 +10,7 @@
 #include "picture/dialogue_calibration.h"
 #include "picture/fenetre_reglages.h"
 #include "picture/intentions_dessin.h"
+#include "reglages_test.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -22,50 +23,6 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
-
-namespace {
-// The drawing window as the settings window sees it: its intents, counted and recorded.
-class DessinFactice final : public IntentionsDessin {
-public:
-    std::vector<ChampsDessin> champsAppliques;
-    int lectures = 0;
-    int initialisations = 0;
-    int prefixesAffiches = 0;
-    int rafraichissements = 0;
-    bool lectureRefusee = false;
-
-    bool LireChamps() override {
-        ++lectures;
-        return !lectureRefusee;
-    }
-    void RafraichirApercu() override { ++rafraichissements; }
-    void InitialiserFenetreDessin() override { ++initialisations; }
-    void AppliquerChamps(const ChampsDessin& champs) override { champsAppliques.push_back(champs); }
-    void AfficherPrefixes() override { ++prefixesAffiches; }
-    // The colour chooser's intents; the settings window uses none of them.
-    void AppliquerTypeDessin() override {}
-    void ChargerFichierParDefaut() override {}
-    void RappelerChoix1() override {}
-    int MontrerModal() override { return 0; }
-    void MontrerEtRafraichir() override {}
-};
-
-struct Banc {
-    AtelierImages atelier;
-    Reglages& reglages = atelier.reglages();
-    DescriptionDessin& description = atelier.description();
-    DialoguesFactices dialogues;
-    DessinFactice dessin;
-    TForm3 fenetre{atelier, dialogues, dessin};
-
-    Banc() { fenetre.open(); }
-
-    template <typename T> T* controle(const char* nom) { return ChercherControle<T>(fenetre, nom); }
-    QLineEdit* edit(const char* nom) { return controle<QLineEdit>(nom); }
-    void cliquer(const char* nom) { QTest::mouseClick(controle<QPushButton>(nom), Qt::LeftButton); }
-    TRadioGroup* typeImage() { return controle<TRadioGroup>("RadioGroup1"); }
-};
-} // namespace
 
 TEST(TForm3, PreselectionsDeTaille) {
     struct Cas {
@@ -215,14 +172,15 @@ TEST(TForm3, PrefixesSansBlancsAuxBouts) {
     const char* champs[] = {"Edit1", "Edit2", "Edit3"};
     for (const auto& c : cas) {
         for (bool parLeBouton : {true, false}) {
-            SCOPED_TRACE(std::string("'") + c.saisi + (parLeBouton ? "', Button2" : "', Escape"));
+            SCOPED_TRACE(std::string("'") + c.saisi +
+                         (parLeBouton ? "', Button2" : "', case de fermeture"));
             Banc banc;
             for (const char* champ : champs)
                 banc.edit(champ)->setText(QString::fromLatin1(c.saisi));
             if (parLeBouton)
                 banc.cliquer("Button2");
             else
-                banc.fenetre.reject();
+                banc.fenetre.close();
             EXPECT_FALSE(banc.fenetre.isVisible());
             const QString lu = QString::fromLatin1(c.lu);
             EXPECT_EQ(banc.reglages.NomNoirEtBlanc, lu);
@@ -247,7 +205,7 @@ TEST(TForm3, FermetureLitLesChampsEtRafraichitLesPrefixes) {
     banc.reglages.choixPrefixe = 3;
     banc.edit("Edit2")->setText(QStringLiteral("Couleurs"));
     banc.edit("Edit5")->setText(QStringLiteral("1080"));
-    banc.fenetre.reject(); // Escape
+    banc.fenetre.close(); // the close box
 
     EXPECT_FALSE(banc.fenetre.isVisible());
     EXPECT_EQ(banc.reglages.NomVif, QStringLiteral("Couleurs"));
