@@ -103,6 +103,7 @@ QByteArray JpegAvecExif(const QImage& image, int orientation, bool intel) {
 // The colour at the centre of each mark of ImageDroite, in a picture of its size.
 void VerifierDroite(const QImage& image, const std::string& cas) {
     ASSERT_EQ(image.size(), QSize(48, 32)) << cas;
+    EXPECT_EQ(image.format(), QImage::Format_RGB32) << cas;
     const auto proche = [](QRgb a, QRgb b) {
         return std::abs(qRed(a) - qRed(b)) < 40 && std::abs(qGreen(a) - qGreen(b)) < 40 &&
                std::abs(qBlue(a) - qBlue(b)) < 40;
