@@ -268,7 +268,6 @@ std::optional<QImage> LireJpeg(const QString& chemin, QSize couvrir) {
 std::optional<QImage> LirePng(const QString& chemin) {
     QImageReader lecteur(chemin, "png");
     lecteur.setDecideFormatFromContent(false);
-    lecteur.setAutoTransform(true); // an eXIf chunk's orientation, as for a JPEG
     const QSize taille = lecteur.size();
     if (!taille.isValid() || !TailleAcceptable(taille.width(), taille.height()))
         return std::nullopt;

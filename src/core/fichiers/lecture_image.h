@@ -43,7 +43,8 @@ struct LimitesJpeg {
 DecoderJpeg(const QByteArray& octets, const LimitesJpeg& limites = {}, QSize couvrir = {});
 
 // Reads a PNG file within the limits above (checked from its header before any pixel is
-// allocated), upright as an eXIf chunk says; anything else gives nothing.
+// allocated); anything else gives nothing. An orientation it may hold (an eXIf chunk, rare
+// outside cameras' JPEG files) is not applied: Qt's PNG reader does not read it.
 [[nodiscard]] std::optional<QImage> LirePng(const QString& chemin);
 
 // A picture file's format, told by its first bytes whatever its name.
