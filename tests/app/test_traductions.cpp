@@ -19,8 +19,8 @@
 #include <QMimeDatabase>
 #include <QPushButton>
 #include <QSettings>
-#include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimeZone>
 
 #include <gtest/gtest.h>
@@ -72,21 +72,25 @@ QString SessionNonFrancaise() {
     return {};
 }
 
-// The type column of Qt's own file dialog for the entries of `dossier`, by file name, once the
-// dialog's model has read the folder.
-QMap<QString, QString> TypesAffiches(QFileDialog& fichier, const QString& dossier) {
+// The type column of Qt's own file dialog for the `nombre` entries of `dossier`, by file name,
+// once the dialog's model (which reads folders on a thread of its own) has them all typed.
+QMap<QString, QString> TypesAffiches(QFileDialog& fichier, const QString& dossier, int nombre) {
     auto* modele = fichier.findChild<QFileSystemModel*>();
     if (modele == nullptr)
         return {};
-    QSignalSpy lu(modele, &QFileSystemModel::directoryLoaded);
     fichier.setDirectory(dossier);
-    const QModelIndex racine = modele->index(dossier);
-    if (modele->rowCount(racine) == 0)
-        lu.wait(5000);
     QMap<QString, QString> types;
-    for (int i = 0; i < modele->rowCount(racine); ++i)
-        types.insert(modele->index(i, 0, racine).data().toString(),
-                     modele->index(i, 2, racine).data().toString());
+    const auto lire = [&] {
+        types.clear();
+        const QModelIndex racine = modele->index(dossier);
+        for (int i = 0; i < modele->rowCount(racine); ++i) {
+            const QString type = modele->index(i, 2, racine).data().toString();
+            if (!type.isEmpty())
+                types.insert(modele->index(i, 0, racine).data().toString(), type);
+        }
+        return types.size() == nombre;
+    };
+    (void)QTest::qWaitFor(lire, 10000); // the caller checks what came
     return types;
 }
 } // namespace
@@ -124,7 +128,7 @@ TEST(SessionFrancaise, TypesDeFichiersEnFrancaisEtNombresAvecLePoint) {
               QStringLiteral("image PNG"));
     QFileDialog fichier;
     fichier.setOption(QFileDialog::DontUseNativeDialog);
-    const QMap<QString, QString> types = TypesAffiches(fichier, images);
+    const QMap<QString, QString> types = TypesAffiches(fichier, images, 3);
     EXPECT_EQ(types.value(QStringLiteral("classe")), QStringLiteral("Dossier"));
     EXPECT_EQ(types.value(QStringLiteral("fond.png")), QStringLiteral("image PNG"));
     EXPECT_EQ(types.value(QStringLiteral("photo.jpg")), QStringLiteral("image JPEG"));
