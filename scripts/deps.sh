@@ -11,7 +11,8 @@ paquets=(g++ cmake make qt6-base-dev libjpeg62-turbo-dev libgtest-dev libgmock-d
          libqpdf-dev pkg-config # a PDF at true size asks viewers not to shrink it
          qpdf # the tests read the drawing operators of the PDF pages
          poppler-utils # pdftoppm: the tests read the PDF pages as poppler draws them
-         xvfb xdotool) # the locked pupil screen driven through a real X server
+         xvfb xdotool # the locked pupil screen driven through a real X server
+         locales) # fr_FR.UTF-8, the French session the tests of Qt's French texts run in
 if [ "${1:-}" = "--fuzz" ]; then
     paquets+=(clang libclang-rt-14-dev strace)
 fi
@@ -22,11 +23,21 @@ for p in "${paquets[@]}"; do
         manquants+=("$p")
     fi
 done
-[ ${#manquants[@]} -eq 0 ] && exit 0
 
-echo "Installation des paquets manquants : ${manquants[*]}"
 sudo_cmd=()
 [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
 export DEBIAN_FRONTEND=noninteractive
-"${sudo_cmd[@]}" apt-get update -q
-"${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends "${manquants[@]}"
+if [ ${#manquants[@]} -ne 0 ]; then
+    echo "Installation des paquets manquants : ${manquants[*]}"
+    "${sudo_cmd[@]}" apt-get update -q
+    "${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends "${manquants[@]}"
+fi
+
+# The French session of the tests: fr_FR.UTF-8, generated once.
+if ! locale -a 2>/dev/null | grep -qix 'fr_FR\.utf-\?8'; then
+    echo "Génération de la locale fr_FR.UTF-8"
+    "${sudo_cmd[@]}" sed -i 's/^# *\(fr_FR\.UTF-8 UTF-8\)/\1/' /etc/locale.gen
+    grep -q '^fr_FR\.UTF-8 UTF-8' /etc/locale.gen ||
+        echo 'fr_FR.UTF-8 UTF-8' | "${sudo_cmd[@]}" tee -a /etc/locale.gen >/dev/null
+    "${sudo_cmd[@]}" locale-gen
+fi

@@ -11,11 +11,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QLockFile>
 #include <QSocketNotifier>
-#include <QTranslator>
 
 #include <utility>
 
@@ -27,18 +24,6 @@
 #endif
 
 namespace {
-// Qt's French translations (qtbase_fr, Debian qt6-translations-l10n) from Qt's folder of
-// translations, installed for the whole run; null when they are missing, and Qt's own texts
-// then stay in English.
-std::unique_ptr<QTranslator> InstallerTraductionQt() {
-    auto traduction = std::make_unique<QTranslator>();
-    if (!traduction->load(QLocale(QLocale::French, QLocale::France), QStringLiteral("qtbase"),
-                          QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        return nullptr;
-    QCoreApplication::installTranslator(traduction.get());
-    return traduction;
-}
-
 #if defined(Q_OS_UNIX)
 // The one state a signal handler can reach: the socket it writes to, -1 when none listens.
 std::atomic<int> ecritureSignalFin{-1};
@@ -75,7 +60,7 @@ void RetirerTemporairesDesDossiers(Contexte& contexte) {
 } // namespace
 
 ApplicationVistrelle::ApplicationVistrelle(const QString& cheminProgramme, Dialogues& dialogues)
-    : traductionQt_(InstallerTraductionQt())
+    : traductionsQt_(std::make_unique<TraductionsQt>())
     , formatNombres_(std::make_unique<FormatNombres>())
     , contexte_{TitreApplication(cheminProgramme),
                 PreparerChemins(cheminProgramme, TitreApplication(cheminProgramme), dialogues,

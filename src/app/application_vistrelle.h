@@ -2,6 +2,7 @@
 
 #include "app/contexte.h"
 #include "app/fenetres.h"
+#include "app/traductions_qt.h"
 #include "core/commun/format_nombres.h"
 
 #include <QStringList>
@@ -11,7 +12,6 @@
 class Dialogues;
 class QLockFile;
 class QSocketNotifier;
-class QTranslator;
 
 // Start-up and shutdown of the program around its event loop. The constructor runs the
 // start-up steps in order (Qt's French translations first, so every standard dialog and
@@ -57,7 +57,7 @@ private:
     void EcouterSignalFin();
     void CesserEcouteSignalFin();
 
-    std::unique_ptr<QTranslator> traductionQt_; // null when Qt's translations are not installed
+    std::unique_ptr<TraductionsQt> traductionsQt_;
     std::unique_ptr<FormatNombres> formatNombres_;
     // Released after everything else, once the last file of the run is written.
     std::unique_ptr<QLockFile> verrou_;

@@ -3,6 +3,7 @@
 
 #include "controls/controles_nommes.h"
 #include "controls/edit_entier.h"
+#include "controls/etiquette_elidee.h"
 #include "controls/radio_group.h"
 #include "core/atelier/atelier_images.h"
 #include "picture/fenetre_dessin_mesures.h"
@@ -52,13 +53,10 @@ TForm2::TForm2(AtelierImages& atelier, Dialogues& dialogues, const Chemins& chem
     barreEtat_ = Nomme(new QStatusBar(this), "StatusBar1");
     barreEtat_->setSizeGripEnabled(false);
     barreEtat_->setAccessibleName(QStringLiteral("Ligne d'état"));
-    ligneEtat_ = Etiquette(QString(), "LigneEtat", barreEtat_);
+    // A long path is cut in its middle rather than widen the window, and the line never keeps
+    // the picture area from narrowing; its tooltip holds the whole path.
+    ligneEtat_ = Nomme(new EtiquetteElidee(barreEtat_), "LigneEtat");
     ligneEtat_->setAccessibleName(QStringLiteral("Ligne d'état"));
-    ligneEtat_->setTextInteractionFlags(Qt::TextSelectableByMouse); // the path can be copied
-    ligneEtat_->setTextFormat(Qt::PlainText); // a file name is shown as it is, never as markup
-    // A long path is cut at the window's edge rather than widen the window, and the line never
-    // keeps the picture area from narrowing.
-    ligneEtat_->setMinimumWidth(1);
     barreEtat_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     barreEtat_->addWidget(ligneEtat_, 1);
     auto* gauche = new QVBoxLayout;

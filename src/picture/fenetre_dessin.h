@@ -14,6 +14,7 @@
 
 class AtelierImages;
 class Dialogues;
+class EtiquetteElidee;
 class Imprimante;
 class MagasinReglages;
 class QAction;
@@ -305,7 +306,7 @@ private:
     QAction* actionEnregistrerImage_ = nullptr; // "Fichier" > save, greyed in print preview
     QMenu* menuRecents_ = nullptr;              // Recents1: "Fichiers &récents"
     QStatusBar* barreEtat_ = nullptr;           // StatusBar1
-    QLabel* ligneEtat_ = nullptr;               // LigneEtat: where a file went
+    EtiquetteElidee* ligneEtat_ = nullptr;      // LigneEtat: where a file went
     TZoneApercu* image1_ = nullptr;             // Image1: the picture area
     QLabel* label9_ = nullptr;                  // the info text over the picture
     QLabel* labelMesures_ = nullptr;            // LabelMesures: the measures line, under Label9
@@ -354,7 +355,7 @@ private:
     TRadioGroup* radioGroup3_ = nullptr;  // Préfixe du nom du fichier
     QPushButton* button2_ = nullptr;      // Enregistrer image + mémoriser motif et couleurs
     QLabel* label6_ = nullptr;            // Nom du fichier enregistré
-    QLabel* label7_ = nullptr;            // Chemin du dossier des images
+    EtiquetteElidee* label7_ = nullptr;   // Chemin du dossier des images
     QLineEdit* edit1_ = nullptr;          // Qualité du Jpeg
     QPushButton* button5_ = nullptr;      // Mettre à 0 n° fichiers
     QPushButton* button8_ = nullptr;      // Sauver motifs et couleurs

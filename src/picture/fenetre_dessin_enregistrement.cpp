@@ -3,6 +3,7 @@
 
 #include "controls/dialogues.h"
 #include "controls/edit_entier.h"
+#include "controls/etiquette_elidee.h"
 #include "core/atelier/atelier_images.h"
 #include "core/fichiers/enregistrement_image.h"
 
@@ -33,7 +34,7 @@ void TForm2::EnregistrerImage() {
         label6_->setText(
             QStringLiteral("Nom du fichier : ") + r.nomFichier +
             (r.remarqueNom.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(r.remarqueNom)));
-        label7_->setText(QStringLiteral("Chemin : ") + reglages_.CheminDesFichiers);
+        label7_->AfficherTexte(QStringLiteral("Chemin : ") + reglages_.CheminDesFichiers);
     }
     if (r.qualiteJpeg)
         edit1_->setText(QString::number(*r.qualiteJpeg));

@@ -3,6 +3,7 @@
 #include "picture/fenetre_dessin.h"
 
 #include "controls/controles_nommes.h"
+#include "controls/etiquette_elidee.h"
 #include "core/reglages/magasin_reglages.h"
 #include "core/reglages/reglages.h"
 
@@ -134,5 +135,5 @@ void TForm2::OuvrirDossierImages() {
 }
 
 void TForm2::EcrireLigneEtat(const QString& texte) {
-    ligneEtat_->setText(texte);
+    ligneEtat_->AfficherTexte(texte);
 }

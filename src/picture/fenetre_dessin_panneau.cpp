@@ -4,6 +4,7 @@
 
 #include "controls/controles_nommes.h"
 #include "controls/edit_entier.h"
+#include "controls/etiquette_elidee.h"
 #include "controls/radio_group.h"
 #include "controls/updown.h"
 #include "picture/fenetre_dessin_mesures.h"
@@ -296,7 +297,8 @@ void TForm2::CreerEnregistrement(QVBoxLayout* colonne, QWidget* panneau) {
     label6_ = Etiquette(QStringLiteral("Nom du fichier :"), "Label6", groupBox2);
     label6_->setWordWrap(true); // a name passed over is said after the name
     grilleEnregistrer->addWidget(label6_, 2, 0, 1, 3);
-    label7_ = Etiquette(QStringLiteral("Chemin :"), "Label7", groupBox2);
+    label7_ = Nomme(new EtiquetteElidee(groupBox2), "Label7"); // a long path cut in its middle
+    label7_->AfficherTexte(QStringLiteral("Chemin :"));
     grilleEnregistrer->addWidget(label7_, 3, 0, 1, 3);
     edit1_ = Nomme(new QLineEdit(QStringLiteral("100"), groupBox2), "Edit1");
     edit1_->setFixedWidth(largeurChampNombre);

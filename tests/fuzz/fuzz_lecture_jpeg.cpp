@@ -1,7 +1,9 @@
 // The JPEG decoder. Whatever the bytes: no crash, bounded work (the fuzzer's time limit), and a
 // picture that loads is a 32-bit raster of exactly the size in the file's first frame header,
-// or of that size divided by the first of 2, 4, 8 that brings it within the reader's limits.
+// or of that size divided by the first of 2, 4, 8 that brings it within the reader's limits;
+// its sides swapped when the first Exif segment before the scan says the camera was on its side.
 #include "core/fichiers/lecture_image.h"
+#include "core/fichiers/orientation_exif.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -31,6 +33,34 @@ QSize TailleDeclaree(const uint8_t* o, size_t taille) {
     return QSize(0, 0);
 }
 
+// The orientation of the first APP1 segment that begins with "Exif\0\0", before the first scan.
+OrientationExif OrientationDeclaree(const uint8_t* o, size_t taille) {
+    size_t i = 2;
+    while (i + 3 < taille) {
+        if (o[i] != 0xFF) {
+            ++i;
+            continue;
+        }
+        const uint8_t marqueur = o[i + 1];
+        if (marqueur == 0xFF || marqueur == 0x00 || marqueur == 0x01 ||
+            (marqueur >= 0xD0 && marqueur <= 0xD8)) {
+            ++i;
+            continue;
+        }
+        if (marqueur == 0xDA)
+            break;
+        const size_t longueur = size_t(o[i + 2] << 8 | o[i + 3]);
+        if (marqueur == 0xE1 && longueur >= 2 && i + 2 + longueur <= taille) {
+            const QByteArray contenu(reinterpret_cast<const char*>(o + i + 4),
+                                     qsizetype(longueur - 2));
+            if (contenu.startsWith(QByteArrayLiteral("Exif\0\0")))
+                return LireOrientationExif(contenu);
+        }
+        i += 2 + longueur;
+    }
+    return OrientationExif::Normale;
+}
+
 // The size the reader gives a picture declared `taille`.
 QSize TailleAttendue(QSize taille) {
     for (qint64 d : {1, 2, 4, 8}) {
@@ -48,7 +78,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
         DecoderJpeg(QByteArray(reinterpret_cast<const char*>(donnees), qsizetype(taille)));
     if (!image)
         return 0;
-    const QSize declaree = TailleAttendue(TailleDeclaree(donnees, taille));
+    QSize declaree = TailleAttendue(TailleDeclaree(donnees, taille));
+    if (EchangeLesCotes(OrientationDeclaree(donnees, taille)))
+        declaree.transpose();
     if (image->format() != QImage::Format_RGB32 || image->size() != declaree) {
         std::fprintf(stderr, "image lue %dx%d, l'en-tête donne %dx%d\n", image->width(),
                      image->height(), declaree.width(), declaree.height());

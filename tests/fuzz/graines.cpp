@@ -76,6 +76,18 @@ QByteArray Jpeg(const QImage& source, bool progressif, bool gris, bool sansSousE
     });
 }
 
+// `jpeg` with an Exif segment after its start marker: one directory holding the Orientation
+// tag, little-endian, set to `orientation`.
+QByteArray AvecOrientationExif(QByteArray jpeg, quint16 orientation) {
+    QByteArray exif = QByteArrayLiteral("Exif\0\0II*\0\x08\0\0\0\x01\0"
+                                        "\x12\x01\x03\0\x01\0\0\0??\0\0"
+                                        "\0\0\0\0");
+    qToLittleEndian<quint16>(orientation, exif.data() + 24);
+    QByteArray segment = QByteArrayLiteral("\xFF\xE1??") + exif;
+    qToBigEndian<quint16>(quint16(exif.size() + 2), segment.data() + 2);
+    return jpeg.insert(2, segment);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -98,6 +110,7 @@ int main(int argc, char** argv) {
     Ecrire("lecture_bmp", "descendant.bmp", descendant);
 
     Ecrire("lecture_jpeg", "base.jpg", EncoderJpeg(image, 90).value());
+    Ecrire("lecture_jpeg", "exif_6.jpg", AvecOrientationExif(EncoderJpeg(image, 90).value(), 6));
     Ecrire("lecture_jpeg", "progressif.jpg", Jpeg(Image(24, 17), true, false, false, 0));
     Ecrire("lecture_jpeg", "gris.jpg", Jpeg(image, false, true, false, 0));
     Ecrire("lecture_jpeg", "444_redemarrage.jpg", Jpeg(Image(40, 9), false, false, true, 1));

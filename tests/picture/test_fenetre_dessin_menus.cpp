@@ -1,6 +1,7 @@
 // The drawing window's menu "Fichier" and its shortcuts, the recent pattern-and-colour files,
 // the status line, and what keyboard and screen-reader users find on its controls.
 #include "controles_test.h"
+#include "controls/etiquette_elidee.h"
 #include "controls/radio_group.h"
 #include "core/atelier/atelier_images.h"
 #include "core/commun/chemins.h"
@@ -12,6 +13,7 @@
 #include "picture/fenetre_dessin.h"
 #include "picture/imprimante.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -317,6 +319,60 @@ TEST(LigneEtat, EnBasDeLaFenetre) {
     EXPECT_TRUE(barre->isVisible());
     EXPECT_GE(barre->geometry().top(),
               ChercherControle<QWidget>(banc.fenetre, "Image1")->geometry().bottom());
+}
+
+// A long path is cut in its middle, in the status line and in "Chemin :", so the start and
+// the file name stay in sight within the label's width, at any width of the window; the whole
+// text is the tooltip and what a screen reader reads.
+TEST(LigneEtat, UnLongCheminEstCoupeAuMilieu) {
+    MagasinReglagesMemoire magasin;
+    Banc banc(magasin);
+    QString dossier = banc.dossier.path();
+    for (int i = 0; i < 6; ++i)
+        dossier += QStringLiteral("/les images de la classe de Madame Dupont");
+    banc.atelier.reglages().CheminDesFichiers = dossier + QLatin1Char('/');
+    banc.touche(ctrlS);
+    const QString image = QDir::toNativeSeparators(banc.images(QStringLiteral("NetB1.jpg")));
+    ASSERT_TRUE(QFileInfo(image).isFile());
+
+    const auto verifier = [](EtiquetteElidee* etiquette, const QString& complet,
+                             const QString& debut, const QString& fin) {
+        const std::string nom = etiquette->objectName().toStdString();
+        EXPECT_EQ(etiquette->text(), complet) << nom;
+        const QString affiche = etiquette->TexteAffiche();
+        EXPECT_NE(affiche, complet) << nom;
+        EXPECT_TRUE(affiche.startsWith(debut)) << nom << ": " << affiche.toStdString();
+        EXPECT_TRUE(affiche.endsWith(fin)) << nom << ": " << affiche.toStdString();
+        EXPECT_TRUE(affiche.contains(QChar(0x2026))) << nom << ": " << affiche.toStdString();
+        EXPECT_LE(etiquette->fontMetrics().horizontalAdvance(affiche),
+                  etiquette->contentsRect().width())
+            << nom;
+        EXPECT_EQ(etiquette->toolTip(), complet) << nom;
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(etiquette);
+        ASSERT_NE(accessible, nullptr) << nom;
+        EXPECT_EQ(accessible->text(QAccessible::Description), complet) << nom;
+    };
+    auto* ligne = ChercherControle<EtiquetteElidee>(banc.fenetre, "LigneEtat");
+    auto* chemin = ChercherControle<EtiquetteElidee>(banc.fenetre, "Label7");
+    verifier(ligne, QStringLiteral("Image enregistrée : ") + image,
+             QStringLiteral("Image enregistrée : "), QStringLiteral("NetB1.jpg"));
+    verifier(chemin, QStringLiteral("Chemin : ") + dossier + QLatin1Char('/'),
+             QStringLiteral("Chemin : "), QStringLiteral("Dupont/"));
+    EXPECT_EQ(ligne->accessibleName(), QStringLiteral("Ligne d'état"));
+
+    // Narrower, then wide enough for the whole line.
+    const QString large = ligne->TexteAffiche();
+    banc.fenetre.resize(banc.fenetre.width() - 200, banc.fenetre.height());
+    QApplication::processEvents();
+    EXPECT_LT(ligne->TexteAffiche().size(), large.size());
+    EXPECT_TRUE(ligne->TexteAffiche().endsWith(QStringLiteral("NetB1.jpg")));
+    EXPECT_LE(ligne->fontMetrics().horizontalAdvance(ligne->TexteAffiche()),
+              ligne->contentsRect().width());
+    banc.fenetre.resize(banc.fenetre.width() + 200 +
+                            ligne->fontMetrics().horizontalAdvance(ligne->text()),
+                        banc.fenetre.height());
+    QApplication::processEvents();
+    EXPECT_EQ(ligne->TexteAffiche(), ligne->text());
 }
 
 // Every control has a tooltip and a name of its own, and no accelerator is used twice.

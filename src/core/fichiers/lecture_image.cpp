@@ -1,6 +1,7 @@
 #include "core/fichiers/lecture_image.h"
 
 #include "core/dessin/creation_raster.h"
+#include "core/fichiers/orientation_exif.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -174,10 +175,22 @@ void SuivreDecodage(j_common_ptr commun) {
         std::longjmp(reinterpret_cast<ErreurJpeg*>(commun->err)->saut, 1);
 }
 
-// Decodes into *image. Every object whose life crosses the jump lives in the caller or is
-// plain data, so no destructor is skipped.
+// The orientation that the first Exif APP1 segment kept by jpeg_save_markers gives; Normale
+// when there is none. Calls nothing of libjpeg, so no jump crosses it.
+OrientationExif OrientationDesMarqueurs(const jpeg_decompress_struct& info) {
+    for (jpeg_saved_marker_ptr m = info.marker_list; m != nullptr; m = m->next) {
+        const QByteArray contenu = QByteArray::fromRawData(reinterpret_cast<const char*>(m->data),
+                                                           static_cast<qsizetype>(m->data_length));
+        if (m->marker == JPEG_APP0 + 1 && contenu.startsWith(QByteArrayLiteral("Exif\0\0")))
+            return LireOrientationExif(contenu);
+    }
+    return OrientationExif::Normale;
+}
+
+// Decodes into *image, as stored, and says in *orientation how the camera held it. Every object
+// whose life crosses the jump lives in the caller or is plain data, so no destructor is skipped.
 bool DecoderDansImage(const uchar* octets, unsigned long taille, const LimitesJpeg& limites,
-                      QSize couvrir, QImage* image) {
+                      QSize couvrir, QImage* image, OrientationExif* orientation) {
     jpeg_decompress_struct info;
     ErreurJpeg erreur;
     info.err = jpeg_std_error(&erreur.pub);
@@ -194,7 +207,9 @@ bool DecoderDansImage(const uchar* octets, unsigned long taille, const LimitesJp
     suivi.limites = limites;
     info.progress = &suivi.pub;
     jpeg_mem_src(&info, octets, taille);
+    jpeg_save_markers(&info, JPEG_APP0 + 1, 0xFFFF);
     jpeg_read_header(&info, TRUE);
+    *orientation = OrientationDesMarqueurs(info);
     // A picture beyond the limits is decoded at 1/2, 1/4 or 1/8 of its size, the first that
     // fits (libjpeg-turbo scales while decoding, so the full size is never allocated).
     const std::optional<int> reduction = ReductionJpeg(info.image_width, info.image_height);
@@ -203,8 +218,8 @@ bool DecoderDansImage(const uchar* octets, unsigned long taille, const LimitesJp
         return false;
     }
     info.scale_num = 1;
-    info.scale_denom = static_cast<unsigned int>(
-        ReductionPourCouvrir(info.image_width, info.image_height, *reduction, couvrir));
+    info.scale_denom = static_cast<unsigned int>(ReductionPourCouvrir(
+        info.image_width, info.image_height, *reduction, CouvrirAvant(couvrir, *orientation)));
 #if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
     info.out_color_space = JCS_EXT_BGRX;
 #else
@@ -232,10 +247,15 @@ std::optional<QImage> DecoderJpeg(const QByteArray& octets, const LimitesJpeg& l
     if (octets.isEmpty())
         return std::nullopt;
     QImage image;
+    OrientationExif orientation = OrientationExif::Normale;
     if (!DecoderDansImage(reinterpret_cast<const uchar*>(octets.constData()),
-                          static_cast<unsigned long>(octets.size()), limites, couvrir, &image))
+                          static_cast<unsigned long>(octets.size()), limites, couvrir, &image,
+                          &orientation))
         return std::nullopt;
-    return image;
+    QImage redressee = RedresserImage(image, orientation);
+    if (redressee.isNull()) // no memory for the turned copy
+        return std::nullopt;
+    return redressee;
 }
 
 std::optional<QImage> LireJpeg(const QString& chemin, QSize couvrir) {

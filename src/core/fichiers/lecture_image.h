@@ -34,14 +34,17 @@ struct LimitesJpeg {
 // background). Given `couvrir`, a picture larger than it is decoded at the smallest of those
 // reductions that still covers it both ways (a 48-megapixel photo for a 1920 × 1080 surface
 // takes 2000 × 1500 pixels, not 8000 × 6000): libjpeg-turbo reduces while decoding, so the
-// full size is never allocated. Corrupt or truncated data, a size that even 1/8 does not bring
-// within the limits, or a decode past `limites`, gives nothing; it never ends the program.
+// full size is never allocated. The picture comes upright, turned or mirrored as its Exif
+// orientation says (orientation_exif.h), `couvrir` meant upright too. Corrupt or truncated data, a
+// size that even 1/8 does not bring within the limits, or a decode past `limites`, gives nothing;
+// it never ends the program.
 [[nodiscard]] std::optional<QImage> LireJpeg(const QString& chemin, QSize couvrir = {});
 [[nodiscard]] std::optional<QImage>
 DecoderJpeg(const QByteArray& octets, const LimitesJpeg& limites = {}, QSize couvrir = {});
 
 // Reads a PNG file within the limits above (checked from its header before any pixel is
-// allocated); anything else gives nothing.
+// allocated); anything else gives nothing. An orientation it may hold (an eXIf chunk, rare
+// outside cameras' JPEG files) is not applied: Qt's PNG reader does not read it.
 [[nodiscard]] std::optional<QImage> LirePng(const QString& chemin);
 
 // A picture file's format, told by its first bytes whatever its name.
