@@ -212,7 +212,9 @@ private:
                 progression(annonce);
                 verrouille.lock();
             }
-            if (enTete_ == total_ || premierEchec_ < total_)
+            // The count announced, not the one now: the last pictures may have been written
+            // while `progression` ran, and their count must still be announced.
+            if (annonce == total_ || premierEchec_ < total_)
                 break;
         }
     }
