@@ -91,7 +91,7 @@ QStringList Eleves(TFParametres& principale) {
 } // namespace
 
 // The first start alone fills the user's data folder with the shipped files; a pupil added
-// through the window lands there when the session is closed.
+// through the window, with the shipped pictures, lands there when the session is closed.
 TEST(Installation, PremierDemarrageCreeLesDonneesDeLUtilisateurEtYEcritLesEleves) {
     VerifierLeCadre();
     ASSERT_FALSE(QFileInfo::exists(DossierUtilisateur())) << "le dossier personnel doit être neuf";
@@ -114,7 +114,8 @@ TEST(Installation, PremierDemarrageCreeLesDonneesDeLUtilisateurEtYEcritLesEleves
     EXPECT_TRUE(dialogues.messages.empty())
         << dialogues.textes().join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(Lire(DossierUtilisateur() + QStringLiteral("/Parameters/listeEleves.lel")),
-              QByteArray("Paul\t\t\t\t\t0\t0\t2\t0\t0\t0\r\n"));
+              QByteArray("Paul\tPictures/Sprite1.bmp\tPictures/Sprite2.bmp\tPictures/Sprite3.bmp\t"
+                         "Pictures/Fond2.jpg\t0\t0\t2\t0\t0\t0\r\n"));
 }
 
 // A later start reads the pupil back from the user's folder and leaves the user's files, even
