@@ -67,8 +67,9 @@ public:
     // drawing window, from its memory or a pattern-and-colour file): each colour that differs
     // from the one shown becomes its own base, at the middle position of its arrows; then the
     // swatches and the codes show the colours (the drawing window painted its own groups when
-    // it recalled them); the recall goes on the undo stack ("les couleurs rappelées"). Nothing
-    // happens when the colours shown are the description's.
+    // it recalled them), the description's colours left as they are: a -1 recalled stays -1;
+    // the recall goes on the undo stack ("les couleurs rappelées"). Nothing happens when the
+    // colours shown are the description's.
     void SuivreCouleurs();
 
     // The drawing window's "Choisir les couleurs": the bases become the current colours, the
@@ -150,11 +151,13 @@ private:
 
     // choix_couleurs_actions.cpp — the codes, the arrows and the swatches
     // A code typed (or pasted) into a hexadecimal field becomes the colour and its base; a code
-    // the chooser writes itself sets the colour alone.
+    // the chooser writes itself only repaints the swatches: the colour is already the
+    // description's (a -1 stays -1, though its code reads FFFFFF).
     void CodeHexaModifie(int k, const QString& texte);
     // Colour k's base becomes `couleur`, its arrows back to the middle position.
     void PrendreCommeBase(int k, Couleur couleur);
-    // Writes colour k's code into its field as the chooser's own writing (not a typed code).
+    // Writes colour k's code into its field as the chooser's own writing (not a typed code);
+    // the description's colour k must already be the one to show.
     void EcrireCodeHexa(int k);
     // Writes the three colours into the hexadecimal fields (their handlers run).
     void AfficherCodesHexa();

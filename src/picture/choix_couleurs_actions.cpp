@@ -278,15 +278,16 @@ void TForm1::ClicNombreCouleurs() {
 }
 
 // A typed code is the colour the user wants to work from: the arrows start again from it. The
-// codes the chooser writes (a draw, an arrow step, the colour dialog, a swap) leave the base
-// where it is, so that successive arrow steps do not compound.
+// codes the chooser writes (a draw, an arrow step, the colour dialog, a swap, a recall) leave
+// the base where it is, so that successive arrow steps do not compound, and show a colour the
+// description already holds: they only repaint. Read back, the six digits of a colour -1 (no
+// colour set) would be FFFFFF, a colour set the memory never adds.
 void TForm1::CodeHexaModifie(int k, const QString& texte) {
-    const Couleur couleur = LireCodeHexa(texte);
     if (ecritureCodes_) {
-        atelier_.DefinirCouleur(k, couleur);
         AfficherCouleurs();
         return;
     }
+    const Couleur couleur = LireCodeHexa(texte);
     EnregistrerChangement(QStringLiteral("le code de la couleur %1").arg(k), FusionCode(k),
                           [this, k, couleur] {
                               atelier_.DefinirCouleur(k, couleur);

@@ -85,6 +85,11 @@ TEST(MemoireMotifs, SauvegardesSuccessives) {
          2,
          1},
         {"la lettre compte", {Dessin(arial, 'b', 100, 1, 2), Dessin(arial, 'B', 100, 1, 2)}, 2, 1},
+        // Recalled from an entry without a colour set, then colour 2 changed: still none.
+        {"une couleur 1 de -1 n'est pas un jeu de couleurs",
+         {Dessin(arial, 'b', 100, -1, 0x123456), Dessin(arial, 'b', 100, 0xFF, 0)},
+         1,
+         1},
         {"la couleur 3 compte",
          {Dessin(arial, 'b', 100, 1, 2, 3), Dessin(arial, 'b', 100, 1, 2, 4)},
          1,

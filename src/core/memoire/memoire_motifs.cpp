@@ -111,6 +111,9 @@ Resultat MemoireMotifs::MemoriserMotif(const DescriptionDessin& description, int
 }
 
 Resultat MemoireMotifs::MemoriserCouleurs(const DescriptionDessin& description) {
+    // A negative colour 1 marks an entry without a colour set: there is none to add.
+    if (description.couleur1 < 0)
+        return {};
     if (nombreCouleurs_ >= entreesMemoire)
         return {.ok = false, .message = messageCouleursPlein};
     const JeuCouleurs candidat = CouleursDe(description);

@@ -89,7 +89,9 @@ public:
     // false and messageMotifsPlein, nothing changes. `index` is k, or -1 when nothing was added.
     [[nodiscard]] Resultat MemoriserMotif(const DescriptionDessin& description, int nombreDeMotifs);
 
-    // The same for the three colours of `description` (messageCouleursPlein when full).
+    // The same for the three colours of `description` (messageCouleursPlein when full). A
+    // negative couleur1 (a colour set recalled from an entry without one) adds nothing, full or
+    // not: `index` is -1.
     [[nodiscard]] Resultat MemoriserCouleurs(const DescriptionDessin& description);
 
     // The pattern of position `position` to apply (NomFonte, lettre, tailleFonte,

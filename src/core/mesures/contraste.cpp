@@ -191,8 +191,10 @@ QString TexteMarche(const MarcheContraste& m) {
 
 MemoireMotifs MemoireDeLEchelle(const DescriptionDessin& motif, Couleur gris,
                                 const QList<MarcheContraste>& marches) {
+    // An empty memory, not the one of a program start: its default pattern (letter C, offsets
+    // 0, the pattern picture making opens with) and colour set would be found there and give no
+    // line.
     MemoireMotifs memoire;
-    memoire.InitialiserMemoire(motif.NomFonte, motif.tailleFonte, motif.nombreDeMotifs);
     (void)memoire.MemoriserMotif(motif, motif.nombreDeMotifs);
     for (const MarcheContraste& m : marches) {
         if (!m.refus.isEmpty())

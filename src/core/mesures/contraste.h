@@ -68,6 +68,9 @@ struct EchelleContraste {
 
 // The memory a ladder is saved from as a pattern-and-colour file: the pattern of `motif` (its
 // font, letter, glyph size and count, offsets) and one colour set per step drawn (couleur1 the
-// dark colour, couleur2 the light one, couleur3 the grey), in order; refused steps are left out.
+// dark colour, couleur2 the light one, couleur3 the grey), in order; refused steps are left out,
+// and so is a step whose colour set an earlier one already gave. Both are recorded, whatever the
+// pattern: the file has its pattern line (unless the pattern has no font name or is not
+// MotifEcrivable) and a colour line per colour set.
 [[nodiscard]] MemoireMotifs MemoireDeLEchelle(const DescriptionDessin& motif, Couleur gris,
                                               const QList<MarcheContraste>& marches);
