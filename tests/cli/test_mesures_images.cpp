@@ -269,6 +269,34 @@ TEST(MesuresImages, PageAEchelleReelle) {
     EXPECT_FALSE(f.readAll().contains("PrintScaling"));
 }
 
+// On paper the footer's width is the dark stripe poppler draws at the printer's resolution,
+// the page's pen (2 × the page's scale / 3 printer pixels) included.
+TEST(MesuresImages, PiedDePageDitLaRayureImprimee) {
+    QTemporaryDir dossier;
+    const QString pdf = dossier.filePath(QStringLiteral("p.pdf"));
+    const Execution e =
+        Lancer({QStringLiteral("--typeDessin=1"), QStringLiteral("--couleur1=FFFFFF"),
+                QStringLiteral("--couleur2=000000"), QStringLiteral("--unite=cpcm"),
+                QStringLiteral("--tailleDessin=2"), QStringLiteral("--piedDePage"), pdf});
+    ASSERT_EQ(e.code, 0) << e.erreurs.toStdString();
+    const QString png = dossier.filePath(QStringLiteral("page"));
+    // A band of four rows a third down the page, at the printer's 600 pixels per inch.
+    Sortie(QStringLiteral("pdftoppm"),
+           {QStringLiteral("-r"), QStringLiteral("600"), QStringLiteral("-y"),
+            QStringLiteral("3000"), QStringLiteral("-W"), QStringLiteral("7016"),
+            QStringLiteral("-H"), QStringLiteral("4"), QStringLiteral("-png"),
+            QStringLiteral("-singlefile"), pdf, png});
+    const QImage bande(png + QStringLiteral(".png"));
+    ASSERT_FALSE(bande.isNull());
+    const auto plages = PlagesDuMilieu(bande);
+    ASSERT_GE(plages.size(), 4u);
+    const int sombre = qGray(plages[0].first) < 128 ? plages[0].second : plages[1].second;
+    const QString texte =
+        QString::fromUtf8(Sortie(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}));
+    EXPECT_NEAR(NombreApres(texte, QStringLiteral("largeur")), sombre * 25.4 / 600, 0.006)
+        << texte.toStdString() << " " << sombre;
+}
+
 TEST(MesuresImages, EchelleDeContrasteMesureeSurLesPixels) {
     QTemporaryDir dossier;
     const QString prefixe = dossier.filePath(QStringLiteral("e/C.bmp"));
