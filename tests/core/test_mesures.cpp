@@ -1,6 +1,7 @@
 // What pixels measure: requests in mm, c/cm and c/° turned into whole pixels and measured
 // back, the refusal of gratings finer than the pixel grid, and contrast ladders in log steps.
 #include "core/dessin/canevas.h"
+#include "core/dessin/rendu_ecran.h"
 #include "core/dessin/rendu_figures.h"
 #include "core/mesures/contraste.h"
 #include "core/mesures/mesures.h"
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 
 namespace {
 
@@ -316,4 +318,35 @@ TEST(Mesures, ChevauchementDitEtRefuse) {
                                         Ecran(), erreur);
     ASSERT_TRUE(borne) << erreur.toStdString();
     EXPECT_FALSE(TracesSeChevauchent(borne->geometrie));
+}
+
+// The picture of a ladder step, as the colour chooser and the command line apply it, holds the
+// step's two colours whatever pen and background the description had: the default black pen
+// of 2 pixels, or a background choice of its own, would add a third.
+TEST(Contraste, LaMarcheAppliqueeNaQueSesDeuxCouleurs) {
+    const MarcheContraste m = MarchesDeLEchelle(*[] {
+        QString erreur;
+        return LireEchelleContraste(QStringLiteral("808080:100:0.15:8"), erreur);
+    }())[2];
+    ASSERT_TRUE(m.refus.isEmpty());
+    for (const int type : {int(RayuresVerticales), int(Carres), int(Cercles), int(Triangles)}) {
+        for (const int choixFond : {0, 2}) {
+            SCOPED_TRACE(testing::Message() << type << " " << choixFond);
+            DescriptionDessin d;
+            d.typeDessin = type;
+            d.choixFond = choixFond;
+            d.LargeurEcran = 200;
+            d.HauteurEcran = 100;
+            d.nombreDeTraces = 5;
+            AppliquerMarche(d, m, 0x808080);
+            const QImage image = DessinerImage(d, d.typeDessin);
+            std::set<QRgb> couleurs;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    couleurs.insert(image.pixel(x, y) & 0xFFFFFF);
+            EXPECT_EQ(couleurs.size(), 2u);
+            EXPECT_EQ(d.couleur1, m.sombre);
+            EXPECT_EQ(d.couleur2, m.claire);
+        }
+    }
 }
