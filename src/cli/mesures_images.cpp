@@ -14,6 +14,8 @@ bool AppliquerMesures(OptionsImages& options, const ReglagesMesures& stockes,
         return true;
     const double distance = options.distanceCm.value_or(stockes.Distance(QString()));
     DescriptionDessin& d = options.description;
+    if (options.echelleContraste) // the ladder's outline, which the sizes make up for
+        d.largeurDePlume = 0;
     Surface surface;
     int contour = 0;
     if (SortiePdf(options)) {
@@ -64,9 +66,7 @@ std::optional<PlanSerie> PlanifierEchelle(const OptionsImages& options, QStringL
             continue;
         }
         DescriptionDessin d = options.description;
-        d.couleur1 = m.sombre;
-        d.couleur2 = m.claire;
-        d.couleur3 = options.echelleContraste->gris;
+        AppliquerMarche(d, m, options.echelleContraste->gris);
         plan.images.append(d);
     }
     if (!refus.isEmpty()) {

@@ -77,7 +77,83 @@ double LuminancePixel(QRgb p) {
     return 0.2126 * Lineaire(qRed(p)) + 0.7152 * Lineaire(qGreen(p)) + 0.0722 * Lineaire(qBlue(p));
 }
 
+// The runs of one colour along the middle row of a saved picture, without the first and the
+// last (the outline may be cut at the picture's sides).
+std::vector<std::pair<QRgb, int>> PlagesDuMilieu(const QImage& image) {
+    std::vector<std::pair<QRgb, int>> plages;
+    const int y = image.height() / 2;
+    for (int x = 0; x < image.width(); ++x) {
+        const QRgb p = image.pixel(x, y);
+        if (plages.empty() || plages.back().first != p)
+            plages.push_back({p, 0});
+        ++plages.back().second;
+    }
+    if (plages.size() < 2)
+        return {};
+    return {plages.begin() + 1, plages.end() - 1};
+}
+
+// The number after `avant` in a line of the tool ("largeur 5,00 mm"), as a real.
+double NombreApres(const QString& texte, const QString& avant) {
+    const QRegularExpressionMatch m =
+        QRegularExpression(QRegularExpression::escape(avant) + QStringLiteral(" (\\d+),(\\d+)"))
+            .match(texte);
+    return m.hasMatch() ? m.captured(1).toDouble() + m.captured(2).toDouble() / 100 : -1;
+}
+
 } // namespace
+
+// Whatever the pen, a grating in mm is a square wave on the saved picture: dark and light
+// stripes as wide as each other, and the width stated is the dark stripe drawn.
+TEST(MesuresImages, LaPlumeNeChangePasLaLargeurDesRayures) {
+    QTemporaryDir dossier;
+    const QString bmp = dossier.filePath(QStringLiteral("p.bmp"));
+    for (const char* pixelsParMm : {"4", "3.78"}) {
+        for (const int plume : {0, 1, 2, 4}) {
+            for (const bool noire : {true, false}) {
+                SCOPED_TRACE(testing::Message() << pixelsParMm << " px/mm, plume " << plume
+                                                << (noire ? " noire" : " blanche"));
+                const Execution e =
+                    Lancer({QStringLiteral("--typeDessin=1"), QStringLiteral("--LargeurEcran=720"),
+                            QStringLiteral("--HauteurEcran=8"), QStringLiteral("--couleur1=FFFFFF"),
+                            QStringLiteral("--couleur2=000000"),
+                            QStringLiteral("--largeurDePlume=%1").arg(plume),
+                            QStringLiteral("--plumeNoire=%1").arg(noire ? 1 : 0),
+                            QStringLiteral("--unite=mm"), QStringLiteral("--tailleDessin=5"),
+                            QStringLiteral("--pixelsParMm=") + QLatin1String(pixelsParMm), bmp});
+                ASSERT_EQ(e.code, 0) << e.erreurs.toStdString();
+                const auto plages = PlagesDuMilieu(QImage(bmp));
+                ASSERT_GE(plages.size(), 6u);
+                const int sombre =
+                    plages[0].first == qRgb(0, 0, 0) ? plages[0].second : plages[1].second;
+                for (const auto& [couleur, largeur] : plages) {
+                    EXPECT_TRUE(couleur == qRgb(0, 0, 0) || couleur == qRgb(255, 255, 255));
+                    EXPECT_NEAR(largeur, sombre, 1);
+                }
+                EXPECT_NEAR(NombreApres(e.erreurs, QStringLiteral("largeur")),
+                            sombre / QString::fromLatin1(pixelsParMm).toDouble(), 0.006)
+                    << e.erreurs.toStdString();
+            }
+        }
+    }
+}
+
+// A request whose kept count would make the stripes cover one another is refused, the field
+// and the largest width that can be drawn named, and nothing is written.
+TEST(MesuresImages, RayuresQuiSeChevaucheraientRefusees) {
+    QTemporaryDir dossier;
+    const QString bmp = dossier.filePath(QStringLiteral("c.bmp"));
+    const Execution e = Lancer(ecran + QStringList{QStringLiteral("--unite=mm"),
+                                                   QStringLiteral("--tailleDessin=10"),
+                                                   QStringLiteral("--nombreDeTraces=90"),
+                                                   QStringLiteral("--pixelsParMm=3.78"), bmp});
+    EXPECT_EQ(e.code, 2);
+    EXPECT_TRUE(e.erreurs.contains(QStringLiteral(
+        "tailleDessin : 10,00 mm : les rayures se chevaucheraient avec 90 tracés ; la plus grande "
+        "largeur sans chevauchement est 1,85 mm")))
+        << e.erreurs.toStdString();
+    EXPECT_FALSE(QFile::exists(bmp));
+}
 
 TEST(MesuresImages, ReseauxSurUnEcranEtalonne) {
     struct Cas {
@@ -193,6 +269,34 @@ TEST(MesuresImages, PageAEchelleReelle) {
     EXPECT_FALSE(f.readAll().contains("PrintScaling"));
 }
 
+// On paper the footer's width is the dark stripe poppler draws at the printer's resolution,
+// the page's pen (2 × the page's scale / 3 printer pixels) included.
+TEST(MesuresImages, PiedDePageDitLaRayureImprimee) {
+    QTemporaryDir dossier;
+    const QString pdf = dossier.filePath(QStringLiteral("p.pdf"));
+    const Execution e =
+        Lancer({QStringLiteral("--typeDessin=1"), QStringLiteral("--couleur1=FFFFFF"),
+                QStringLiteral("--couleur2=000000"), QStringLiteral("--unite=cpcm"),
+                QStringLiteral("--tailleDessin=2"), QStringLiteral("--piedDePage"), pdf});
+    ASSERT_EQ(e.code, 0) << e.erreurs.toStdString();
+    const QString png = dossier.filePath(QStringLiteral("page"));
+    // A band of four rows a third down the page, at the printer's 600 pixels per inch.
+    Sortie(QStringLiteral("pdftoppm"),
+           {QStringLiteral("-r"), QStringLiteral("600"), QStringLiteral("-y"),
+            QStringLiteral("3000"), QStringLiteral("-W"), QStringLiteral("7016"),
+            QStringLiteral("-H"), QStringLiteral("4"), QStringLiteral("-png"),
+            QStringLiteral("-singlefile"), pdf, png});
+    const QImage bande(png + QStringLiteral(".png"));
+    ASSERT_FALSE(bande.isNull());
+    const auto plages = PlagesDuMilieu(bande);
+    ASSERT_GE(plages.size(), 4u);
+    const int sombre = qGray(plages[0].first) < 128 ? plages[0].second : plages[1].second;
+    const QString texte =
+        QString::fromUtf8(Sortie(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}));
+    EXPECT_NEAR(NombreApres(texte, QStringLiteral("largeur")), sombre * 25.4 / 600, 0.006)
+        << texte.toStdString() << " " << sombre;
+}
+
 TEST(MesuresImages, EchelleDeContrasteMesureeSurLesPixels) {
     QTemporaryDir dossier;
     const QString prefixe = dossier.filePath(QStringLiteral("e/C.bmp"));
@@ -217,6 +321,24 @@ TEST(MesuresImages, EchelleDeContrasteMesureeSurLesPixels) {
         const double michelson = 100.0 * std::abs(a - b) / (a + b);
         EXPECT_NEAR(michelson, 100.0 * std::pow(10.0, -0.15 * k), 0.6);
         EXPECT_NEAR((a + b) / 2, gris, 0.01 * gris);
+    }
+    // With the default pen (2 pixels, black) every picture of the ladder holds its step's two
+    // colours, nothing else.
+    const QString plume = dossier.filePath(QStringLiteral("p/C.bmp"));
+    ASSERT_EQ(Lancer({QStringLiteral("--typeDessin=1"), QStringLiteral("--LargeurEcran=64"),
+                      QStringLiteral("--HauteurEcran=16"), QStringLiteral("--nombreDeTraces=8"),
+                      QStringLiteral("--tailleDessin=4"),
+                      QStringLiteral("--echelleContraste=808080:100:0.15:8"), plume})
+                  .code,
+              0);
+    for (int k = 0; k < 8; ++k) {
+        SCOPED_TRACE(k);
+        const QImage image(dossier.filePath(QStringLiteral("p/C%1.bmp").arg(k + 1)));
+        std::map<QRgb, int> couleurs;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                ++couleurs[image.pixel(x, y)];
+        EXPECT_EQ(couleurs.size(), 2u);
     }
     // A ladder whose later steps fall under one code: refused whole, nothing written.
     const QString refus = dossier.filePath(QStringLiteral("r/C.bmp"));

@@ -1,6 +1,7 @@
 // What pixels measure: requests in mm, c/cm and c/° turned into whole pixels and measured
 // back, the refusal of gratings finer than the pixel grid, and contrast ladders in log steps.
 #include "core/dessin/canevas.h"
+#include "core/dessin/rendu_ecran.h"
 #include "core/dessin/rendu_figures.h"
 #include "core/mesures/contraste.h"
 #include "core/mesures/mesures.h"
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 
 namespace {
 
@@ -223,8 +225,8 @@ TEST(Contraste, EchellesIncorrectesNommees) {
     }
 }
 
-// The outline runs on the first column of each shape and the column past it: in the
-// background's colour it takes a pixel off the width shown, in the shapes' colour it adds one.
+// The outline is centred on each edge, as wide as the pen (one pixel for pens 0 and 1): in the
+// background's colour it takes its width off the width shown, in any other colour it adds it.
 // Requests make up for it, and a grating the outline would fill is refused.
 TEST(Mesures, ContourCompense) {
     struct Cas {
@@ -237,8 +239,9 @@ TEST(Mesures, ContourCompense) {
         {0, true, 0x000000, 0xFFFFFF, -1}, // largeurDePlume 0: the background's colour
         {1, true, 0x000000, 0xFFFFFF, -1}, // black on black
         {1, false, 0x000000, 0xFFFFFF, 1}, // white on white stripes
-        {1, true, 0x808080, 0xFFFFFF, 0},  // a third colour
-        {2, true, 0x000000, 0xFFFFFF, 0},  // wider pens: the size asked
+        {1, true, 0x808080, 0xFFFFFF, 1},  // a third colour counts with the shape
+        {2, true, 0x000000, 0xFFFFFF, -2}, // wider pens: their whole width
+        {4, false, 0x000000, 0xFFFFFF, 4}, {4, true, 0x808080, 0xFFFFFF, 4},
     };
     for (const Cas& c : cas) {
         DescriptionDessin d;
@@ -262,4 +265,88 @@ TEST(Mesures, ContourCompense) {
     EXPECT_FALSE(ConvertirDemande(RayuresVerticales, {Unite::CyclesParDegre, 18.0, 9, false, 1},
                                   Ecran(), erreur));
     EXPECT_TRUE(erreur.contains(QStringLiteral("contour"))) << erreur.toStdString();
+}
+
+// Stripes or figures at least as wide as their step lose the pattern: the measures line says
+// so, and a request whose kept count would make them overlap is refused with the largest width
+// (or the lowest frequency) that does not.
+TEST(Mesures, ChevauchementDitEtRefuse) {
+    // L 39, x 90 across 720 pixels: a step of 8 pixels under stripes of 40.
+    const auto g = GeometrieDessinee(RayuresVerticales, 39, 90, Ecran(), 1);
+    ASSERT_TRUE(g);
+    EXPECT_TRUE(TracesSeChevauchent(*g));
+    EXPECT_TRUE(TexteMesures(RayuresVerticales, *g, ecran378, false)
+                    .endsWith(QStringLiteral(
+                        " ; les rayures se chevauchent : l'image est d'une seule couleur")));
+    const auto separees = GeometrieDessinee(RayuresVerticales, 3, 90, Ecran(), 1);
+    ASSERT_TRUE(separees);
+    EXPECT_FALSE(TexteMesures(RayuresVerticales, *separees, ecran378, false)
+                     .contains(QStringLiteral("chevauchent")));
+    EXPECT_TRUE(TexteMesures(Carres, {50, 40}, ecran378, false)
+                    .contains(QStringLiteral("les figures se chevauchent")));
+
+    struct Cas {
+        int type;
+        Unite unite;
+        double valeur;
+        int nombre;
+        int contour;
+        const char* borne; // the largest width or the lowest frequency that does not overlap
+    };
+    const Cas cas[] = {
+        // A step of 8 pixels: stripes of 7 with the outline, 1,85 mm at 3,78 px/mm.
+        {RayuresVerticales, Unite::Millimetres, 10.0, 90, 1,
+         "la plus grande largeur sans chevauchement est 1,85 mm"},
+        // Stripes of 7 pixels are half a period of 14 (2,70 c/cm).
+        {RayuresVerticales, Unite::CyclesParCm, 1.0, 90, -1,
+         "la plus basse fréquence sans chevauchement est 2,70 c/cm"},
+        // 4 squares across 720 pixels: 178 pixels and 1 of outline leave a gap of 1 (47,35 mm).
+        {Carres, Unite::Millimetres, 60.0, 4, 1,
+         "les figures se chevaucheraient avec 4 tracés ; la plus grande largeur sans "
+         "chevauchement est 47,35 mm"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.borne);
+        QString erreur;
+        EXPECT_FALSE(ConvertirDemande(c.type, {c.unite, c.valeur, c.nombre, true, c.contour},
+                                      Ecran(), erreur));
+        EXPECT_TRUE(erreur.contains(QString::fromUtf8(c.borne))) << erreur.toStdString();
+    }
+    // The value named is drawn, and it does not overlap.
+    QString erreur;
+    const auto borne = ConvertirDemande(RayuresVerticales, {Unite::Millimetres, 1.85, 90, true, 1},
+                                        Ecran(), erreur);
+    ASSERT_TRUE(borne) << erreur.toStdString();
+    EXPECT_FALSE(TracesSeChevauchent(borne->geometrie));
+}
+
+// The picture of a ladder step, as the colour chooser and the command line apply it, holds the
+// step's two colours whatever pen and background the description had: the default black pen
+// of 2 pixels, or a background choice of its own, would add a third.
+TEST(Contraste, LaMarcheAppliqueeNaQueSesDeuxCouleurs) {
+    const MarcheContraste m = MarchesDeLEchelle(*[] {
+        QString erreur;
+        return LireEchelleContraste(QStringLiteral("808080:100:0.15:8"), erreur);
+    }())[2];
+    ASSERT_TRUE(m.refus.isEmpty());
+    for (const int type : {int(RayuresVerticales), int(Carres), int(Cercles), int(Triangles)}) {
+        for (const int choixFond : {0, 2}) {
+            SCOPED_TRACE(testing::Message() << type << " " << choixFond);
+            DescriptionDessin d;
+            d.typeDessin = type;
+            d.choixFond = choixFond;
+            d.LargeurEcran = 200;
+            d.HauteurEcran = 100;
+            d.nombreDeTraces = 5;
+            AppliquerMarche(d, m, 0x808080);
+            const QImage image = DessinerImage(d, d.typeDessin);
+            std::set<QRgb> couleurs;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    couleurs.insert(image.pixel(x, y) & 0xFFFFFF);
+            EXPECT_EQ(couleurs.size(), 2u);
+            EXPECT_EQ(d.couleur1, m.sombre);
+            EXPECT_EQ(d.couleur2, m.claire);
+        }
+    }
 }

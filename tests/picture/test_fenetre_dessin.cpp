@@ -749,13 +749,15 @@ TEST(TForm2, MesuresEtUnite) {
     banc.effacerEtTaper("EditMesure", QStringLiteral("1"));
     banc.rendus = 0;
     QTest::mouseClick(banc.controle<QPushButton>("BoutonAppliquerMesure"), Qt::LeftButton);
-    EXPECT_EQ(banc.edit("Edit4")->text(), QStringLiteral("19"));
+    // A step of 38 pixels: the fill makes up for the 2 pixels of the pen in the background's
+    // colour, so the stripe shows 19, as wide as the gap.
+    EXPECT_EQ(banc.edit("Edit4")->text(), QStringLiteral("21"));
     EXPECT_EQ(banc.edit("Edit8")->text(), QStringLiteral("19"));
-    EXPECT_EQ(banc.description.tailleDessin, 19);
+    EXPECT_EQ(banc.description.tailleDessin, 21);
     EXPECT_EQ(banc.description.nombreDeTraces, 19);
     EXPECT_GE(banc.rendus, 1);
     EXPECT_EQ(banc.etiquette("LabelMesureDessinee")->text(),
-              QStringLiteral("Demandé 1,00 c/°, dessiné 0,99 c/° (L 19, x 19)"));
+              QStringLiteral("Demandé 1,00 c/°, dessiné 0,99 c/° (L 21, x 19)"));
     EXPECT_EQ(banc.etiquette("Label9")->text(),
               QStringLiteral("Aperçu de l'image pour DVD ou diaporama de 720 x 576 pixels, à "
                              "l'échelle 1 / 2"));
@@ -777,7 +779,17 @@ TEST(TForm2, MesuresEtUnite) {
     const QStringList refus = banc.dialogues.prendreMessages();
     ASSERT_EQ(refus.size(), 1);
     EXPECT_TRUE(refus[0].contains(QStringLiteral("18,80 c/°"))) << refus[0].toStdString();
-    EXPECT_EQ(banc.edit("Edit4")->text(), QStringLiteral("19"));
+    EXPECT_EQ(banc.edit("Edit4")->text(), QStringLiteral("21"));
+
+    // L 39 with x 90 covers the picture: the measures line says so.
+    banc.effacerEtTaper("Edit4", QStringLiteral("39"));
+    banc.effacerEtTaper("Edit8", QStringLiteral("90"));
+    banc.fenetre.RafraichirApercu();
+    EXPECT_TRUE(banc.etiquette("LabelMesures")
+                    ->text()
+                    .contains(QStringLiteral(
+                        "les rayures se chevauchent : l'image est d'une seule couleur")))
+        << banc.etiquette("LabelMesures")->text().toStdString();
 
     // Glyphs have no measures: the line is empty and the unit choice hidden.
     banc.choisir("RadioGroup1", 1);

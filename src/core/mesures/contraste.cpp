@@ -189,6 +189,14 @@ QString TexteMarche(const MarcheContraste& m) {
         .arg(TexteReel(m.demande, 1), TexteReel(m.obtenu, 1), Code(m.sombre), Code(m.claire));
 }
 
+void AppliquerMarche(DescriptionDessin& d, const MarcheContraste& m, Couleur gris) {
+    d.couleur1 = m.sombre;
+    d.couleur2 = m.claire;
+    d.couleur3 = gris;
+    d.choixFond = 0;
+    d.largeurDePlume = 0;
+}
+
 MemoireMotifs MemoireDeLEchelle(const DescriptionDessin& motif, Couleur gris,
                                 const QList<MarcheContraste>& marches) {
     // An empty memory, not the one of a program start: its default pattern (letter C, offsets

@@ -66,6 +66,12 @@ struct EchelleContraste {
 // "Marche 8 : 8,9 % demandé, refusée : …".
 [[nodiscard]] QString TexteMarche(const MarcheContraste& marche);
 
+// The description of a ladder step's picture: couleur1 the dark colour (the background, Fond 1),
+// couleur2 the light one, couleur3 the grey, and the outline in the background's colour
+// (largeurDePlume 0), so that stripes and figures hold the step's two colours only and its
+// contrast is the one stated. The colour chooser and the command line apply a step through it.
+void AppliquerMarche(DescriptionDessin& description, const MarcheContraste& marche, Couleur gris);
+
 // The memory a ladder is saved from as a pattern-and-colour file: the pattern of `motif` (its
 // font, letter, glyph size and count, offsets) and one colour set per step drawn (couleur1 the
 // dark colour, couleur2 the light one, couleur3 the grey), in order; refused steps are left out,

@@ -146,6 +146,12 @@ QString TexteMesures(int typeDessin, const GeometrieTraces& g, const Calibration
     if (!surPapier)
         texte += QStringLiteral(" ; %1 c/° à %2 cm")
                      .arg(TexteReel(m.cyclesParDegre), TexteReel(c.distanceCm, 0));
+    if (TracesSeChevauchent(g))
+        texte += Rayures(typeDessin)
+                     ? QStringLiteral(" ; les rayures se chevauchent : l'image est d'une seule "
+                                      "couleur")
+                     : QStringLiteral(" ; les figures se chevauchent : elles ne sont plus "
+                                      "séparées");
     return texte;
 }
 
@@ -177,9 +183,10 @@ int TailleDeLargeur(double cible, double echelle) {
     return meilleure;
 }
 
-// The finest value of `unite` a period of periodeMinimalePixels draws on the calibration.
-double ValeurLaPlusFine(Unite unite, const Calibration& c) {
-    const double periodeMm = periodeMinimalePixels / c.pixelsParMm;
+// The value of `unite` that a period of `periodePx` pixels draws on the calibration: half the
+// period in mm, or the frequency.
+double ValeurDePeriode(Unite unite, double periodePx, const Calibration& c) {
+    const double periodeMm = periodePx / c.pixelsParMm;
     switch (unite) {
     case Unite::Millimetres:
         return periodeMm / 2.0;
@@ -190,7 +197,12 @@ double ValeurLaPlusFine(Unite unite, const Calibration& c) {
     case Unite::Pixels:
         break;
     }
-    return periodeMinimalePixels / 2.0;
+    return periodePx / 2.0;
+}
+
+// The finest value of `unite` a period of periodeMinimalePixels draws on the calibration.
+double ValeurLaPlusFine(Unite unite, const Calibration& c) {
+    return ValeurDePeriode(unite, periodeMinimalePixels, c);
 }
 
 } // namespace
@@ -293,6 +305,62 @@ std::int64_t NombreDeFigures(int w, std::int64_t d, double periode) {
     return meilleur;
 }
 
+// A value of `unite` rounded to two decimals towards the side that can be drawn: `versLeHaut`
+// for a lower bound.
+QString TexteBorne(double valeur, bool versLeHaut) {
+    return TexteReel(versLeHaut ? std::ceil(valeur * 100 - 1e-6) / 100
+                                : std::floor(valeur * 100 + 1e-6) / 100);
+}
+
+// Why stripes whose count is deduced cannot be as wide as their gaps: the outline alone, with
+// the narrowest fill, is wider than half the period asked. Names the finest value that can.
+QString RefusDuContour(const DemandeMesure& demande, const Surface& surface) {
+    const QString unite = SymboleUnite(demande.unite);
+    const double periodeMin = std::max<double>(periodeMinimalePixels, 2.0 * (1 + demande.contour));
+    const double fine = ValeurDePeriode(demande.unite, periodeMin, surface.calibration);
+    return QStringLiteral("%1 %2 : avec ce contour de %3 pixels de plus que le remplissage, les "
+                          "rayures se chevaucheraient ; le plus fin que l'on puisse dessiner "
+                          "ainsi est %4 %2 (ou prendre la plume 0)")
+        .arg(TexteReel(demande.valeur), unite)
+        .arg(demande.contour)
+        .arg(TexteBorne(fine, !Frequence(demande.unite)));
+}
+
+// Why a request whose count is kept would draw overlapping stripes or figures, with the largest
+// width (in mm) or the lowest frequency that does not: the largest size below the one found,
+// by bisection, since the overlap only grows with the size.
+QString RefusDuChevauchement(int typeDessin, const DemandeMesure& demande, const Surface& surface,
+                             const ReglageMesure& r) {
+    const auto seChevauchent = [&](int taille) {
+        const auto g =
+            GeometrieDessinee(typeDessin, taille, r.nombreDeTraces, surface, demande.contour);
+        return !g || TracesSeChevauchent(*g);
+    };
+    int bas = 0, haut = r.tailleDessin; // seChevauchent(haut); bas is the last size that does not
+    while (haut - bas > 1) {
+        const int milieu = bas + (haut - bas) / 2;
+        (seChevauchent(milieu) ? haut : bas) = milieu;
+    }
+    const QString unite = SymboleUnite(demande.unite);
+    const QString quoi =
+        Rayures(typeDessin) ? QStringLiteral("les rayures") : QStringLiteral("les figures");
+    const QString debut = QStringLiteral("%1 %2 : %3 se chevaucheraient avec %4 tracés")
+                              .arg(TexteReel(demande.valeur), unite, quoi)
+                              .arg(r.nombreDeTraces);
+    const auto g =
+        bas > 0 ? GeometrieDessinee(typeDessin, bas, r.nombreDeTraces, surface, demande.contour)
+                : std::nullopt;
+    if (!g)
+        return debut + QStringLiteral(" ; prendre moins de tracés");
+    const Calibration& c = surface.calibration;
+    if (!Frequence(demande.unite))
+        return debut + QStringLiteral(" ; la plus grande largeur sans chevauchement est %1 mm")
+                           .arg(TexteBorne(g->largeurPx / c.pixelsParMm, false));
+    return debut +
+           QStringLiteral(" ; la plus basse fréquence sans chevauchement est %1 %2")
+               .arg(TexteBorne(ValeurDePeriode(demande.unite, 2.0 * g->largeurPx, c), true), unite);
+}
+
 } // namespace
 
 std::optional<ReglageMesure> ConvertirDemande(int typeDessin, const DemandeMesure& demande,
@@ -319,6 +387,10 @@ std::optional<ReglageMesure> ConvertirDemande(int typeDessin, const DemandeMesur
         largeurCible = PasDesRayures(w, meilleur) / 2.0; // stripes as wide as the gaps
     }
     // The size drawn makes up for what the outline adds to the width shown.
+    if (deduire && Rayures(typeDessin) && largeurCible - demande.contour < 1.0) {
+        erreur = RefusDuContour(demande, surface);
+        return std::nullopt;
+    }
     r.tailleDessin = TailleDeLargeur(largeurCible - demande.contour, surface.echelle);
     if (deduire && !Rayures(typeDessin)) {
         const std::int64_t d = std::int64_t(std::trunc(r.tailleDessin * surface.echelle));
@@ -326,18 +398,14 @@ std::optional<ReglageMesure> ConvertirDemande(int typeDessin, const DemandeMesur
     }
     const auto g =
         GeometrieDessinee(typeDessin, r.tailleDessin, r.nombreDeTraces, surface, demande.contour);
-    if (g && deduire && demande.contour > 0 && Rayures(typeDessin) &&
-        2 * g->largeurPx > g->periodePx) {
-        erreur = QStringLiteral("%1 %2 : avec ce contour d'un pixel de la couleur des rayures, "
-                                "les rayures couvriraient tout ; prendre une plume de la couleur "
-                                "du fond (largeur 0) ou une période plus grande")
-                     .arg(TexteReel(demande.valeur), unite);
-        return std::nullopt;
-    }
     if (!g) {
         erreur = QStringLiteral("%1 %2 : rien ne serait dessiné avec %3 tracés")
                      .arg(TexteReel(demande.valeur), unite)
                      .arg(r.nombreDeTraces);
+        return std::nullopt;
+    }
+    if (TracesSeChevauchent(*g)) {
+        erreur = RefusDuChevauchement(typeDessin, demande, surface, r);
         return std::nullopt;
     }
     r.geometrie = *g;
@@ -359,15 +427,14 @@ int EffetContour(const DescriptionDessin& d, bool surPapier) {
     if (surPapier && d.largeurPageApercu > 0)
         largeurPlume = int(d.largeurDePlume * (double(d.largeurPage) / d.largeurPageApercu) /
                            3.0); // the page's pen, as the page renderer computes it
-    if (largeurPlume > 1)
-        return 0;
+    const int largeur = std::max(1, largeurPlume); // 0 and 1 draw a one-pixel line
     const Couleur plume =
         d.largeurDePlume == 0 ? fond : (d.plumeNoire ? Couleur(0x000000) : Couleur(0xFFFFFF));
-    if ((plume & 0xFFFFFF) == (fond & 0xFFFFFF))
-        return -1;
-    if ((plume & 0xFFFFFF) == (d.couleur2 & 0xFFFFFF))
-        return 1;
-    return 0;
+    return (plume & 0xFFFFFF) == (fond & 0xFFFFFF) ? -largeur : largeur;
+}
+
+bool TracesSeChevauchent(const GeometrieTraces& g) {
+    return g.periodePx > 0 && g.largeurPx >= g.periodePx;
 }
 
 Surface SurfacePage(const DescriptionDessin& d, double distanceCm) {

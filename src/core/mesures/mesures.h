@@ -93,7 +93,9 @@ struct Mesures {
 
 // The measures line: "Rayures : période 10,05 mm, largeur 5,03 mm ; 0,99 c/cm ;
 // 0,99 c/° à 57 cm" (without a period: the width only). `surPapier` names the page rather than
-// the screen and leaves out the visual angle.
+// the screen and leaves out the visual angle. Stripes that overlap add " ; les rayures se
+// chevauchent : l'image est d'une seule couleur" (figures: " ; les figures se chevauchent :
+// elles ne sont plus séparées").
 [[nodiscard]] QString TexteMesures(int typeDessin, const GeometrieTraces& geometrie,
                                    const Calibration& calibration, bool surPapier);
 
@@ -120,11 +122,15 @@ struct ReglageMesure {
     GeometrieTraces geometrie;
 };
 
-// The pixel values that draw `demande` on `surface` as closely as whole pixels allow. Refused,
-// with a French line in `erreur`, when the drawing is not a stripe or a figure, the value is not
-// positive, the period asked for is under periodeMinimalePixels pixels of the surface (the line
-// then gives the finest value this surface and distance can draw, in the unit asked), or what
-// would be drawn has no width.
+// The pixel values that draw `demande` on `surface` as closely as whole pixels allow; stripes
+// whose count is deduced are a square wave, the stripe (fill and outline) as wide as the gap.
+// Refused, with a French line in `erreur`, when the drawing is not a stripe or a figure, the
+// value is not positive, the period asked for is under periodeMinimalePixels pixels of the
+// surface (the line then gives the finest value this surface and distance can draw, in the unit
+// asked), the outline alone would be wider than half the period (with the finest value this
+// outline allows), what would be drawn has no width, or a kept count would make the stripes or
+// figures overlap (TracesSeChevauchent; with the largest width in mm, or the lowest frequency,
+// that does not).
 [[nodiscard]] std::optional<ReglageMesure> ConvertirDemande(int typeDessin,
                                                             const DemandeMesure& demande,
                                                             const Surface& surface,
@@ -132,13 +138,19 @@ struct ReglageMesure {
 
 struct DescriptionDessin;
 
-// What the outline of the stripes and figures adds to the width they show, in pixels of the
-// surface: a one-pixel outline (largeurDePlume 0, or a pen of one device pixel) runs on the
-// first column of each shape and on the column just past it, so in the background's colour it
-// takes one pixel off (-1), in the shapes' colour it adds one (+1). A wider pen, or one of a
-// third colour, counts 0 (the width is then the size asked, outline apart). On paper the pen is
-// the page's (largeurDePlume × the page's scale / 3) and the background couleur1.
+// What the outline of the stripes and figures adds to the width they show against the
+// background, in pixels of the surface, for every pen: the outline is centred on each edge and
+// as wide as the pen (a pen of 0 or 1 draws one pixel, on the first column of each shape and on
+// the column just past it). In the background's colour it takes its width off (-1 for pens 0
+// and 1, -4 for a pen of 4), in any other colour it adds it: an outline of a third colour is
+// counted with the shape, which is then everything that is not background. On paper the pen is
+// the page's (largeurDePlume × the page's scale / 3) and the background couleur1. Requests
+// size the fill so that fill and outline make the width asked (ConvertirDemande).
 [[nodiscard]] int EffetContour(const DescriptionDessin& description, bool surPapier);
+
+// True when the stripes or figures of `geometrie` are at least as wide as their step: stripes
+// then cover the whole picture in one colour, figures touch or run over one another.
+[[nodiscard]] bool TracesSeChevauchent(const GeometrieTraces& geometrie);
 
 // The printed page of a description whose page values are set (largeurPage,
 // resolutionImprimante and the print preview's largeurPageApercu) as a measured surface.
