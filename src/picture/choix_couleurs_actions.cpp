@@ -356,4 +356,10 @@ void TForm1::AppliquerMarche(const MarcheContraste& m, Couleur gris) {
                               AfficherCodesHexa();
                               AfficherCouleurs();
                           });
+    // As the command line draws a step: the outline in the background's colour and "Fond 1",
+    // so that the picture holds the step's two colours only and shows the contrast stated.
+    ChampsDessin champs;
+    champs.largeurDePlume = 0;
+    champs.choixFond = 0;
+    dessin_.AppliquerChamps(champs);
 }

@@ -171,6 +171,8 @@ void TForm2::AppliquerChamps(const ChampsDessin& champs) {
     ecrire(edit9_, champs.largeurDePlume);
     if (champs.plumeNoire)
         radioGroup4_->setItemIndex(*champs.plumeNoire ? 0 : 1);
+    if (champs.choixFond)
+        radioGroup6_->setItemIndex(*champs.choixFond);
     ecrire(edit56_, champs.decalageHorizontal);
     ecrire(edit57_, champs.decalageVertical);
     ecrire(edit2_, champs.tailleFonte);

@@ -11,6 +11,7 @@ struct ChampsDessin {
     std::optional<int> nombreDeTraces;
     std::optional<int> largeurDePlume;
     std::optional<bool> plumeNoire;
+    std::optional<int> choixFond; // the background group: 0 "Fond 1", then the keying colours
     std::optional<int> decalageHorizontal;
     std::optional<int> decalageVertical;
     std::optional<int> tailleFonte;

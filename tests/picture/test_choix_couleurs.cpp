@@ -40,14 +40,16 @@ namespace {
 class DessinFactice final : public IntentionsDessin {
 public:
     QStringList journal;
+    std::vector<ChampsDessin> champs; // every AppliquerChamps, in order
 
     bool LireChamps() override { return true; }
     void RafraichirApercu() override { journal << QStringLiteral("RafraichirApercu"); }
     void InitialiserFenetreDessin() override {
         journal << QStringLiteral("InitialiserFenetreDessin");
     }
-    void AppliquerChamps(const ChampsDessin&) override {
+    void AppliquerChamps(const ChampsDessin& c) override {
         journal << QStringLiteral("AppliquerChamps");
+        champs.push_back(c);
     }
     void AfficherPrefixes() override { journal << QStringLiteral("AfficherPrefixes"); }
     void AppliquerTypeDessin() override { journal << QStringLiteral("AppliquerTypeDessin"); }
@@ -879,6 +881,11 @@ TEST(TForm1, EchelleDeContraste) {
     EXPECT_EQ(banc.Hexa(1)->text().toUpper(),
               QStringLiteral("%1").arg(m.sombre, 6, 16, QLatin1Char('0')).toUpper());
     EXPECT_EQ(banc.Annulations().count(), pile + 1);
+    // The drawing window draws the step with the outline in the background's colour, on
+    // "Fond 1": the picture holds the step's two colours only.
+    ASSERT_FALSE(banc.dessin.champs.empty());
+    EXPECT_EQ(banc.dessin.champs.back().largeurDePlume, 0);
+    EXPECT_EQ(banc.dessin.champs.back().choixFond, 0);
     banc.Annulations().undo();
     EXPECT_EQ(banc.description.couleur1, 0x123456);
     EXPECT_EQ(banc.description.couleur2, 0x654321);

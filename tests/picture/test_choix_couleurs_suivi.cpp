@@ -3,14 +3,21 @@
 // the chooser follows, the save of the picture and the save of the pattern-and-colour file.
 #include "core/atelier/atelier_images.h"
 #include "core/dessin/canevas.h"
+#include "core/dessin/rendu_ecran.h"
 #include "core/fichiers/fichier_motifs.h"
+#include "core/mesures/contraste.h"
 #include "dessin_test.h"
 #include "fichiers_test.h"
+#include "picture/dialogue_contraste.h"
 
+#include <QAction>
 #include <QFrame>
 #include <QLineEdit>
+#include <QTableWidget>
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 namespace {
 struct Banc : BancDessinRelie {
@@ -87,4 +94,40 @@ TEST(ChoixCouleursSuivi, UneCouleurMoinsUnResteMoinsUn) {
             << c.nom;
         EXPECT_TRUE(banc.dialogues.messages.empty()) << c.nom;
     }
+}
+
+// A ladder step applied from the chooser, over a picture with a thick black outline on a keying
+// background: the drawing window draws it with the outline in the background's colour, on
+// "Fond 1", so the picture holds the step's two colours and nothing else.
+TEST(ChoixCouleursSuivi, UneMarcheDeContrasteDonneDeuxCouleurs) {
+    Banc banc;
+    banc.choisir("RadioGroup1", 0); // "Tracés"
+    banc.choisir("RadioGroup2", 0); // "Rayures verticales"
+    banc.effacerEtTaper("Edit4", QStringLiteral("4"));
+    banc.effacerEtTaper("Edit8", QStringLiteral("5"));
+    banc.effacerEtTaper("Edit9", QStringLiteral("4"));
+    banc.choisir("RadioGroup6", 1);
+    ASSERT_EQ(banc.description.largeurDePlume, 4);
+    ASSERT_EQ(banc.description.choixFond, 1);
+    ChercherControle<QAction>(banc.choix, "ActionContraste")->trigger();
+    auto* dialogue = banc.choix.findChild<DialogueContraste*>(QStringLiteral("DialogueContraste"));
+    ASSERT_NE(dialogue, nullptr);
+    auto* table = dialogue->findChild<QTableWidget*>(QStringLiteral("TableMarches"));
+    ASSERT_NE(table, nullptr);
+    table->selectRow(2);
+    dialogue->AppliquerMarche();
+    const MarcheContraste& m = dialogue->Marches()[2];
+    EXPECT_EQ(banc.description.largeurDePlume, 0);
+    EXPECT_EQ(banc.description.choixFond, 0);
+
+    DescriptionDessin d = banc.description;
+    const QImage image = DessinerImage(d, d.typeDessin);
+    ASSERT_FALSE(image.isNull());
+    std::set<QRgb> couleurs;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            couleurs.insert(image.pixel(x, y) & 0xFFFFFF);
+    EXPECT_EQ(couleurs,
+              (std::set<QRgb>{VersQRgb(m.sombre) & 0xFFFFFFu, VersQRgb(m.claire) & 0xFFFFFFu}));
+    dialogue->reject();
 }

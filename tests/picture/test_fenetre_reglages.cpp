@@ -63,6 +63,7 @@ TEST(TForm3, HDReadyPuisRetourAuDessin) {
                                .nombreDeTraces = 9,
                                .largeurDePlume = 2,
                                .plumeNoire = true,
+                               .choixFond = std::nullopt,
                                .decalageHorizontal = 0,
                                .decalageVertical = 0,
                                .tailleFonte = 250,
