@@ -105,6 +105,15 @@ void TFEcran::PlacerPointeur(QPoint appareil) {
     pointeur_.Placer(surEcran.toPoint() + GeometrieEcran().topLeft());
 }
 
+void TFEcran::UtiliserEcran(QScreen* ecran) {
+    if (ecran == nullptr || ecran == screen())
+        return;
+    // A window shown on another screen is hidden first: the window system places it anew.
+    if (isVisible())
+        hide();
+    setScreen(ecran);
+}
+
 void TFEcran::PreparerAnimation() {
     // The background needs no more pixels than the surface it will be stretched over: the whole
     // screen once shown (or the window, if it is larger). A large photo is decoded reduced.

@@ -15,6 +15,7 @@ struct Chemins;
 class ChargeurImages;
 class JournalSeances;
 class QPainter;
+class QScreen;
 class QTimer;
 
 // The pupil's pictures are shown in device pixels whatever the desktop's scale: the surface
@@ -63,6 +64,10 @@ public:
     // mode keys and clicks outside the pictures, left only by Ctrl + Maj + Q held 2 s.
     void Demarrer(int modeDeplacement, const QString& eleve = QString(),
                   const ReglagesAcces& acces = {});
+
+    // The screen Demarrer opens on from now on (the window's own when null): the animation
+    // covers exactly that screen's geometry.
+    void UtiliserEcran(QScreen* ecran);
 
     // The access machines' clock has moved on: what they do now is done, the screen shows
     // it, and the one timer is set for the next instant they wait for (none while idle).
