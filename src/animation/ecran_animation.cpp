@@ -72,16 +72,16 @@ QRect TFEcran::GeometrieEcran() const {
     return ecranQt != nullptr ? ecranQt->geometry() : QRect(QPoint(0, 0), size());
 }
 
-QSize TailleEnPixelsAppareil(QSize logique, qreal ratio) {
+QSize ConvertirTailleEnPixelsAppareil(QSize logique, qreal ratio) {
     return {std::max(1, qRound(logique.width() * ratio)),
             std::max(1, qRound(logique.height() * ratio))};
 }
 
-QPoint PointEnPixelsAppareil(QPointF logique, qreal ratio) {
+QPoint ConvertirPointEnPixelsAppareil(QPointF logique, qreal ratio) {
     return {qFloor(logique.x() * ratio), qFloor(logique.y() * ratio)};
 }
 
-QPointF PointLogique(QPoint appareil, qreal ratio) {
+QPointF ConvertirPointEnLogique(QPoint appareil, qreal ratio) {
     return {appareil.x() / ratio, appareil.y() / ratio};
 }
 
@@ -95,13 +95,13 @@ void PeindreEnPixelsAppareil(QPainter& peintre, const QImage& image, qreal ratio
 
 // The surface covers its screen from the screen's top-left corner: the pointer's position on
 // the desktop less that corner is its position on the surface, on any screen of the desktop.
-QPoint TFEcran::PositionPointeur() const {
+QPoint TFEcran::LirePositionPointeur() const {
     const QPoint surEcran = pointeur_.Position() - GeometrieEcran().topLeft();
-    return PointEnPixelsAppareil(QPointF(surEcran), devicePixelRatioF());
+    return ConvertirPointEnPixelsAppareil(QPointF(surEcran), devicePixelRatioF());
 }
 
 void TFEcran::PlacerPointeur(QPoint appareil) {
-    const QPointF surEcran = PointLogique(appareil, devicePixelRatioF());
+    const QPointF surEcran = ConvertirPointEnLogique(appareil, devicePixelRatioF());
     pointeur_.Placer(surEcran.toPoint() + GeometrieEcran().topLeft());
 }
 
@@ -118,7 +118,8 @@ void TFEcran::PreparerAnimation() {
     // The background needs no more pixels than the surface it will be stretched over: the whole
     // screen once shown (or the window, if it is larger). A large photo is decoded reduced.
     const qreal ratio = devicePixelRatioF();
-    const QSize surface = TailleEnPixelsAppareil(GeometrieEcran().size().expandedTo(size()), ratio);
+    const QSize surface =
+        ConvertirTailleEnPixelsAppareil(GeometrieEcran().size().expandedTo(size()), ratio);
     chargeur_.ChargerImage(chemins_.Resoudre(sprites_[0].fichier), false, surface);
     const QImage fond = chargeur_.bitmapTravail();
     std::array<QImage, 3> mobiles;
@@ -195,7 +196,7 @@ void TFEcran::AppliquerCurseur(Animation::Curseur curseur) {
 void TFEcran::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     // The surface is the drawing area as shown: maximised, the background fills the screen.
-    const QSize surface = TailleEnPixelsAppareil(size(), devicePixelRatioF());
+    const QSize surface = ConvertirTailleEnPixelsAppareil(size(), devicePixelRatioF());
     animation_.ChangerSurface(surface.width(), surface.height());
     update();
 }
@@ -207,7 +208,7 @@ void TFEcran::paintEvent(QPaintEvent*) {
 }
 
 void TFEcran::mousePressEvent(QMouseEvent* event) {
-    const QPoint p = PointEnPixelsAppareil(event->position(), devicePixelRatioF());
+    const QPoint p = ConvertirPointEnPixelsAppareil(event->position(), devicePixelRatioF());
     if (!AppuiPermis(p))
         return;
     AppliquerCurseur(animation_.AppuiSouris(p.x(), p.y()));
@@ -215,7 +216,7 @@ void TFEcran::mousePressEvent(QMouseEvent* event) {
 }
 
 void TFEcran::mouseMoveEvent(QMouseEvent* event) {
-    const QPoint p = PointEnPixelsAppareil(event->position(), devicePixelRatioF());
+    const QPoint p = ConvertirPointEnPixelsAppareil(event->position(), devicePixelRatioF());
     if (TraiterRegard(p) || animation_.modeDeplacement == 0)
         return;
     animation_.DeplacementSouris(p.x(), p.y());
@@ -272,7 +273,7 @@ void TFEcran::keyPressEvent(QKeyEvent* event) {
         const int dy = touche == Qt::Key_Up     ? -Animation::pasClavier
                        : touche == Qt::Key_Down ? Animation::pasClavier
                                                 : 0;
-        const QPoint p = animation_.PointeurLimite(PositionPointeur(), dx, dy);
+        const QPoint p = animation_.PointeurLimite(LirePositionPointeur(), dx, dy);
         PlacerPointeur(p);
         animation_.PlacerPrise(p.x(), p.y());
     }

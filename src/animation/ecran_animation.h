@@ -23,11 +23,11 @@ class QTimer;
 // of the screen, and positions of the pointer are turned into device pixels on the way in.
 
 // logique x ratio, rounded, each side at least 1: a window's size in device pixels.
-[[nodiscard]] QSize TailleEnPixelsAppareil(QSize logique, qreal ratio);
+[[nodiscard]] QSize ConvertirTailleEnPixelsAppareil(QSize logique, qreal ratio);
 // The device pixel that holds the logical point (its coordinates times ratio, floored).
-[[nodiscard]] QPoint PointEnPixelsAppareil(QPointF logique, qreal ratio);
-// The logical point of a device pixel's top-left corner (PointEnPixelsAppareil's inverse).
-[[nodiscard]] QPointF PointLogique(QPoint appareil, qreal ratio);
+[[nodiscard]] QPoint ConvertirPointEnPixelsAppareil(QPointF logique, qreal ratio);
+// The logical point of a device pixel's top-left corner (ConvertirPointEnPixelsAppareil's inverse).
+[[nodiscard]] QPointF ConvertirPointEnLogique(QPoint appareil, qreal ratio);
 // Draws `image` at the painter's origin, one image pixel on one device pixel, on a painter whose
 // device has that ratio (a window's or an image's of that device pixel ratio). From then on the
 // painter draws in device pixels.
@@ -113,7 +113,7 @@ private:
     // The geometry of the screen the window is on (the primary screen before it is shown).
     [[nodiscard]] QRect GeometrieEcran() const;
     // The system pointer in device pixels of the surface, and placed at such a point.
-    [[nodiscard]] QPoint PositionPointeur() const;
+    [[nodiscard]] QPoint LirePositionPointeur() const;
     void PlacerPointeur(QPoint appareil);
     void AppliquerCurseur(Animation::Curseur curseur);
     void AfficherFrame();

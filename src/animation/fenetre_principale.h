@@ -44,7 +44,7 @@ public:
 
     // The screen the animation screen is to open on: the one chosen in "Écran de l'élève", or
     // this window's screen when none was chosen or the chosen one is no longer there.
-    [[nodiscard]] QScreen* EcranEleve() const;
+    [[nodiscard]] QScreen* TrouverEcranEleve() const;
 
     // The default pictures of slots 0-3, relative to the program's folder.
     static const std::array<QString, 4> imagesParDefaut;

@@ -34,9 +34,9 @@ QWidget* TFParametres::CreerChoixEcran(QWidget* groupe) {
     return ligne;
 }
 
-QScreen* TFParametres::EcranEleve() const {
+QScreen* TFParametres::TrouverEcranEleve() const {
     QScreen* propre = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
-    return EcranNomme(QGuiApplication::screens(), ecranEleve_, propre);
+    return TrouverEcranNomme(QGuiApplication::screens(), ecranEleve_, propre);
 }
 
 void TFParametres::RemplirEcrans() {
@@ -44,8 +44,8 @@ void TFParametres::RemplirEcrans() {
     choixEcran_->clear();
     const QList<QScreen*> ecrans = QGuiApplication::screens();
     for (const QScreen* ecran : ecrans)
-        choixEcran_->addItem(LibelleEcran(*ecran), ecran->name());
-    choixEcran_->setCurrentIndex(static_cast<int>(ecrans.indexOf(EcranEleve())));
+        choixEcran_->addItem(DecrireEcran(*ecran), ecran->name());
+    choixEcran_->setCurrentIndex(static_cast<int>(ecrans.indexOf(TrouverEcranEleve())));
 }
 
 void TFParametres::ChoisirEcranEleve(int index) {

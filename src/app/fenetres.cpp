@@ -25,7 +25,7 @@ Fenetres::Fenetres(Contexte& contexte)
     // The screen opens on the pupil's screen chosen in the main window.
     QObject::connect(p, &TFParametres::animationDemandee, e,
                      [p, e](int mode, const QString& eleve, const ReglagesAcces& acces) {
-                         e->UtiliserEcran(p->EcranEleve());
+                         e->UtiliserEcran(p->TrouverEcranEleve());
                          e->Demarrer(mode, eleve, acces);
                      });
     QObject::connect(p, &TFParametres::progresDemande, progres.get(), &TFProgres::Montrer);

@@ -16,7 +16,7 @@
 #include <gtest/gtest.h>
 
 namespace {
-QScreen* Ecran(const char* nom) {
+QScreen* TrouverEcran(const char* nom) {
     for (QScreen* ecran : QGuiApplication::screens())
         if (ecran->name() == QLatin1String(nom))
             return ecran;
@@ -33,7 +33,7 @@ struct Principale {
     TFParametres fenetre{eleves, sprites, programme.chemins, chargeur, dialogues};
 
     Principale() {
-        fenetre.setScreen(Ecran("Maitre"));
+        fenetre.setScreen(TrouverEcran("Maitre"));
         fenetre.show();
     }
     QComboBox* choix() {
@@ -50,7 +50,7 @@ struct Principale {
 class EcranEleve : public testing::Test {
 protected:
     void SetUp() override {
-        if (Ecran("Maitre") == nullptr || Ecran("Eleve") == nullptr)
+        if (TrouverEcran("Maitre") == nullptr || TrouverEcran("Eleve") == nullptr)
             GTEST_SKIP() << "le bureau hors écran n'a pas les deux écrans de deux_ecrans.json";
         MagasinReglagesQt magasin;
         ASSERT_TRUE(EcrireEcranEleve(magasin, QString()));
@@ -60,11 +60,11 @@ protected:
 
 TEST_F(EcranEleve, EcranNommeOuCeluiParDefaut) {
     const QList<QScreen*> ecrans = QGuiApplication::screens();
-    QScreen* maitre = Ecran("Maitre");
-    EXPECT_EQ(EcranNomme(ecrans, QStringLiteral("Eleve"), maitre), Ecran("Eleve"));
-    EXPECT_EQ(EcranNomme(ecrans, QString(), maitre), maitre);
-    EXPECT_EQ(EcranNomme(ecrans, QStringLiteral("Débranché"), maitre), maitre);
-    EXPECT_EQ(LibelleEcran(*Ecran("Eleve")), QStringLiteral("Eleve (1280 × 800)"));
+    QScreen* maitre = TrouverEcran("Maitre");
+    EXPECT_EQ(TrouverEcranNomme(ecrans, QStringLiteral("Eleve"), maitre), TrouverEcran("Eleve"));
+    EXPECT_EQ(TrouverEcranNomme(ecrans, QString(), maitre), maitre);
+    EXPECT_EQ(TrouverEcranNomme(ecrans, QStringLiteral("Débranché"), maitre), maitre);
+    EXPECT_EQ(DecrireEcran(*TrouverEcran("Eleve")), QStringLiteral("Eleve (1280 × 800)"));
 }
 
 // Each screen is listed with its size; the main window's is the default; the choice is kept
@@ -78,16 +78,16 @@ TEST_F(EcranEleve, LeChoixEstListeEtGarde) {
         EXPECT_EQ(libelles, (QStringList{QStringLiteral("Eleve (1280 × 800)"),
                                          QStringLiteral("Maitre (1000 × 700)")}));
         EXPECT_EQ(p.choix()->currentText(), QStringLiteral("Maitre (1000 × 700)"));
-        EXPECT_EQ(p.fenetre.EcranEleve(), Ecran("Maitre"));
+        EXPECT_EQ(p.fenetre.TrouverEcranEleve(), TrouverEcran("Maitre"));
         const int eleve = p.choix()->findText(QStringLiteral("Eleve (1280 × 800)"));
         p.choix()->setCurrentIndex(eleve);
         Q_EMIT p.choix()->activated(eleve);
-        EXPECT_EQ(p.fenetre.EcranEleve(), Ecran("Eleve"));
+        EXPECT_EQ(p.fenetre.TrouverEcranEleve(), TrouverEcran("Eleve"));
     }
     EXPECT_EQ(LireEcranEleve(MagasinReglagesQt()), QStringLiteral("Eleve"));
     Principale suivante;
     EXPECT_EQ(suivante.choix()->currentText(), QStringLiteral("Eleve (1280 × 800)"));
-    EXPECT_EQ(suivante.fenetre.EcranEleve(), Ecran("Eleve"));
+    EXPECT_EQ(suivante.fenetre.TrouverEcranEleve(), TrouverEcran("Eleve"));
 }
 
 // The animation screen covers exactly the chosen screen's geometry, and the arrows of mode C
@@ -103,11 +103,11 @@ TEST_F(EcranEleve, LAnimationCouvreLEcranChoisi) {
     PointeurFactice pointeur;
     TFEcran ecran{sprites, programme.chemins, chargeur, &pointeur};
     for (const auto& c : cas) {
-        ecran.UtiliserEcran(Ecran(c.ecran));
+        ecran.UtiliserEcran(TrouverEcran(c.ecran));
         ecran.Demarrer(0);
         EXPECT_TRUE(QTest::qWaitFor([&] { return ecran.geometry() == c.geometrie; }))
             << c.ecran << " : " << ecran.geometry().x() << ", " << ecran.width();
-        EXPECT_EQ(ecran.screen(), Ecran(c.ecran));
+        EXPECT_EQ(ecran.screen(), TrouverEcran(c.ecran));
         EXPECT_EQ(ecran.animation().largeurSurface(), c.geometrie.width());
         pointeur.position = c.geometrie.topLeft() + QPoint(100, 100);
         QTest::keyClick(&ecran, Qt::Key_Right);

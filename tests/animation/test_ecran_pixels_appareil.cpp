@@ -20,7 +20,7 @@ const QRgb noir = qRgb(0, 0, 0);
 const QRgb blanc = qRgb(255, 255, 255);
 
 // Columns of one pixel, black on even x, white on odd x.
-QImage Rayures(QSize taille) {
+QImage DessinerRayures(QSize taille) {
     QImage image(taille, QImage::Format_RGB32);
     for (int y = 0; y < taille.height(); ++y)
         for (int x = 0; x < taille.width(); ++x)
@@ -29,7 +29,7 @@ QImage Rayures(QSize taille) {
 }
 
 // The first x of row y where the image is not the stripes, or -1.
-int PremierEcart(const QImage& image, int y) {
+int TrouverPremierEcart(const QImage& image, int y) {
     for (int x = 0; x < image.width(); ++x)
         if ((image.pixel(x, y) & 0xffffff) != ((x % 2 == 0 ? noir : blanc) & 0xffffff))
             return x;
@@ -49,24 +49,26 @@ TEST(PixelsAppareil, UneRayureDUnPixelResteUnPixelAppareil) {
         fond.setDevicePixelRatio(ratio);
         {
             QPainter peintre(&fond);
-            PeindreEnPixelsAppareil(peintre, Rayures(appareil), ratio);
+            PeindreEnPixelsAppareil(peintre, DessinerRayures(appareil), ratio);
         }
         for (int y = 0; y < appareil.height(); ++y)
-            ASSERT_EQ(PremierEcart(fond, y), -1) << "ratio " << ratio << ", ligne " << y;
+            ASSERT_EQ(TrouverPremierEcart(fond, y), -1) << "ratio " << ratio << ", ligne " << y;
     }
 }
 
 // Sizes and pointer positions: logical to device and back to the same device pixel.
 TEST(PixelsAppareil, TaillesEtPointsEnPixelsAppareil) {
-    EXPECT_EQ(TailleEnPixelsAppareil(QSize(1280, 800), 1.25), QSize(1600, 1000));
-    EXPECT_EQ(TailleEnPixelsAppareil(QSize(800, 500), 2.0), QSize(1600, 1000));
-    EXPECT_EQ(TailleEnPixelsAppareil(QSize(0, 0), 1.25), QSize(1, 1));
-    EXPECT_EQ(PointEnPixelsAppareil(QPointF(52.4, 10.0), 1.25), QPoint(65, 12));
-    EXPECT_EQ(PointEnPixelsAppareil(QPointF(52.7, 10.5), 2.0), QPoint(105, 21));
+    EXPECT_EQ(ConvertirTailleEnPixelsAppareil(QSize(1280, 800), 1.25), QSize(1600, 1000));
+    EXPECT_EQ(ConvertirTailleEnPixelsAppareil(QSize(800, 500), 2.0), QSize(1600, 1000));
+    EXPECT_EQ(ConvertirTailleEnPixelsAppareil(QSize(0, 0), 1.25), QSize(1, 1));
+    EXPECT_EQ(ConvertirPointEnPixelsAppareil(QPointF(52.4, 10.0), 1.25), QPoint(65, 12));
+    EXPECT_EQ(ConvertirPointEnPixelsAppareil(QPointF(52.7, 10.5), 2.0), QPoint(105, 21));
     for (const qreal ratio : ratios)
         for (int x = 0; x < 50; ++x) {
             const QPoint appareil(x, 3 * x);
-            EXPECT_EQ(PointEnPixelsAppareil(PointLogique(appareil, ratio), ratio), appareil)
+            EXPECT_EQ(
+                ConvertirPointEnPixelsAppareil(ConvertirPointEnLogique(appareil, ratio), ratio),
+                appareil)
                 << "ratio " << ratio << ", x " << x;
         }
 }
@@ -82,10 +84,11 @@ struct EcranRaye {
     TFEcran ecran{sprites, programme.chemins, chargeur, &pointeur};
     qreal ratio = QGuiApplication::primaryScreen()->devicePixelRatio();
     QSize appareil =
-        TailleEnPixelsAppareil(QGuiApplication::primaryScreen()->geometry().size(), ratio);
+        ConvertirTailleEnPixelsAppareil(QGuiApplication::primaryScreen()->geometry().size(), ratio);
 
     EcranRaye() {
-        ecrireFichier(programme.image(QStringLiteral("Rayures.bmp")), enBmp(Rayures(appareil)));
+        ecrireFichier(programme.image(QStringLiteral("Rayures.bmp")),
+                      enBmp(DessinerRayures(appareil)));
         sprites[0].fichier = QStringLiteral("Pictures/Rayures.bmp");
         for (int s = 1; s <= 3; ++s)
             sprites[static_cast<size_t>(s)].fichier =
@@ -108,7 +111,7 @@ TEST(TFEcranPixelsAppareil, LeFondRayeResteDUnPixelAppareilALEcran) {
     const QImage fenetre = e.ecran.grab().toImage();
     ASSERT_EQ(fenetre.size(), e.appareil) << "ratio " << e.ratio;
     for (const int y : {40, e.appareil.height() / 2, e.appareil.height() - 1})
-        EXPECT_EQ(PremierEcart(fenetre, y), -1) << "ratio " << e.ratio << ", ligne " << y;
+        EXPECT_EQ(TrouverPremierEcart(fenetre, y), -1) << "ratio " << e.ratio << ", ligne " << y;
 }
 
 // A press selects the picture whose device-pixel rectangle (0, 0)-(40, 30) holds the pressed

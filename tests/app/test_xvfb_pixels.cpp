@@ -35,7 +35,7 @@ bool CopierDossier(const QString& source, const QString& cible) {
 }
 
 // Columns of one pixel, black on even x, white on odd x.
-QImage Rayures(QSize taille) {
+QImage DessinerRayures(QSize taille) {
     QImage image(taille, QImage::Format_RGB32);
     for (int y = 0; y < taille.height(); ++y)
         for (int x = 0; x < taille.width(); ++x)
@@ -44,7 +44,7 @@ QImage Rayures(QSize taille) {
 }
 
 // How many pixels of row y are not the stripes.
-int Ecarts(const QImage& image, int y) {
+int CompterEcarts(const QImage& image, int y) {
     int ecarts = 0;
     for (int x = 0; x < image.width(); ++x)
         ecarts += (image.pixel(x, y) & 0xffffff) != (x % 2 == 0 ? 0u : 0xffffffu);
@@ -90,7 +90,7 @@ protected:
                                   dossier_.filePath(QStringLiteral("Parameters"))));
         // The background is the screen's size in device pixels: stretched over the surface, it
         // keeps each of its pixels only when the surface is that size.
-        ASSERT_TRUE(Rayures(QSize(largeurEcran, hauteurEcran))
+        ASSERT_TRUE(DessinerRayures(QSize(largeurEcran, hauteurEcran))
                         .save(dossier_.filePath(QStringLiteral("Pictures/Rayures.bmp"))));
         ASSERT_TRUE(Ecrire(dossier_.filePath(QStringLiteral("Parameters/listeEleves.lel")),
                            "Ana\t\t\t\tPictures/Rayures.bmp\t0\t0\t2\t0\t0\t0\r\n"));
@@ -133,7 +133,7 @@ protected:
     }
 
     // Runs a tool on the server; its standard output.
-    QByteArray Outil(const QString& outil, const QStringList& arguments) const {
+    QByteArray LancerOutil(const QString& outil, const QStringList& arguments) const {
         QProcess p;
         p.setProcessEnvironment(env_);
         p.setStandardErrorFile(QProcess::nullDevice());
@@ -145,15 +145,15 @@ protected:
         return p.readAllStandardOutput();
     }
     QString Xdotool(const QStringList& arguments) const {
-        return QString::fromUtf8(Outil(xdotool_, arguments)).trimmed();
+        return QString::fromUtf8(LancerOutil(xdotool_, arguments)).trimmed();
     }
     QString Visible(const QString& titre) const {
         return Xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
                         QStringLiteral("--name"), QLatin1Char('^') + titre + QLatin1Char('$')})
             .section(QLatin1Char('\n'), 0, 0);
     }
-    QImage Capture() const {
-        return LireXwd(Outil(xwd_, {QStringLiteral("-root"), QStringLiteral("-silent")}));
+    QImage Capturer() const {
+        return LireXwd(LancerOutil(xwd_, {QStringLiteral("-root"), QStringLiteral("-silent")}));
     }
 
     // Ana chosen in the main window, then Ctrl+M: the animation screen opens.
@@ -187,9 +187,9 @@ TEST_P(PixelsX, LesRayuresDUnPixelRestentDUnPixelALEcran) {
     OuvrirEcran();
     QImage capture;
     const bool rayee = Attendre([&] {
-        capture = Capture();
-        return !capture.isNull() && Ecarts(capture, hauteurEcran - 1) == 0 &&
-               Ecarts(capture, hauteurEcran - 100) == 0;
+        capture = Capturer();
+        return !capture.isNull() && CompterEcarts(capture, hauteurEcran - 1) == 0 &&
+               CompterEcarts(capture, hauteurEcran - 100) == 0;
     });
     const QString cible = qEnvironmentVariable("VISTRELLE_CAPTURES");
     if (!cible.isEmpty() && !capture.isNull()) {
@@ -199,7 +199,8 @@ TEST_P(PixelsX, LesRayuresDUnPixelRestentDUnPixelALEcran) {
         capture.copy(0, 0, 240, 150).scaled(960, 600).save(nom + QStringLiteral("_coin.png"));
     }
     ASSERT_FALSE(capture.isNull()) << "xwd n'a pas donné d'image lisible";
-    EXPECT_TRUE(rayee) << "échelle " << GetParam() << " : " << Ecarts(capture, hauteurEcran - 1)
+    EXPECT_TRUE(rayee) << "échelle " << GetParam() << " : "
+                       << CompterEcarts(capture, hauteurEcran - 1)
                        << " pixels hors des rayures sur la dernière ligne";
 }
 

@@ -17,7 +17,7 @@
 
 namespace {
 // The black pixels of row y.
-int Noirs(const QImage& image, int y) {
+int CompterNoirs(const QImage& image, int y) {
     int n = 0;
     for (int x = 0; x < image.width(); ++x)
         n += (image.pixel(x, y) & 0xffffff) == 0;
@@ -49,7 +49,7 @@ TEST(CalibrationPixels, LaBarreMesureSesPixelsALEcran) {
     const qreal ratio = barre->devicePixelRatioF();
     for (const int attendu : {342, 343}) {
         const QImage image = barre->grab().toImage();
-        EXPECT_EQ(Noirs(image, image.height() / 2), attendu) << "ratio " << ratio;
+        EXPECT_EQ(CompterNoirs(image, image.height() / 2), attendu) << "ratio " << ratio;
         barre->setFocus();
         QTest::keyClick(barre, Qt::Key_Right);
         QCoreApplication::processEvents();

@@ -21,7 +21,7 @@ bool EcrireEcranEleve(MagasinReglages& magasin, const QString& nom) {
     return true;
 }
 
-QString LibelleEcran(const QScreen& ecran) {
+QString DecrireEcran(const QScreen& ecran) {
     const qreal ratio = ecran.devicePixelRatio();
     return QStringLiteral("%1 (%2 × %3)")
         .arg(ecran.name())
@@ -29,7 +29,7 @@ QString LibelleEcran(const QScreen& ecran) {
         .arg(qRound(ecran.geometry().height() * ratio));
 }
 
-QScreen* EcranNomme(const QList<QScreen*>& ecrans, const QString& nom, QScreen* parDefaut) {
+QScreen* TrouverEcranNomme(const QList<QScreen*>& ecrans, const QString& nom, QScreen* parDefaut) {
     if (nom.isEmpty())
         return parDefaut;
     for (QScreen* ecran : ecrans)

@@ -17,8 +17,8 @@ class QScreen;
 [[nodiscard]] bool EcrireEcranEleve(MagasinReglages& magasin, const QString& nom);
 
 // How the screen is listed: its name and its size in device pixels ("HDMI-1 (1920 × 1080)").
-[[nodiscard]] QString LibelleEcran(const QScreen& ecran);
+[[nodiscard]] QString DecrireEcran(const QScreen& ecran);
 
 // The screen of `ecrans` named `nom`; `parDefaut` when `nom` is empty or names none of them.
-[[nodiscard]] QScreen* EcranNomme(const QList<QScreen*>& ecrans, const QString& nom,
-                                  QScreen* parDefaut);
+[[nodiscard]] QScreen* TrouverEcranNomme(const QList<QScreen*>& ecrans, const QString& nom,
+                                         QScreen* parDefaut);
