@@ -13,6 +13,9 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QTimer>
+#include <QtMath>
+
+#include <algorithm>
 
 namespace {
 QCursor CreerCurseurInvisible() {
@@ -69,10 +72,54 @@ QRect TFEcran::GeometrieEcran() const {
     return ecranQt != nullptr ? ecranQt->geometry() : QRect(QPoint(0, 0), size());
 }
 
+QSize ConvertirTailleEnPixelsAppareil(QSize logique, qreal ratio) {
+    return {std::max(1, qRound(logique.width() * ratio)),
+            std::max(1, qRound(logique.height() * ratio))};
+}
+
+QPoint ConvertirPointEnPixelsAppareil(QPointF logique, qreal ratio) {
+    return {qFloor(logique.x() * ratio), qFloor(logique.y() * ratio)};
+}
+
+QPointF ConvertirPointEnLogique(QPoint appareil, qreal ratio) {
+    return {appareil.x() / ratio, appareil.y() / ratio};
+}
+
+void PeindreEnPixelsAppareil(QPainter& peintre, const QImage& image, qreal ratio) {
+    // The painter of a scaled window multiplies by `ratio`: dividing first leaves each pixel of
+    // the image on one device pixel, drawn without smoothing.
+    peintre.scale(1.0 / ratio, 1.0 / ratio);
+    peintre.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    peintre.drawImage(0, 0, image);
+}
+
+// The surface covers its screen from the screen's top-left corner: the pointer's position on
+// the desktop less that corner is its position on the surface, on any screen of the desktop.
+QPoint TFEcran::LirePositionPointeur() const {
+    const QPoint surEcran = pointeur_.Position() - GeometrieEcran().topLeft();
+    return ConvertirPointEnPixelsAppareil(QPointF(surEcran), devicePixelRatioF());
+}
+
+void TFEcran::PlacerPointeur(QPoint appareil) {
+    const QPointF surEcran = ConvertirPointEnLogique(appareil, devicePixelRatioF());
+    pointeur_.Placer(surEcran.toPoint() + GeometrieEcran().topLeft());
+}
+
+void TFEcran::UtiliserEcran(QScreen* ecran) {
+    if (ecran == nullptr || ecran == screen())
+        return;
+    // A window shown on another screen is hidden first: the window system places it anew.
+    if (isVisible())
+        hide();
+    setScreen(ecran);
+}
+
 void TFEcran::PreparerAnimation() {
     // The background needs no more pixels than the surface it will be stretched over: the whole
     // screen once shown (or the window, if it is larger). A large photo is decoded reduced.
-    const QSize surface = GeometrieEcran().size().expandedTo(size());
+    const qreal ratio = devicePixelRatioF();
+    const QSize surface =
+        ConvertirTailleEnPixelsAppareil(GeometrieEcran().size().expandedTo(size()), ratio);
     chargeur_.ChargerImage(chemins_.Resoudre(sprites_[0].fichier), false, surface);
     const QImage fond = chargeur_.bitmapTravail();
     std::array<QImage, 3> mobiles;
@@ -136,7 +183,7 @@ void TFEcran::closeEvent(QCloseEvent* event) {
 }
 
 void TFEcran::AfficherFrame() {
-    update(0, 0, animation_.largeurSurface(), animation_.hauteurSurface());
+    update();
 }
 
 void TFEcran::AppliquerCurseur(Animation::Curseur curseur) {
@@ -149,18 +196,19 @@ void TFEcran::AppliquerCurseur(Animation::Curseur curseur) {
 void TFEcran::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     // The surface is the drawing area as shown: maximised, the background fills the screen.
-    animation_.ChangerSurface(width(), height());
+    const QSize surface = ConvertirTailleEnPixelsAppareil(size(), devicePixelRatioF());
+    animation_.ChangerSurface(surface.width(), surface.height());
     update();
 }
 
 void TFEcran::paintEvent(QPaintEvent*) {
     QPainter peintre(this);
-    peintre.drawImage(0, 0, animation_.composition());
+    PeindreEnPixelsAppareil(peintre, animation_.composition(), devicePixelRatioF());
     DessinerAcces(peintre);
 }
 
 void TFEcran::mousePressEvent(QMouseEvent* event) {
-    const QPoint p = event->position().toPoint();
+    const QPoint p = ConvertirPointEnPixelsAppareil(event->position(), devicePixelRatioF());
     if (!AppuiPermis(p))
         return;
     AppliquerCurseur(animation_.AppuiSouris(p.x(), p.y()));
@@ -168,7 +216,7 @@ void TFEcran::mousePressEvent(QMouseEvent* event) {
 }
 
 void TFEcran::mouseMoveEvent(QMouseEvent* event) {
-    const QPoint p = event->position().toPoint();
+    const QPoint p = ConvertirPointEnPixelsAppareil(event->position(), devicePixelRatioF());
     if (TraiterRegard(p) || animation_.modeDeplacement == 0)
         return;
     animation_.DeplacementSouris(p.x(), p.y());
@@ -225,8 +273,8 @@ void TFEcran::keyPressEvent(QKeyEvent* event) {
         const int dy = touche == Qt::Key_Up     ? -Animation::pasClavier
                        : touche == Qt::Key_Down ? Animation::pasClavier
                                                 : 0;
-        const QPoint p = animation_.PointeurLimite(pointeur_.Position(), dx, dy);
-        pointeur_.Placer(p);
+        const QPoint p = animation_.PointeurLimite(LirePositionPointeur(), dx, dy);
+        PlacerPointeur(p);
         animation_.PlacerPrise(p.x(), p.y());
     }
     AfficherFrame();

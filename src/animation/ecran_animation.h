@@ -14,7 +14,24 @@
 struct Chemins;
 class ChargeurImages;
 class JournalSeances;
+class QPainter;
+class QScreen;
 class QTimer;
+
+// The pupil's pictures are shown in device pixels whatever the desktop's scale: the surface
+// measures the window's size times its device pixel ratio, one pixel of the frame is one pixel
+// of the screen, and positions of the pointer are turned into device pixels on the way in.
+
+// logique x ratio, rounded, each side at least 1: a window's size in device pixels.
+[[nodiscard]] QSize ConvertirTailleEnPixelsAppareil(QSize logique, qreal ratio);
+// The device pixel that holds the logical point (its coordinates times ratio, floored).
+[[nodiscard]] QPoint ConvertirPointEnPixelsAppareil(QPointF logique, qreal ratio);
+// The logical point of a device pixel's top-left corner (ConvertirPointEnPixelsAppareil's inverse).
+[[nodiscard]] QPointF ConvertirPointEnLogique(QPoint appareil, qreal ratio);
+// Draws `image` at the painter's origin, one image pixel on one device pixel, on a painter whose
+// device has that ratio (a window's or an image's of that device pixel ratio). From then on the
+// painter draws in device pixels.
+void PeindreEnPixelsAppareil(QPainter& peintre, const QImage& image, qreal ratio);
 
 // The animation screen: the background and the three moving pictures, moved with the mouse
 // or the arrow keys and scaled with + and - (keypad or main row); Escape leaves it. A pupil who
@@ -47,6 +64,10 @@ public:
     // mode keys and clicks outside the pictures, left only by Ctrl + Maj + Q held 2 s.
     void Demarrer(int modeDeplacement, const QString& eleve = QString(),
                   const ReglagesAcces& acces = {});
+
+    // The screen Demarrer opens on from now on (the window's own when null): the animation
+    // covers exactly that screen's geometry.
+    void UtiliserEcran(QScreen* ecran);
 
     // The access machines' clock has moved on: what they do now is done, the screen shows
     // it, and the one timer is set for the next instant they wait for (none while idle).
@@ -91,6 +112,9 @@ protected:
 private:
     // The geometry of the screen the window is on (the primary screen before it is shown).
     [[nodiscard]] QRect GeometrieEcran() const;
+    // The system pointer in device pixels of the surface, and placed at such a point.
+    [[nodiscard]] QPoint LirePositionPointeur() const;
+    void PlacerPointeur(QPoint appareil);
     void AppliquerCurseur(Animation::Curseur curseur);
     void AfficherFrame();
 

@@ -249,7 +249,7 @@ void TFEcran::SelectionnerSuivante() {
                                                0, 0);
     t.priseX = Borne32(qint64{p.x()} - t.rectCible.left);
     t.priseY = Borne32(qint64{p.y()} - t.rectCible.top);
-    pointeur_.Placer(p);
+    PlacerPointeur(p);
     animation_.Redessiner(s);
     AfficherFrame();
 }

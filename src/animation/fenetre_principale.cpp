@@ -109,6 +109,7 @@ QWidget* TFParametres::CreerColonneGenerale() {
     connect(retirer, &QPushButton::clicked, this, &TFParametres::Retirer);
     colonne->addWidget(retirer);
     colonne->addStretch(1);
+    colonne->addWidget(CreerChoixEcran(groupe));
 
     auto* ajouts =
         new QGroupBox(QStringLiteral(" Ajouts, remplacements dans la liste des élèves "), groupe);

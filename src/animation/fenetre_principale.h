@@ -25,6 +25,7 @@ class QPushButton;
 class QSpinBox;
 class QLabel;
 class QLineEdit;
+class QScreen;
 class QUndoStack;
 
 // The main window: the pupil list, the pictures and input mode chosen for the current pupil,
@@ -40,6 +41,10 @@ public:
                  QWidget* parent = nullptr);
 
     [[nodiscard]] int eleveCourant() const { return eleveCourant_; }
+
+    // The screen the animation screen is to open on: the one chosen in "Écran de l'élève", or
+    // this window's screen when none was chosen or the chosen one is no longer there.
+    [[nodiscard]] QScreen* TrouverEcranEleve() const;
 
     // The default pictures of slots 0-3, relative to the program's folder.
     static const std::array<QString, 4> imagesParDefaut;
@@ -96,6 +101,10 @@ private:
     void AfficherAcces(const ReglagesAcces& acces);
     [[nodiscard]] ReglagesAcces ChoixAcces() const;
     QWidget* CreerBandeBas();
+    // "Écran de l'élève" and its list of the desktop's screens (fenetre_principale_ecran.cpp).
+    QWidget* CreerChoixEcran(QWidget* groupe);
+    void RemplirEcrans();
+    void ChoisirEcranEleve(int index);
     // The menus; the accessible names, tooltips and tab order of the controls
     // (fenetre_principale_menu.cpp).
     void CreerMenu();
@@ -178,6 +187,8 @@ private:
 
     QLabel* salut_ = nullptr;
     QComboBox* boiteEleves_ = nullptr;
+    QComboBox* choixEcran_ = nullptr;
+    QString ecranEleve_; // the name kept in the settings, empty for this window's screen
     QLineEdit* nom_ = nullptr;
     QLabel* premiersPas_ = nullptr;  // shown in place of the pictures while the list is empty
     QWidget* imagesEleve_ = nullptr; // the pictures' box

@@ -22,7 +22,12 @@ Fenetres::Fenetres(Contexte& contexte)
     // Hand-overs of the animation side.
     TFParametres* p = principale.get();
     TFEcran* e = ecran.get();
-    QObject::connect(p, &TFParametres::animationDemandee, e, &TFEcran::Demarrer);
+    // The screen opens on the pupil's screen chosen in the main window.
+    QObject::connect(p, &TFParametres::animationDemandee, e,
+                     [p, e](int mode, const QString& eleve, const ReglagesAcces& acces) {
+                         e->UtiliserEcran(p->TrouverEcranEleve());
+                         e->Demarrer(mode, eleve, acces);
+                     });
     QObject::connect(p, &TFParametres::progresDemande, progres.get(), &TFProgres::Montrer);
     QObject::connect(p, &TFParametres::seancesChangees, progres.get(), &TFProgres::Suivre);
     // The session on screen ends with the program, before the end of the run closes the screen.

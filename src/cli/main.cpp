@@ -146,8 +146,9 @@ bool AppliquerUnite(OptionsImages& options, const QCoreApplication& application)
     double pixelsParMmEcran = pixelsParMmParDefaut;
     if (const auto* gui = qobject_cast<const QGuiApplication*>(&application))
         if (const QScreen* ecran = gui->primaryScreen())
-            pixelsParMmEcran =
-                PixelsParMmDeTaille(ecran->size().width(), ecran->physicalSize().width());
+            pixelsParMmEcran = PixelsParMmDeTaille( // in device pixels, on a scaled desktop too
+                qRound(ecran->size().width() * ecran->devicePixelRatio()),
+                ecran->physicalSize().width());
     ReglagesMesures stockes;
     ChargerMesures(MagasinReglagesQt(), stockes);
     QStringList lignes;

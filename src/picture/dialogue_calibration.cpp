@@ -13,9 +13,11 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <QtMath>
 
 #include <algorithm>
 #include <cmath>
@@ -30,7 +32,9 @@ double PixelsParMmAnnonces(const QWidget* fenetre) {
     const QScreen* ecran = fenetre ? fenetre->screen() : nullptr;
     if (!ecran)
         return pixelsParMmParDefaut;
-    return PixelsParMmDeTaille(ecran->size().width(), ecran->physicalSize().width());
+    // In device pixels: on a scaled desktop the screen's size is given in logical pixels.
+    const int largeurAppareil = qRound(ecran->size().width() * ecran->devicePixelRatio());
+    return PixelsParMmDeTaille(largeurAppareil, ecran->physicalSize().width());
 }
 
 Calibration CalibrationEcran(const ReglagesMesures& mesures, const QWidget* fenetre) {
@@ -82,9 +86,9 @@ QGroupBox* DialogueCalibration::CreerGroupeEcran(double pixelsParMm) {
                                                "les 100 premiers millimètres d'une règle"));
     barre_ = Nomme(new QFrame(groupeEcran), "BarreEtalon");
     barre_->setFrameShape(QFrame::NoFrame);
-    barre_->setAutoFillBackground(true);
+    // Painted by the dialog in device pixels (eventFilter), longueurBarre_ of them.
     QPalette noire = barre_->palette();
-    noire.setColor(QPalette::Window, Qt::black);
+    noire.setColor(QPalette::WindowText, Qt::black);
     barre_->setPalette(noire);
     barre_->setFixedHeight(24);
     barre_->setFocusPolicy(Qt::StrongFocus);
@@ -187,7 +191,9 @@ double DialogueCalibration::LongueurReferenceMm() const {
 
 void DialogueCalibration::ChangerLongueurBarre(int pixels, bool ecrireChamp) {
     longueurBarre_ = std::clamp(pixels, 1, longueurBarreMax);
-    barre_->setFixedWidth(longueurBarre_);
+    // The frame holds the bar's device pixels; the bar itself is painted to the pixel.
+    barre_->setFixedWidth(qCeil(longueurBarre_ / barre_->devicePixelRatioF()));
+    barre_->update();
     if (ecrireChamp)
         editPixels_->setText(TexteReel(longueurBarre_ / LongueurReferenceMm(), 4));
     texteBarre_->setText(QStringLiteral("%1 pixels pour %2 mm")
@@ -196,6 +202,15 @@ void DialogueCalibration::ChangerLongueurBarre(int pixels, bool ecrireChamp) {
 }
 
 bool DialogueCalibration::eventFilter(QObject* objet, QEvent* evenement) {
+    if (objet == barre_ && evenement->type() == QEvent::Paint) {
+        // Exactly longueurBarre_ device pixels long, whatever the desktop's scale.
+        QPainter peintre(barre_);
+        const qreal ratio = barre_->devicePixelRatioF();
+        peintre.scale(1.0 / ratio, 1.0 / ratio);
+        peintre.fillRect(QRect(0, 0, longueurBarre_, qCeil(barre_->height() * ratio)),
+                         barre_->palette().color(QPalette::WindowText));
+        return true;
+    }
     if (objet == barre_ && evenement->type() == QEvent::KeyPress) {
         const auto* touche = static_cast<QKeyEvent*>(evenement);
         const int pas = touche->modifiers() & Qt::ShiftModifier ? 10 : 1;

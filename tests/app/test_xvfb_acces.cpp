@@ -1,6 +1,8 @@
 // The real program under an X server of its own (Xvfb, no window manager), driven with xdotool
 // as a pupil with one switch and an adult would drive it: the keys go through the X server, its
 // keyboard grab and its key repeat, which the in-process tests cannot show.
+#include "serveur_x.h"
+
 #include <QByteArray>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -31,23 +33,9 @@ void PrintTo(const QRect& r, std::ostream* sortie) {
 namespace {
 constexpr int largeurEcran = 1600;
 constexpr int hauteurEcran = 1000;
-// How long any awaited state may take to come: generous, for a loaded machine. Only a broken
-// run waits that long.
-constexpr int delaiEtatMs = 30000;
 
 const QString titreAnimation = QStringLiteral("Animation");
 const QString titrePrincipale = QStringLiteral("Vistrelle");
-
-// Polls `condition` until it holds; false when the deadline passed first.
-bool Attendre(const std::function<bool()>& condition, int delaiMs = delaiEtatMs) {
-    const QDeadlineTimer fin(delaiMs);
-    while (!condition()) {
-        if (fin.hasExpired())
-            return false;
-        QThread::msleep(50);
-    }
-    return true;
-}
 
 QByteArray Lire(const QString& chemin) {
     QFile f(chemin);
@@ -69,50 +57,6 @@ bool CopierDossier(const QString& source, const QString& cible) {
             return false;
     return true;
 }
-
-// An X server on a free display, 1600 x 1000, stopped with the object.
-class ServeurX {
-public:
-    explicit ServeurX(const QString& xvfb) {
-        processus_.setStandardErrorFile(QProcess::nullDevice());
-        // -displayfd 1: the server picks a free display and writes its number on its standard
-        // output once it accepts clients.
-        processus_.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"),
-                                QStringLiteral("-screen"), QStringLiteral("0"),
-                                QStringLiteral("%1x%2x24").arg(largeurEcran).arg(hauteurEcran),
-                                QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-        if (!processus_.waitForStarted())
-            return;
-        QByteArray lu;
-        Attendre([&] {
-            processus_.waitForReadyRead(100);
-            lu += processus_.readAllStandardOutput();
-            return lu.contains('\n') || processus_.state() == QProcess::NotRunning;
-        });
-        bool nombre = false;
-        const int numero = lu.trimmed().toInt(&nombre);
-        if (lu.contains('\n') && nombre)
-            affichage_ = QStringLiteral(":%1").arg(numero);
-    }
-    ~ServeurX() {
-        if (processus_.state() == QProcess::NotRunning)
-            return;
-        processus_.terminate();
-        if (!processus_.waitForFinished(10000)) {
-            processus_.kill();
-            processus_.waitForFinished();
-        }
-    }
-    ServeurX(const ServeurX&) = delete;
-    ServeurX& operator=(const ServeurX&) = delete;
-
-    // ":n", empty when the server did not start.
-    const QString& affichage() const { return affichage_; }
-
-private:
-    QProcess processus_;
-    QString affichage_;
-};
 
 // The program in its own folder (a copy of the executable with the shipped pictures and
 // parameters), with the pupil Ana on the locked screen in "Un contacteur" with steps of 50 px.
@@ -139,7 +83,9 @@ protected:
         ASSERT_TRUE(Ecrire(fichierEleves(), eleves_));
         ASSERT_TRUE(Ecrire(fichierAcces(), acces_));
 
-        serveur_ = std::make_unique<ServeurX>(xvfb);
+        serveur_ = std::make_unique<ServeurX>(
+            xvfb, QStringList{QStringLiteral("-screen"), QStringLiteral("0"),
+                              QStringLiteral("%1x%2x24").arg(largeurEcran).arg(hauteurEcran)});
         ASSERT_FALSE(serveur_->affichage().isEmpty()) << "Xvfb n'a pas donné d'affichage";
 
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
