@@ -368,8 +368,11 @@ TEST(MesurePapier, LaLargeurEtLaPeriodeDessineesSontCellesDemandees) {
         ASSERT_FALSE(page.isNull());
         const auto traces = Traces(page, Etendue(page, VersQRgb(motif2)).top() + 20);
         ASSERT_GE(traces.size(), 2u);
+        int pire = traces.front().second - traces.front().first + 1; // farthest from asked
         for (const auto& [debut, fin] : traces)
-            EXPECT_NEAR(fin - debut + 1, largeur, 1.5) << "x " << debut;
+            if (std::abs(fin - debut + 1 - largeur) > std::abs(pire - largeur))
+                pire = fin - debut + 1;
+        EXPECT_NEAR(pire, largeur, 1.5);
         if (periode > 0) {
             EXPECT_NEAR(double(traces.back().first - traces.front().first) /
                             double(traces.size() - 1),
