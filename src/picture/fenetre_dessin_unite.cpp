@@ -80,8 +80,11 @@ void TForm2::CreerOptionsImpression() {
                                                "« Rayures : 5,00 mm (2,00 c/cm) »"));
     casePiedDePage_->setChecked(reglages_.mesures.piedDePage);
     casePiedDePage_->hide();
-    connect(casePiedDePage_, &QCheckBox::toggled, this,
-            [this](bool on) { reglages_.mesures.piedDePage = on; });
+    connect(casePiedDePage_, &QCheckBox::toggled, this, [this](bool on) {
+        reglages_.mesures.piedDePage = on;
+        if (description_.apercuImpression)
+            AfficherApercu(); // the footer shows in the preview
+    });
 }
 
 QString TForm2::TexteMesures() const {
