@@ -2,7 +2,6 @@
 
 #include "core/commun/fichier_atomique.h"
 #include "core/dessin/calcul_verifie.h"
-#include "core/dessin/couleur_contraste.h"
 #include "core/dessin/creation_raster.h"
 #include "core/dessin/lettre_dessin.h"
 #include "core/dessin/rendu_figures.h"
