@@ -1,5 +1,6 @@
 #include "cli/mesures_images.h"
 
+#include "core/impression/mesure_page.h"
 #include "core/impression/rendu_page.h"
 
 #include <QFileInfo>
@@ -17,7 +18,8 @@ bool AppliquerMesures(OptionsImages& options, const ReglagesMesures& stockes,
     if (options.echelleContraste) // the ladder's outline, which the sizes make up for
         d.largeurDePlume = 0;
     Surface surface;
-    int contour = 0;
+    std::optional<ReglageMesure> r;
+    QString raison;
     if (SortiePdf(options)) {
         DescriptionDessin page = d;
         if (!PreparerPagePdf(page)) {
@@ -25,29 +27,39 @@ bool AppliquerMesures(OptionsImages& options, const ReglagesMesures& stockes,
             return false;
         }
         surface = SurfacePage(page, distance);
-        contour = EffetContour(page, true);
+        // Counted in the page's own pixels, not the preview's.
+        r = AppliquerMesurePage(page,
+                                DemandeMesure{*options.unite, options.tailleMesuree,
+                                              d.nombreDeTraces, options.nombreDonne,
+                                              EffetContour(page, true)},
+                                distance, raison);
+        if (r) {
+            d.tailleDessin = page.tailleDessin;
+            d.tailleDessinPage = page.tailleDessinPage;
+            d.tailleDessinSource = page.tailleDessinSource;
+        }
     } else {
-        contour = EffetContour(d, false);
         surface = {.largeur = d.LargeurEcran,
                    .echelle = 1.0,
                    .calibration = {options.pixelsParMm.value_or(
                                        stockes.pixelsParMm.value_or(pixelsParMmEcran)),
                                    distance},
                    .papier = false};
+        r = ConvertirDemande(d.typeDessin,
+                             DemandeMesure{*options.unite, options.tailleMesuree, d.nombreDeTraces,
+                                           options.nombreDonne, EffetContour(d, false)},
+                             surface, raison);
+        if (r)
+            d.tailleDessin = r->tailleDessin;
     }
-    const DemandeMesure demande{*options.unite, options.tailleMesuree, d.nombreDeTraces,
-                                options.nombreDonne, contour};
-    QString raison;
-    const std::optional<ReglageMesure> r = ConvertirDemande(d.typeDessin, demande, surface, raison);
     if (!r) {
         erreur = QStringLiteral("tailleDessin : %1").arg(raison);
         return false;
     }
-    d.tailleDessin = r->tailleDessin;
     d.nombreDeTraces = r->nombreDeTraces;
     lignes << QStringLiteral("demandé %1 %2 ; dessiné (tailleDessin %3, nombreDeTraces %4) : %5")
                   .arg(TexteReel(options.tailleMesuree), SymboleUnite(*options.unite))
-                  .arg(r->tailleDessin)
+                  .arg(d.tailleDessin)
                   .arg(r->nombreDeTraces)
                   .arg(TexteMesures(d.typeDessin, r->geometrie, surface.calibration,
                                     surface.papier));

@@ -7,6 +7,9 @@
 #include "core/dessin/canevas.h"
 #include "core/dessin/couleur_contraste.h"
 #include "core/dessin/rendu_ecran.h"
+#include "core/impression/apercu_page.h"
+#include "core/mesures/mesures.h"
+#include "core/reglages/reglages.h"
 #include "picture/zone_apercu.h"
 
 #include <QCheckBox>
@@ -36,7 +39,15 @@ void TForm2::AfficherApercu() {
     apercuEnAttente_ = false;
     if (!CadrerApercu())
         return;
-    bitmapDessin_ = DessinerImage(description_, description_.typeDessin, std::move(bitmapDessin_));
+    // In print preview the page is drawn as printed, reduced to the preview.
+    if (description_.apercuImpression)
+        bitmapDessin_ =
+            DessinerApercuPage(description_, description_.typeDessin,
+                               reglages_.mesures.piedDePage ? PiedDePage(description_) : QString(),
+                               std::move(bitmapDessin_));
+    else
+        bitmapDessin_ =
+            DessinerImage(description_, description_.typeDessin, std::move(bitmapDessin_));
     DessinerDansApercu(bitmapDessin_);
     Q_EMIT apercuDessine();
 }

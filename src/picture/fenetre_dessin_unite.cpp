@@ -6,6 +6,7 @@
 #include "controls/dialogues.h"
 #include "controls/edit_entier.h"
 #include "core/atelier/atelier_images.h"
+#include "core/impression/mesure_page.h"
 #include "core/mesures/mesures.h"
 #include "core/reglages/reglages.h"
 #include "picture/dialogue_calibration.h"
@@ -79,8 +80,11 @@ void TForm2::CreerOptionsImpression() {
                                                "« Rayures : 5,00 mm (2,00 c/cm) »"));
     casePiedDePage_->setChecked(reglages_.mesures.piedDePage);
     casePiedDePage_->hide();
-    connect(casePiedDePage_, &QCheckBox::toggled, this,
-            [this](bool on) { reglages_.mesures.piedDePage = on; });
+    connect(casePiedDePage_, &QCheckBox::toggled, this, [this](bool on) {
+        reglages_.mesures.piedDePage = on;
+        if (description_.apercuImpression)
+            AfficherApercu(); // the footer shows in the preview
+    });
 }
 
 QString TForm2::TexteMesures() const {
@@ -89,8 +93,7 @@ QString TForm2::TexteMesures() const {
         return {};
     if (d.apercuImpression) {
         const Surface page = SurfacePage(d, reglages_.mesures.Distance(reglages_.mesures.eleve));
-        const auto g = GeometrieDessinee(d.typeDessin, d.tailleDessin, d.nombreDeTraces, page,
-                                         EffetContour(d, true));
+        const auto g = GeometrieSurPage(d, page);
         return g ? ::TexteMesures(d.typeDessin, *g, page.calibration, true) : QString();
     }
     const Surface ecran{.largeur = d.LargeurEcran,
@@ -116,28 +119,33 @@ void TForm2::AppliquerMesure() {
                                     .arg(editMesure_->text()));
         return;
     }
-    Surface surface;
-    if (description_.apercuImpression) {
-        surface = SurfacePage(description_, reglages_.mesures.Distance(reglages_.mesures.eleve));
-    } else {
-        surface = {.largeur = description_.LargeurEcran,
-                   .echelle = 1.0,
-                   .calibration = CalibrationEcran(reglages_.mesures, this),
-                   .papier = false};
-    }
+    const double distance = reglages_.mesures.Distance(reglages_.mesures.eleve);
+    const DemandeMesure demande{unite, *valeur, description_.nombreDeTraces, false,
+                                EffetContour(description_, description_.apercuImpression)};
+    const Surface surface = description_.apercuImpression
+                                ? SurfacePage(description_, distance)
+                                : Surface{.largeur = description_.LargeurEcran,
+                                          .echelle = 1.0,
+                                          .calibration = CalibrationEcran(reglages_.mesures, this),
+                                          .papier = false};
+    // On paper the measure is counted in the page's own pixels (AppliquerMesurePage).
+    DescriptionDessin mesuree = description_;
+    mesuree.tailleDessinPage = 0;
     QString erreur;
     const std::optional<ReglageMesure> r =
-        ConvertirDemande(description_.typeDessin,
-                         {unite, *valeur, description_.nombreDeTraces, false,
-                          EffetContour(description_, description_.apercuImpression)},
-                         surface, erreur);
+        description_.apercuImpression
+            ? AppliquerMesurePage(mesuree, demande, distance, erreur)
+            : ConvertirDemande(description_.typeDessin, demande, surface, erreur);
     if (!r) {
         dialogues_.Erreur(this, QStringLiteral("Mesure : %1").arg(erreur));
         return;
     }
     mesureDemandee_ = true;
+    const int taille = description_.apercuImpression ? mesuree.tailleDessin : r->tailleDessin;
+    description_.tailleDessinPage = mesuree.tailleDessinPage;
+    description_.tailleDessinSource = mesuree.tailleDessinSource;
     // As a user would type them: each field's handler re-renders.
-    edit4_->setText(QString::number(r->tailleDessin));
+    edit4_->setText(QString::number(taille));
     edit8_->setText(QString::number(r->nombreDeTraces));
     const Mesures m = MesurerGeometrie(r->geometrie, surface.calibration);
     QString dessine;
@@ -156,6 +164,6 @@ void TForm2::AppliquerMesure() {
     }
     labelMesureDessinee_->setText(QStringLiteral("Demandé %1 %2, dessiné %3 (L %4, x %5)")
                                       .arg(TexteReel(*valeur), SymboleUnite(unite), dessine)
-                                      .arg(r->tailleDessin)
+                                      .arg(taille)
                                       .arg(r->nombreDeTraces));
 }

@@ -61,7 +61,7 @@ Resultat Imprimante::ImprimerPage(DescriptionDessin& description, int typeDessin
         return rien(r.message);
     }
     if (piedDePage)
-        PeindrePiedDePage(peintre, page, PiedDePage(description), description.couleur1);
+        PeindrePiedDePage(peintre, page, PiedDePage(description));
     if (!peintre.end())
         return {.ok = false,
                 .message =

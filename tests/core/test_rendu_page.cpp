@@ -291,4 +291,28 @@ TEST(EcrirePdf, UnePageImpossibleNEcritRienEtNommeLeFichier) {
     EXPECT_FALSE(QFile::exists(chemin));
 }
 
+// A size a measure asked on paper is drawn in the page's pixels while the size field keeps the
+// value that measure gave it; a size typed afterwards is drawn as the preview's pixels scaled,
+// as before any measure.
+TEST(DessinerPage, UneTailleMesureeSurLaPageTientTantQueLeChampLaGarde) {
+    struct Cas {
+        int tailleDessin;
+        int attendue; // width of the single stripe in printer pixels, its outline off
+    };
+    for (const Cas& c : {Cas{8, 117}, Cas{9, 125}}) {
+        SCOPED_TRACE(c.tailleDessin);
+        DescriptionDessin d = Description(RayuresVerticales, 501);
+        d.nombreDeTraces = 1;
+        d.largeurDePlume = 0; // an outline of one pixel in couleur1, on the stripe's first column
+        d.tailleDessinPage = 118;
+        d.tailleDessinSource = 8;
+        d.tailleDessin = c.tailleDessin;
+        const QImage page = Page(d);
+        int largeur = 0;
+        for (int x = 0; x < page.width(); ++x)
+            largeur += page.pixel(x, page.height() / 2) == VersQRgb(motif2);
+        EXPECT_EQ(largeur, c.attendue);
+    }
+}
+
 } // namespace

@@ -2,7 +2,10 @@
 // pixels per inch without smoothing, against the same page drawn on a raster.
 #include "core/dessin/canevas.h"
 #include "core/dessin/lettre_dessin.h"
+#include "core/impression/apercu_page.h"
+#include "core/impression/mesure_page.h"
 #include "core/impression/rendu_page.h"
+#include "core/mesures/mesures.h"
 #include "fichiers_test.h"
 
 #include <QDir>
@@ -299,6 +302,126 @@ TEST(EcrirePdf, UnFichierImpossibleEchoueAvantLaPremierePage) {
     }
     EXPECT_EQ(ListerDossier(dossier.path()),
               (QStringList{QStringLiteral("dossier.pdf"), QStringLiteral("fichier")}));
+}
+
+// Runs of the shapes' colour (couleur2) along row `y` of a page: their first and last columns.
+std::vector<std::pair<int, int>> Traces(const QImage& page, int y) {
+    std::vector<std::pair<int, int>> traces;
+    const QRgb motif = VersQRgb(motif2) | 0xFF000000u;
+    for (int x = 0; x < page.width(); ++x) {
+        if ((page.pixel(x, y) | 0xFF000000u) != motif)
+            continue;
+        if (traces.empty() || traces.back().second != x - 1)
+            traces.push_back({x, x});
+        else
+            traces.back().second = x;
+    }
+    return traces;
+}
+
+// The smallest rectangle holding every pixel of `couleur` in `image`.
+QRect Etendue(const QImage& image, QRgb couleur) {
+    QRect r;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if ((image.pixel(x, y) | 0xFF000000u) == (couleur | 0xFF000000u))
+                r |= QRect(x, y, 1, 1);
+    return r;
+}
+
+// A measure asked on paper, drawn with a background-coloured pen (whose outline the size makes
+// up for), on the PDF page as poppler draws it at 600 pixels per inch: each stripe or figure is
+// as wide as asked, and a grating's period is the period asked. The page draws whole printer
+// pixels within half a pixel of the size asked, and poppler may put an edge one pixel either
+// side of where Qt's PDF coordinates (written in points, to a few decimals) place it: 1.5
+// printer pixels (0.064 mm) for one width. A period is the mean step over the whole page, where
+// poppler's rounding does not add up: 1 pixel.
+TEST(MesurePapier, LaLargeurEtLaPeriodeDessineesSontCellesDemandees) {
+    struct Cas {
+        int type;
+        Unite unite;
+        double valeur;
+        int nombre; // given for figures
+    };
+    const double pixelsParMm = 600 / 25.4;
+    for (const Cas& c : {Cas{RayuresVerticales, Unite::Millimetres, 5, 0},
+                         Cas{RayuresVerticales, Unite::Millimetres, 3, 0},
+                         Cas{RayuresVerticales, Unite::CyclesParCm, 2, 0},
+                         Cas{Carres, Unite::Millimetres, 5, 6}}) {
+        SCOPED_TRACE(QStringLiteral("type %1, %2 %3")
+                         .arg(c.type)
+                         .arg(c.valeur)
+                         .arg(SymboleUnite(c.unite))
+                         .toStdString());
+        DescriptionDessin d = Description(c.type, std::max(1, c.nombre), 15, 0);
+        QString erreur;
+        const DemandeMesure demande{c.unite, c.valeur, d.nombreDeTraces, c.nombre > 0,
+                                    EffetContour(d, true)};
+        ASSERT_TRUE(AppliquerMesurePage(d, demande, distanceParDefautCm, erreur))
+            << erreur.toStdString();
+        const double periode = c.unite == Unite::CyclesParCm ? 10.0 / c.valeur * pixelsParMm : 0;
+        const double largeur = c.unite == Unite::Millimetres ? c.valeur * pixelsParMm : periode / 2;
+        QTemporaryDir dossier;
+        const QString pdf = dossier.filePath(QStringLiteral("mesure.pdf"));
+        ASSERT_TRUE(EcrirePdf(pdf, {d}).ok);
+        const QImage page = Rasteriser(pdf, 1);
+        ASSERT_FALSE(page.isNull());
+        const auto traces = Traces(page, Etendue(page, VersQRgb(motif2)).top() + 20);
+        ASSERT_GE(traces.size(), 2u);
+        int pire = traces.front().second - traces.front().first + 1; // farthest from asked
+        for (const auto& [debut, fin] : traces)
+            if (std::abs(fin - debut + 1 - largeur) > std::abs(pire - largeur))
+                pire = fin - debut + 1;
+        EXPECT_NEAR(pire, largeur, 1.5);
+        if (periode > 0) {
+            EXPECT_NEAR(double(traces.back().first - traces.front().first) /
+                            double(traces.size() - 1),
+                        periode, 1.0);
+        }
+    }
+}
+
+// The print preview is the page as printed, reduced: the stripes end, and the footer's band
+// lies, within one pixel of the preview of their places on the PDF page scaled; the footer is
+// a white band of its own, holding black text only, at least 5 mm from the paper's edges.
+TEST(ApercuPage, LaPageDuPdfReduiteAvecSonPiedDePage) {
+    DescriptionDessin d = Description(RayuresVerticales, 9, 15, 0);
+    QString erreur;
+    ASSERT_TRUE(AppliquerMesurePage(d, {Unite::Millimetres, 5, 9, false, EffetContour(d, true)},
+                                    distanceParDefautCm, erreur));
+    const QString pied = PiedDePage(d);
+    ASSERT_FALSE(pied.isEmpty());
+    QTemporaryDir dossier;
+    const QString pdf = dossier.filePath(QStringLiteral("pied.pdf"));
+    OptionsPdf options;
+    options.piedsDePage = {pied};
+    ASSERT_TRUE(EcrirePdf(pdf, {d}, options).ok);
+    const QImage page = Rasteriser(pdf, 1);
+    ASSERT_FALSE(page.isNull());
+    const QImage apercu = DessinerApercuPage(d, d.typeDessin, pied);
+    ASSERT_EQ(apercu.size(), QSize(d.largeurPageApercu, d.hauteurPageApercu));
+    const double echelle = double(d.largeurPageApercu) / PagePdf().largeur;
+
+    // The white band at the right: where the last stripe ends, on the page and in the preview.
+    const auto surPage = Traces(page, page.height() / 3);
+    const auto surApercu = Traces(apercu, apercu.height() / 3);
+    ASSERT_FALSE(surPage.empty());
+    ASSERT_FALSE(surApercu.empty());
+    EXPECT_NEAR(surApercu.back().second + 1, (surPage.back().second + 1) * echelle, 1.0);
+
+    // The footer: white, of its own, 5 mm or more from the paper's edges, and in the preview.
+    const QRect bande = Etendue(page, 0xFFFFFF);
+    const double cinqMm = 5 * 600 / 25.4;
+    EXPECT_GE(bande.left(), cinqMm);
+    EXPECT_GE(page.height() - 1 - bande.bottom(), cinqMm);
+    EXPECT_EQ(bande, RectPiedDePage(PagePdf(), pied));
+    std::set<QRgb> dedans = Couleurs(page.copy(bande));
+    EXPECT_EQ(dedans, (std::set<QRgb>{0xFF000000u, 0xFFFFFFFFu}));
+    const QRect bandeApercu = Etendue(apercu, 0xFFFFFF);
+    EXPECT_NEAR(bandeApercu.left(), bande.left() * echelle, 1.0);
+    EXPECT_NEAR(bandeApercu.right() + 1, (bande.right() + 1) * echelle, 1.0);
+    EXPECT_NEAR(bandeApercu.top(), bande.top() * echelle, 1.0);
+    EXPECT_NEAR(bandeApercu.bottom() + 1, (bande.bottom() + 1) * echelle, 1.0);
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 #include "core/commun/chemins.h"
 #include "core/dessin/cadrage_apercu.h"
 #include "core/dessin/canevas.h"
+#include "core/impression/rendu_page.h"
+#include "core/mesures/mesures.h"
 #include "dessin_test.h"
 #include "dialogues_factices.h"
 #include "fenetres_test.h"
@@ -343,6 +345,48 @@ QString TextePdf(const QString& chemin) {
     p.waitForFinished(60000);
     return QString::fromUtf8(p.readAllStandardOutput());
 }
+
+// In print preview a size asked in mm is counted in the page's own pixels, and the line says
+// what the page draws (5 mm: 118 printer pixels, not 8 pixels of the preview, 4,70 mm); the
+// footer, once asked for, shows in the preview where the page has it, in a white band of its
+// own on the black page.
+TEST(ApercuImpression, MesureEnPixelsDeLaPageEtPiedDePageDansLApercu) {
+    Banc banc;
+    banc.description.couleur1 = 0x000000;
+    banc.fenetre.findChild<TRadioGroup*>(QStringLiteral("RadioGroup1"))->setItemIndex(0);
+    banc.fenetre.findChild<TRadioGroup*>(QStringLiteral("RadioGroup2"))->setItemIndex(0);
+    banc.controle<QLineEdit>("Edit9")->setText(QStringLiteral("0"));
+    banc.cliquer("Button4");
+    ASSERT_TRUE(banc.enApercuImpression());
+    banc.controle<QComboBox>("ChoixUnite")->setCurrentIndex(1); // mm
+    banc.controle<QLineEdit>("EditMesure")->setText(QStringLiteral("5"));
+    banc.cliquer("BoutonAppliquerMesure");
+    EXPECT_EQ(banc.controle<QLabel>("LabelMesureDessinee")->text(),
+              QStringLiteral("Demandé 5,00 mm, dessiné 5,00 mm (L 8, x 30)"));
+    const auto blanc = [&banc] {
+        QRect r;
+        const QImage vue = banc.apercu();
+        const QRect page = banc.fenetre.RectApercu();
+        for (int y = page.top(); y <= page.bottom(); ++y)
+            for (int x = page.left(); x <= page.right(); ++x)
+                if ((vue.pixel(x, y) & 0xFFFFFF) == 0xFFFFFF)
+                    r |= QRect(x - page.left(), y - page.top(), 1, 1);
+        return r;
+    };
+    EXPECT_TRUE(blanc().isNull());
+    banc.controle<QCheckBox>("CasePiedDePage")->setChecked(true);
+    const QRect bande = blanc();
+    const PageImprimante page{banc.description.largeurPage, banc.description.hauteurPage,
+                              banc.description.resolutionImprimante};
+    const QRect surPage = RectPiedDePage(page, PiedDePage(banc.description));
+    const double echelle = double(banc.description.largeurPageApercu) / page.largeur;
+    ASSERT_FALSE(bande.isNull());
+    EXPECT_NEAR(bande.left(), surPage.left() * echelle, 1.0);
+    EXPECT_NEAR(bande.top(), surPage.top() * echelle, 1.0);
+    EXPECT_NEAR(bande.right() + 1, (surPage.right() + 1) * echelle, 1.0);
+    EXPECT_NEAR(bande.bottom() + 1, (surPage.bottom() + 1) * echelle, 1.0);
+}
+
 } // namespace
 
 // In print preview the measures line speaks of the paper; the footer option, off by default and

@@ -77,6 +77,11 @@ struct DescriptionDessin {
     int hauteurPageApercu = 0;
     int largeurZoneApercu = 0;
     int hauteurZoneApercu = 0;
+    // A size a measure asked on paper, in the page's own pixels: the page draws
+    // tailleDessinPage while tailleDessin is still tailleDessinSource, the value the measure
+    // gave the field; otherwise (and at 0) tailleDessin × the page's scale.
+    int tailleDessinPage = 0;
+    int tailleDessinSource = 0;
 
     bool operator==(const DescriptionDessin&) const = default;
 };

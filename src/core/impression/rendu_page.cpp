@@ -2,15 +2,16 @@
 
 #include "core/commun/fichier_atomique.h"
 #include "core/dessin/calcul_verifie.h"
-#include "core/dessin/couleur_contraste.h"
 #include "core/dessin/creation_raster.h"
 #include "core/dessin/lettre_dessin.h"
 #include "core/dessin/rendu_figures.h"
 #include "core/impression/echelle_pdf.h"
+#include "core/mesures/mesures.h"
 
 #include <QBuffer>
 #include <QByteArrayView>
 #include <QFont>
+#include <QFontMetrics>
 #include <QHash>
 #include <QMarginsF>
 #include <QPageLayout>
@@ -98,7 +99,7 @@ Resultat DessinerPage(Canevas& page, DescriptionDessin& d, int typeDessin, int r
     page.CouleurPinceau(d.couleur1);
     page.RemplirRectangle(0, 0, largeur, hauteur);
     try {
-        const int taille = Tronque(d.tailleDessin * r);
+        const int taille = TailleDessinSurPage(d, r);
         page.LargeurPlume(Tronque(d.largeurDePlume * r / diviseurPlume));
         page.CouleurPlume(d.plumeNoire ? 0x000000 : 0xFFFFFF);
         if (d.largeurDePlume == 0)
@@ -298,7 +299,7 @@ Resultat PeindrePdf(QIODevice& sortie, const QString& chemin, const QList<Descri
                 return Resultat{.ok = false, .message = MessageCreationImpossible(chemin)};
             r = PeindrePage(peintre, d, d.typeDessin, page, mesure.dense);
             if (r && i < piedsDePage.size() && !piedsDePage[i].isEmpty())
-                PeindrePiedDePage(peintre, page, piedsDePage[i], d.couleur1);
+                PeindrePiedDePage(peintre, page, piedsDePage[i]);
         }
         if (!r)
             return Resultat{
@@ -339,20 +340,37 @@ Resultat EcrirePdf(const QString& chemin, const QList<DescriptionDessin>& pages,
     });
 }
 
-void PeindrePiedDePage(QPainter& peintre, const PageImprimante& page, const QString& texte,
-                       Couleur fond) {
+namespace {
+QFont PolicePiedDePage(const PageImprimante& page) {
+    QFont police(QStringLiteral("DejaVu Sans"));
+    police.setPixelSize(std::max(1, page.resolution * 8 / 72)); // 8 points
+    return police;
+}
+} // namespace
+
+QRect RectPiedDePage(const PageImprimante& page, const QString& texte) {
     if (!page.Utilisable() || texte.isEmpty())
+        return {};
+    const auto pixels = [&page](double mm) {
+        return int(std::lround(mm * page.resolution / 25.4));
+    };
+    const int marge = pixels(margePiedDePageMm), bord = std::max(1, pixels(1.0));
+    const QFontMetrics metriques(PolicePiedDePage(page), nullptr);
+    const int largeur = std::min(metriques.horizontalAdvance(texte) + 2 * bord,
+                                 std::max(1, page.largeur - 2 * marge));
+    const int hauteur = metriques.height() + 2 * bord;
+    return {marge, page.hauteur - marge - hauteur, largeur, hauteur};
+}
+
+void PeindrePiedDePage(QPainter& peintre, const PageImprimante& page, const QString& texte) {
+    const QRect bande = RectPiedDePage(page, texte);
+    if (bande.isEmpty())
         return;
     peintre.save();
-    QFont police(QStringLiteral("DejaVu Sans"));
-    const int hauteur = std::max(1, page.resolution * 8 / 72); // 8 points
-    police.setPixelSize(hauteur);
-    peintre.setFont(police);
-    peintre.setPen(QColor::fromRgb(VersQRgb(CouleurContraste(fond))));
-    const int marge = std::max(1, page.resolution / 10); // 2.5 mm
-    peintre.drawText(
-        QRect(marge, page.hauteur - marge - 2 * hauteur, page.largeur - 2 * marge, 2 * hauteur),
-        Qt::AlignLeft | Qt::AlignBottom | Qt::TextSingleLine, texte);
+    peintre.fillRect(bande, Qt::white);
+    peintre.setFont(PolicePiedDePage(page));
+    peintre.setPen(Qt::black);
+    peintre.drawText(bande, Qt::AlignCenter | Qt::TextSingleLine, texte);
     peintre.restore();
 }
 

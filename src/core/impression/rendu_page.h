@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QList>
 #include <QPainter>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
@@ -117,10 +118,19 @@ struct OptionsPdf {
 [[nodiscard]] Resultat EcrirePdf(const QString& chemin, const QList<DescriptionDessin>& pages,
                                  const OptionsPdf& options);
 
-// Draws `texte` as a footer in the bottom left corner of `page`, about 8 points high, in a
-// colour readable on `fond` (the page's background), over whatever is drawn there.
-void PeindrePiedDePage(QPainter& peintre, const PageImprimante& page, const QString& texte,
-                       Couleur fond);
+// Margin of the footer's band from the edges of the page's printable area, in mm: the band
+// lies at least this far from the paper's edges, clear of what printers leave unprinted.
+inline constexpr double margePiedDePageMm = 6.0;
+
+// Where the footer of `texte` goes on `page`: a band in the bottom left corner, its left and
+// bottom edges margePiedDePageMm from the page's, as wide as the text at 8 points plus 1 mm
+// each side and as high as a line plus 1 mm above and below (capped at the page's width less
+// the margins). Empty for an unusable page or an empty text.
+[[nodiscard]] QRect RectPiedDePage(const PageImprimante& page, const QString& texte);
+
+// Draws `texte` as a footer in RectPiedDePage: a white band of its own, over whatever is
+// drawn there, holding the text in black at about 8 points, so that it reads on any picture.
+void PeindrePiedDePage(QPainter& peintre, const PageImprimante& page, const QString& texte);
 
 // Sets largeurPage, hauteurPage and resolutionImprimante to the PDF page and the print preview
 // to what the drawing window at its design size computes, so that the description's figure

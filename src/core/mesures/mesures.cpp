@@ -446,11 +446,27 @@ Surface SurfacePage(const DescriptionDessin& d, double distanceCm) {
             .papier = true};
 }
 
+int TailleDessinSurPage(const DescriptionDessin& d, double echelle) {
+    if (d.tailleDessinPage > 0 && d.tailleDessin == d.tailleDessinSource)
+        return d.tailleDessinPage;
+    return Tronque(d.tailleDessin * echelle);
+}
+
+std::optional<GeometrieTraces> GeometrieSurPage(const DescriptionDessin& d, const Surface& page) {
+    Surface pixels = page;
+    pixels.echelle = 1.0;
+    try {
+        return GeometrieDessinee(d.typeDessin, TailleDessinSurPage(d, page.echelle),
+                                 d.nombreDeTraces, pixels, EffetContour(d, true));
+    } catch (const DepassementCalcul&) {
+        return std::nullopt;
+    }
+}
+
 QString PiedDePage(const DescriptionDessin& d) {
     if (d.largeurPage <= 0 || d.resolutionImprimante <= 0 || d.largeurPageApercu <= 0)
         return {};
     const Surface page = SurfacePage(d, distanceParDefautCm);
-    const auto g = GeometrieDessinee(d.typeDessin, d.tailleDessin, d.nombreDeTraces, page,
-                                     EffetContour(d, true));
+    const auto g = GeometrieSurPage(d, page);
     return g ? TextePiedDePage(d.typeDessin, *g, page.calibration) : QString();
 }

@@ -156,6 +156,17 @@ struct DescriptionDessin;
 // resolutionImprimante and the print preview's largeurPageApercu) as a measured surface.
 [[nodiscard]] Surface SurfacePage(const DescriptionDessin& description, double distanceCm);
 
+// The width of the stripes or figures of a printed page in its pixels, before the outline:
+// tailleDessinPage while tailleDessin is tailleDessinSource (a measure asked on paper),
+// otherwise tailleDessin × `echelle` truncated. Past 32 bits: DepassementCalcul.
+[[nodiscard]] int TailleDessinSurPage(const DescriptionDessin& description, double echelle);
+
+// The whole-pixel geometry of a printed page (`page` is its SurfacePage): GeometrieDessinee in
+// the page's pixels, at TailleDessinSurPage, with the page's outline. Empty as
+// GeometrieDessinee.
+[[nodiscard]] std::optional<GeometrieTraces> GeometrieSurPage(const DescriptionDessin& description,
+                                                              const Surface& page);
+
 // The footer line of a printed page (TextePiedDePage on SurfacePage), or empty when the
 // drawing has no measures or the page values are not set.
 [[nodiscard]] QString PiedDePage(const DescriptionDessin& description);
