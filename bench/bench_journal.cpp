@@ -60,9 +60,11 @@ const std::array<QString, 3> images = {QStringLiteral("Pictures/Sprite1.bmp"),
                                        QStringLiteral("Pictures/Sprite2.bmp"),
                                        QStringLiteral("Pictures/Sprite3.bmp")};
 
-// Ending a session, as the screen pays it: the counts queued for the log's thread. The write
-// of the previous one is waited for outside the measure, so the queue never grows.
-void TerminerSeance(benchmark::State& etat) {
+// Ending a session: with `ecrire` false as the screen pays it (the counts queued for the log's
+// thread), with `ecrire` true with its write (the update of the row in a transaction of its own,
+// WAL, on the log's thread). The write of the previous one is waited for outside the measure,
+// so the queue never grows.
+void MesurerFinDeSeance(benchmark::State& etat, bool ecrire) {
     QTemporaryDir dossier;
     JournalSeances journal;
     if (!journal.Ouvrir(dossier.filePath(QStringLiteral("journal.sqlite"))).isEmpty()) {
@@ -78,30 +80,16 @@ void TerminerSeance(benchmark::State& etat) {
         (void)journal.AttendreEcritures();
         etat.ResumeTiming();
         journal.TerminerSeance(compteurs, 2, FinSeance::toucheP);
+        if (ecrire)
+            benchmark::DoNotOptimize(journal.AttendreEcritures());
     }
 }
+void TerminerSeance(benchmark::State& etat) {
+    MesurerFinDeSeance(etat, false);
+}
 BENCHMARK(TerminerSeance)->Unit(benchmark::kMicrosecond);
-
-// The same with its write: the update of the row in a transaction of its own (WAL), on the
-// log's thread.
 void TerminerEtEcrireSeance(benchmark::State& etat) {
-    QTemporaryDir dossier;
-    JournalSeances journal;
-    if (!journal.Ouvrir(dossier.filePath(QStringLiteral("journal.sqlite"))).isEmpty()) {
-        etat.SkipWithError("journal impossible");
-        return;
-    }
-    CompteursSeance compteurs;
-    compteurs.deplacementsClavier = 12;
-    for (auto _ : etat) {
-        etat.PauseTiming();
-        journal.CommencerSeance(QStringLiteral("Ana"), QStringLiteral("Pictures/Fond2.jpg"), images,
-                                2);
-        (void)journal.AttendreEcritures();
-        etat.ResumeTiming();
-        journal.TerminerSeance(compteurs, 2, FinSeance::toucheP);
-        benchmark::DoNotOptimize(journal.AttendreEcritures());
-    }
+    MesurerFinDeSeance(etat, true);
 }
 BENCHMARK(TerminerEtEcrireSeance)->Unit(benchmark::kMicrosecond);
 

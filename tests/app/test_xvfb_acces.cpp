@@ -1,6 +1,7 @@
 // The real program under an X server of its own (Xvfb, no window manager), driven with xdotool
 // as a pupil with one switch and an adult would drive it: the keys go through the X server, its
 // keyboard grab and its key repeat, which the in-process tests cannot show.
+#include "fichiers_test.h"
 #include "serveur_x.h"
 
 #include <QByteArray>
@@ -42,22 +43,6 @@ QByteArray Lire(const QString& chemin) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<absent>");
 }
 
-bool Ecrire(const QString& chemin, const QByteArray& octets) {
-    QFile f(chemin);
-    return f.open(QIODevice::WriteOnly) && f.write(octets) == octets.size();
-}
-
-// Every file of `source` copied into `cible` (created).
-bool CopierDossier(const QString& source, const QString& cible) {
-    if (!QDir().mkpath(cible))
-        return false;
-    const QDir dossier(source);
-    for (const QString& nom : dossier.entryList(QDir::Files))
-        if (!QFile::copy(dossier.filePath(nom), cible + QLatin1Char('/') + nom))
-            return false;
-    return true;
-}
-
 // The program in its own folder (a copy of the executable with the shipped pictures and
 // parameters), with the pupil Ana on the locked screen in "Un contacteur" with steps of 50 px.
 class EcranAccesX : public testing::Test {
@@ -80,8 +65,8 @@ protected:
         eleves_ = "Ana\t\t\t\t\t0\t0\t2\t0\t0\t0\r\n";
         acces_ = "[Ana]\r\nmode=1\r\npas=50\r\nintervalle=1500\r\nantirebond=0\r\n"
                  "maintien=0\r\nfixation=1500\r\nverrouille=1\r\n";
-        ASSERT_TRUE(Ecrire(fichierEleves(), eleves_));
-        ASSERT_TRUE(Ecrire(fichierAcces(), acces_));
+        EcrireOctets(fichierEleves(), eleves_);
+        EcrireOctets(fichierAcces(), acces_);
 
         serveur_ = std::make_unique<ServeurX>(
             xvfb, QStringList{QStringLiteral("-screen"), QStringLiteral("0"),

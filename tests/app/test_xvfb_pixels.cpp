@@ -1,6 +1,7 @@
 // The real program under an X server of its own on a scaled desktop (QT_SCALE_FACTOR 2 and
 // 1,25): the pupil's background of one-pixel stripes shows on the X screen, read back with
 // xwd, one device pixel a stripe.
+#include "fichiers_test.h"
 #include "serveur_x.h"
 
 #include <QDir>
@@ -18,21 +19,6 @@
 namespace {
 constexpr int largeurEcran = 1600;
 constexpr int hauteurEcran = 1000;
-
-bool Ecrire(const QString& chemin, const QByteArray& octets) {
-    QFile f(chemin);
-    return f.open(QIODevice::WriteOnly) && f.write(octets) == octets.size();
-}
-
-bool CopierDossier(const QString& source, const QString& cible) {
-    if (!QDir().mkpath(cible))
-        return false;
-    const QDir dossier(source);
-    for (const QString& nom : dossier.entryList(QDir::Files))
-        if (!QFile::copy(dossier.filePath(nom), cible + QLatin1Char('/') + nom))
-            return false;
-    return true;
-}
 
 // Columns of one pixel, black on even x, white on odd x.
 QImage DessinerRayures(QSize taille) {
@@ -92,8 +78,8 @@ protected:
         // keeps each of its pixels only when the surface is that size.
         ASSERT_TRUE(DessinerRayures(QSize(largeurEcran, hauteurEcran))
                         .save(dossier_.filePath(QStringLiteral("Pictures/Rayures.bmp"))));
-        ASSERT_TRUE(Ecrire(dossier_.filePath(QStringLiteral("Parameters/listeEleves.lel")),
-                           "Ana\t\t\t\tPictures/Rayures.bmp\t0\t0\t2\t0\t0\t0\r\n"));
+        EcrireOctets(dossier_.filePath(QStringLiteral("Parameters/listeEleves.lel")),
+                     "Ana\t\t\t\tPictures/Rayures.bmp\t0\t0\t2\t0\t0\t0\r\n");
 
         serveur_ = std::make_unique<ServeurX>(
             xvfb, QStringList{QStringLiteral("-screen"), QStringLiteral("0"),

@@ -81,17 +81,7 @@ Execution Executer(const Exemple& exemple, const QString& dossier) {
     QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
     environnement.insert(QStringLiteral("HOME"), dossier);
     environnement.insert(QStringLiteral("XDG_CONFIG_HOME"), dossier + QStringLiteral("/.config"));
-    QProcess outil;
-    outil.setWorkingDirectory(dossier);
-    outil.setProcessEnvironment(environnement);
-    outil.start(QStringLiteral(VISTRELLE_IMAGES), arguments);
-    Execution e;
-    if (!outil.waitForFinished(120000))
-        return e;
-    e.code = outil.exitStatus() == QProcess::NormalExit ? outil.exitCode() : -1;
-    e.sortie = QString::fromUtf8(outil.readAllStandardOutput());
-    e.erreurs = QString::fromUtf8(outil.readAllStandardError());
-    return e;
+    return LancerProgramme(QStringLiteral(VISTRELLE_IMAGES), arguments, environnement, dossier);
 }
 
 // The share of the picture's pixels within `ecart` of `couleur` on each channel.

@@ -8,33 +8,15 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 
 namespace {
-// Width and height of the first SOFn segment (C0..CF but C4, C8 and CC), or 0 x 0.
-QSize TailleDeclaree(const uint8_t* o, size_t taille) {
-    size_t i = 2;
-    while (i + 9 < taille) {
-        if (o[i] != 0xFF) {
-            ++i;
-            continue;
-        }
-        const uint8_t marqueur = o[i + 1];
-        // Fill bytes, and the markers that have no length: TEM, RST0..7, SOI.
-        if (marqueur == 0xFF || marqueur == 0x00 || marqueur == 0x01 ||
-            (marqueur >= 0xD0 && marqueur <= 0xD8)) {
-            ++i;
-            continue;
-        }
-        if (marqueur >= 0xC0 && marqueur <= 0xCF && marqueur != 0xC4 && marqueur != 0xC8 &&
-            marqueur != 0xCC)
-            return QSize(o[i + 7] << 8 | o[i + 8], o[i + 5] << 8 | o[i + 6]);
-        i += 2 + size_t(o[i + 2] << 8 | o[i + 3]);
-    }
-    return QSize(0, 0);
-}
-
-// The orientation of the first APP1 segment that begins with "Exif\0\0", before the first scan.
-OrientationExif OrientationDeclaree(const uint8_t* o, size_t taille) {
+// Calls `segment(marqueur, i)` for each segment with a length, in file order, `i` being the
+// index of its 0xFF; fill bytes and the markers without a length (TEM, RST0..7, SOI) are
+// stepped over. Stops when `segment` returns true or the bytes end before a marker and its
+// length.
+void ParcourirSegments(const uint8_t* o, size_t taille,
+                       const std::function<bool(uint8_t, size_t)>& segment) {
     size_t i = 2;
     while (i + 3 < taille) {
         if (o[i] != 0xFF) {
@@ -47,18 +29,43 @@ OrientationExif OrientationDeclaree(const uint8_t* o, size_t taille) {
             ++i;
             continue;
         }
-        if (marqueur == 0xDA)
-            break;
-        const size_t longueur = size_t(o[i + 2] << 8 | o[i + 3]);
-        if (marqueur == 0xE1 && longueur >= 2 && i + 2 + longueur <= taille) {
-            const QByteArray contenu(reinterpret_cast<const char*>(o + i + 4),
-                                     qsizetype(longueur - 2));
-            if (contenu.startsWith(QByteArrayLiteral("Exif\0\0")))
-                return LireOrientationExif(contenu);
-        }
-        i += 2 + longueur;
+        if (segment(marqueur, i))
+            return;
+        i += 2 + size_t(o[i + 2] << 8 | o[i + 3]);
     }
-    return OrientationExif::Normale;
+}
+
+// Width and height of the first SOFn segment (C0..CF but C4, C8 and CC), or 0 x 0.
+QSize TailleDeclaree(const uint8_t* o, size_t taille) {
+    QSize declaree(0, 0);
+    ParcourirSegments(o, taille, [&](uint8_t marqueur, size_t i) {
+        if (i + 9 >= taille)
+            return true;
+        if (marqueur < 0xC0 || marqueur > 0xCF || marqueur == 0xC4 || marqueur == 0xC8 ||
+            marqueur == 0xCC)
+            return false;
+        declaree = QSize(o[i + 7] << 8 | o[i + 8], o[i + 5] << 8 | o[i + 6]);
+        return true;
+    });
+    return declaree;
+}
+
+// The orientation of the first APP1 segment that begins with "Exif\0\0", before the first scan.
+OrientationExif OrientationDeclaree(const uint8_t* o, size_t taille) {
+    OrientationExif orientation = OrientationExif::Normale;
+    ParcourirSegments(o, taille, [&](uint8_t marqueur, size_t i) {
+        if (marqueur == 0xDA)
+            return true;
+        const size_t longueur = size_t(o[i + 2] << 8 | o[i + 3]);
+        if (marqueur != 0xE1 || longueur < 2 || i + 2 + longueur > taille)
+            return false;
+        const QByteArray contenu(reinterpret_cast<const char*>(o + i + 4), qsizetype(longueur - 2));
+        if (!contenu.startsWith(QByteArrayLiteral("Exif\0\0")))
+            return false;
+        orientation = LireOrientationExif(contenu);
+        return true;
+    });
+    return orientation;
 }
 
 // The size the reader gives a picture declared `taille`.

@@ -11,10 +11,14 @@ struct Execution {
     QString sortie, erreurs;
 };
 
-inline Execution LancerProgramme(
-    const QString& programme, const QStringList& arguments,
-    const QProcessEnvironment& environnement = QProcessEnvironment::systemEnvironment()) {
+// `dossier`, when not empty, is the folder the program runs in.
+inline Execution
+LancerProgramme(const QString& programme, const QStringList& arguments,
+                const QProcessEnvironment& environnement = QProcessEnvironment::systemEnvironment(),
+                const QString& dossier = QString()) {
     QProcess outil;
+    if (!dossier.isEmpty())
+        outil.setWorkingDirectory(dossier);
     outil.setProcessEnvironment(environnement);
     outil.start(programme, arguments);
     Execution e;

@@ -28,6 +28,18 @@ inline QStringList ListerDossier(const QString& dossier) {
                                    QDir::NoDotAndDotDot);
 }
 
+// Every file of `source` (not its sub-folders) copied into `cible`, created when missing; false
+// at the first that cannot be copied.
+inline bool CopierDossier(const QString& source, const QString& cible) {
+    if (!QDir().mkpath(cible))
+        return false;
+    const QDir dossier(source);
+    for (const QString& nom : dossier.entryList(QDir::Files))
+        if (!QFile::copy(dossier.filePath(nom), cible + QLatin1Char('/') + nom))
+            return false;
+    return true;
+}
+
 #ifdef Q_OS_UNIX
 #include <QProcess>
 
