@@ -113,7 +113,7 @@ void TFEcran::CommencerAcces(const ReglagesAcces& acces) {
         animation_.spriteSelectionne = 0;
         AppliquerCurseur(Animation::Curseur::Fleche);
     }
-    regard_ = AccesRegard(acces_.fixationMs);
+    regard_ = AccesRegard(acces_.fixationMs, acces_.rayonPx);
     regard_.Commencer(t, 0);
     sortie_ = SortieAdulte{};
     ctrl_ = maj_ = q_ = false;

@@ -22,6 +22,7 @@ ReglagesAcces ReglagesAcces::Bornees() const {
     r.antirebondMs = std::clamp(antirebondMs, attenteMin, attenteMax);
     r.maintienMs = std::clamp(maintienMs, attenteMin, attenteMax);
     r.fixationMs = std::clamp(fixationMs, fixationMin, fixationMax);
+    r.rayonPx = std::clamp(rayonPx, rayonMin, rayonMax);
     return r;
 }
 

@@ -22,6 +22,7 @@ struct ReglagesAcces {
     static constexpr int intervalleMin = 500, intervalleMax = 5000;
     static constexpr int attenteMin = 0, attenteMax = 2000; // debounce and acceptance hold
     static constexpr int fixationMin = 500, fixationMax = 3000;
+    static constexpr int rayonMin = 10, rayonMax = 80;
 
     ModeAcces mode = ModeAcces::clavierSouris;
     int pas = 20;            // pixels per switch move
@@ -29,6 +30,7 @@ struct ReglagesAcces {
     int antirebondMs = 0;    // presses within this time of the last one count once
     int maintienMs = 0;      // a press shorter than this counts not at all
     int fixationMs = 1500;   // dwell time of the pointer
+    int rayonPx = 20;        // the pointer rests while it stays within this many pixels
     bool ecranVerrouille = false;
 
     friend bool operator==(const ReglagesAcces&, const ReglagesAcces&) = default;
