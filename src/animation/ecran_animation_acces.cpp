@@ -3,94 +3,26 @@
 // the usual moves, the highlight and the dwell ring; the locked screen and the adult's way out.
 #include "animation/ecran_animation.h"
 
+#include "core/acces/marque_acces.h"
 #include "core/journal/journal_seances.h"
 #include "core/mesures/mesures.h"
 
 #include <QKeyEvent>
 #include <QPainter>
-#include <QPainterPath>
 #include <QTimer>
-#include <QTransform>
 
 #include <algorithm>
 
 namespace {
 // The dwell ring is drawn again this often while it fills, and only then.
 constexpr int pasAnneauMs = 100;
-constexpr int epaisseurCadre = 6;
-// The highlight's colour on dark pictures (black on light ones), and of the dwell ring.
+// The colour of the dwell ring.
 const QColor jaune(255, 220, 0);
 
 bool ToucheContacteur(int touche) {
     return touche == Qt::Key_Space || touche == Qt::Key_Return || touche == Qt::Key_Enter;
 }
 
-// Black on a light background, yellow on a dark one: the average luminance of the frame's
-// border in the composed picture decides.
-QColor CouleurContrastee(const QImage& image, const QRect& cadre) {
-    const QRect r = cadre.intersected(image.rect());
-    if (r.isEmpty())
-        return jaune;
-    qint64 somme = 0;
-    int n = 0;
-    const auto ajouter = [&](int x, int y) {
-        somme += qGray(image.pixel(x, y));
-        ++n;
-    };
-    for (int x = r.left(); x <= r.right(); x += std::max(1, r.width() / 16)) {
-        ajouter(x, r.top());
-        ajouter(x, r.bottom());
-    }
-    for (int y = r.top(); y <= r.bottom(); y += std::max(1, r.height() / 16)) {
-        ajouter(r.left(), y);
-        ajouter(r.right(), y);
-    }
-    return somme / n > 128 ? QColor(0, 0, 0) : jaune;
-}
-// The arrow of a move: from c - d to c + d along the x axis, turned by `degres` about c.
-QPainterPath Fleche(QPointF c, double d, double degres) {
-    QPainterPath fleche;
-    fleche.moveTo(-d, 0);
-    fleche.lineTo(d, 0);
-    fleche.moveTo(d / 3, -d / 1.5);
-    fleche.lineTo(d, 0);
-    fleche.lineTo(d / 3, d / 1.5);
-    return QTransform().translate(c.x(), c.y()).rotate(degres).map(fleche);
-}
-
-// The mark of a stop at c, the picture's centre, d its half size: an arrow, + or -, or >> for
-// the next picture; the choice of a picture has none (the frame alone).
-QPainterPath MarqueEtape(Etape etape, QPointF c, double d) {
-    QPainterPath marque;
-    switch (etape) {
-    case Etape::droite:
-        return Fleche(c, d, 0);
-    case Etape::bas:
-        return Fleche(c, d, 90);
-    case Etape::gauche:
-        return Fleche(c, d, 180);
-    case Etape::haut:
-        return Fleche(c, d, 270);
-    case Etape::agrandir:
-        marque.moveTo(c - QPointF(0, d));
-        marque.lineTo(c + QPointF(0, d));
-        [[fallthrough]];
-    case Etape::reduire:
-        marque.moveTo(c - QPointF(d, 0));
-        marque.lineTo(c + QPointF(d, 0));
-        break;
-    case Etape::imageSuivante:
-        for (const double x : {-d, 0.0}) {
-            marque.moveTo(c + QPointF(x, -d / 1.5));
-            marque.lineTo(c + QPointF(x + d, 0));
-            marque.lineTo(c + QPointF(x, d / 1.5));
-        }
-        break;
-    default:
-        break;
-    }
-    return marque;
-}
 } // namespace
 
 qint64 TFEcran::Maintenant() const {
@@ -395,8 +327,7 @@ void TFEcran::QuitterVerrouillage() {
 }
 
 void TFEcran::DessinerAcces(QPainter& peintre) {
-    if (ModeContacteur())
-        DessinerSurlignage(peintre);
+    DessinerSurlignage(peintre);
     if (acces_.mode == ModeAcces::regard)
         DessinerAnneau(peintre);
     if (verrouille_)
@@ -404,31 +335,18 @@ void TFEcran::DessinerAcces(QPainter& peintre) {
 }
 
 void TFEcran::DessinerSurlignage(QPainter& peintre) {
-    const int s = contacteurs_.image();
+    // The lit picture with its stop's mark; the one held by gaze or chosen in mode C framed alone.
+    const int s = ModeContacteur()                   ? contacteurs_.image()
+                  : acces_.mode == ModeAcces::regard ? regard_.tenue()
+                  : animation_.modeDeplacement == 0  ? animation_.spriteSelectionne
+                                                     : 0;
     if (s < 1 || s > 3)
         return;
     const Rectangle32& r = sprites_[static_cast<size_t>(s)].rectCible;
-    const QRect cadre =
-        QRect(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1))
-            .adjusted(-epaisseurCadre, -epaisseurCadre, epaisseurCadre, epaisseurCadre);
-    const QColor couleur = CouleurContrastee(animation_.composition(), cadre);
-    peintre.save();
-    peintre.setRenderHint(QPainter::Antialiasing, false);
-    QPen stylo(couleur, epaisseurCadre);
-    stylo.setJoinStyle(Qt::MiterJoin);
-    peintre.setPen(stylo);
-    peintre.setBrush(Qt::NoBrush);
-    peintre.drawRect(cadre.adjusted(epaisseurCadre / 2, epaisseurCadre / 2, -epaisseurCadre / 2,
-                                    -epaisseurCadre / 2));
-    const QPainterPath marque = MarqueEtape(contacteurs_.etape(), QPointF(cadre.center()), 18);
-    if (!marque.isEmpty()) {
-        // Drawn twice, wide in the other colour then narrow, so it shows on any picture.
-        peintre.setRenderHint(QPainter::Antialiasing, true);
-        const QColor fond = couleur == jaune ? QColor(0, 0, 0) : jaune;
-        peintre.strokePath(marque, QPen(fond, 9, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        peintre.strokePath(marque, QPen(couleur, 5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    }
-    peintre.restore();
+    const QImage& vue = animation_.composition();
+    DessinerCadreAcces(peintre, vue, r);
+    if (ModeContacteur())
+        DessinerMarqueAcces(peintre, vue, MarqueEtape(contacteurs_.etape(), r, vue.size()));
 }
 
 void TFEcran::DessinerAnneau(QPainter& peintre) {

@@ -3,6 +3,8 @@
 // moves.
 #include "ecran_test.h"
 
+#include "core/acces/marque_acces.h"
+
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QRandomGenerator>
@@ -11,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -180,6 +183,53 @@ TEST(EcranAcces, LeCadreDeLImageEclaireeTrancheSurLeFond) {
     // A scanning step is drawn at once: no frame waits for a later paint.
     poste.Taper(Qt::Key_Space);
     EXPECT_EQ(poste.ecran->grab().toImage().pixelColor(120 + 40 + 3, 15), QColor(255, 220, 0));
+}
+
+// Whether the screen shows the highlight frame beside picture s: from its right edge at
+// mid-height outwards, two bands of yellow and black, each at least 3 pixels wide.
+bool Encadree(Poste& poste, int s) {
+    const QImage vue = poste.ecran->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const TSprite& t = poste.sprites[static_cast<size_t>(s)];
+    const int y = (t.rectCible.top + t.rectCible.bottom) / 2;
+    std::vector<QRgb> bandes;
+    for (int x = t.rectCible.right; x < t.rectCible.right + 2 * largeurBandeCadre; ++x)
+        bandes.push_back(vue.pixel(x, y));
+    const auto debutSecond =
+        std::find_if(bandes.begin(), bandes.end(), [&](QRgb c) { return c != bandes.front(); });
+    const bool deuxCouleurs = (bandes.front() == jauneAcces && *debutSecond == noirAcces) ||
+                              (bandes.front() == noirAcces && *debutSecond == jauneAcces);
+    return debutSecond != bandes.end() && deuxCouleurs && debutSecond - bandes.begin() >= 3 &&
+           std::all_of(debutSecond, bandes.end(), [&](QRgb c) { return c == *debutSecond; }) &&
+           bandes.end() - debutSecond >= 3;
+}
+
+TEST(EcranAcces, LImageTenueDuRegardOuChoisieAuTabEstEncadree) {
+    {
+        ReglagesAcces acces = Acces(ModeAcces::regard);
+        acces.fixationMs = 1000;
+        Poste poste;
+        poste.Demarrer(acces, 2);
+        poste.Pointer({10, 10});
+        EXPECT_FALSE(Encadree(poste, 3));
+        poste.Avancer(1000);
+        ASSERT_EQ(poste.ecran->regard().tenue(), 3);
+        EXPECT_TRUE(Encadree(poste, 3));
+        poste.Pointer({60, 50}); // it follows; resting still there drops it
+        poste.Avancer(1000);
+        ASSERT_EQ(poste.ecran->regard().tenue(), 0);
+        EXPECT_FALSE(Encadree(poste, 3));
+    }
+    {
+        Poste poste;
+        poste.sprites[2].rectCible = RectangleEn(100, 50, 0, 0);
+        poste.Demarrer(ReglagesAcces{}, 0);
+        EXPECT_FALSE(Encadree(poste, 1));
+        poste.Taper(Qt::Key_Tab);
+        EXPECT_TRUE(Encadree(poste, 1));
+        poste.Taper(Qt::Key_Tab);
+        EXPECT_TRUE(Encadree(poste, 2));
+        EXPECT_FALSE(Encadree(poste, 1));
+    }
 }
 
 TEST(EcranAcces, LeRegardPrendPuisLacheLImage) {
