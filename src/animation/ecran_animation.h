@@ -146,6 +146,10 @@ private:
     void QuitterVerrouillage();
     void DessinerAcces(QPainter& peintre);
     void DessinerSurlignage(QPainter& peintre);
+    // Gaze (ecran_animation_regard.cpp): the held picture's place given to the gaze machine,
+    // its targets "+" and "−", the dwell ring.
+    void SuivreTenueRegard();
+    void DessinerCiblesTaille(QPainter& peintre);
     void DessinerAnneau(QPainter& peintre);
     void DessinerCompteARebours(QPainter& peintre);
     TableSprites& sprites_;

@@ -1,6 +1,7 @@
 // The animation screen for pupils who cannot use a mouse: the switch and gaze machines fed
 // with keys, pointer positions and one single-shot timer, their actions carried out through
-// the usual moves, the highlight and the dwell ring; the locked screen and the adult's way out.
+// the usual moves and the highlight; the locked screen and the adult's way out. The dwell ring
+// and the targets of the gaze are in ecran_animation_regard.cpp.
 #include "animation/ecran_animation.h"
 
 #include "core/acces/marque_acces.h"
@@ -16,8 +17,6 @@
 namespace {
 // The dwell ring is drawn again this often while it fills, and only then.
 constexpr int pasAnneauMs = 100;
-// The colour of the dwell ring.
-const QColor jaune(255, 220, 0);
 
 bool ToucheContacteur(int touche) {
     return touche == Qt::Key_Space || touche == Qt::Key_Return || touche == Qt::Key_Enter;
@@ -206,7 +205,8 @@ bool TFEcran::TraiterRegard(QPoint p) {
     const qint64 t = Maintenant();
     AppliquerActions(regard_.Pointeur(p, ImageSous(p), t), true);
     const int tenue = regard_.tenue();
-    if (tenue != 0) {
+    // On a target "+" or "−" the held picture stays, so that the pointer can rest there.
+    if (tenue != 0 && regard_.cibleSous() == AccesRegard::Cible::aucune) {
         // The held picture follows the pointer by the point where it was taken.
         const TSprite& s = sprites_[static_cast<size_t>(tenue)];
         Deplacer(tenue,
@@ -300,8 +300,9 @@ void TFEcran::ProgrammerTic() {
     if (ModeContacteur())
         garder(contacteurs_.prochainTic());
     if (acces_.mode == ModeAcces::regard) {
+        SuivreTenueRegard();
         garder(regard_.prochainTic());
-        if (regard_.progres(t) > 0)
+        if (regard_.fixationEnCours())
             garder(t + pasAnneauMs);
     }
     if (verrouille_) {
@@ -328,8 +329,10 @@ void TFEcran::QuitterVerrouillage() {
 
 void TFEcran::DessinerAcces(QPainter& peintre) {
     DessinerSurlignage(peintre);
-    if (acces_.mode == ModeAcces::regard)
+    if (acces_.mode == ModeAcces::regard) {
+        DessinerCiblesTaille(peintre);
         DessinerAnneau(peintre);
+    }
     if (verrouille_)
         DessinerCompteARebours(peintre);
 }
@@ -347,21 +350,6 @@ void TFEcran::DessinerSurlignage(QPainter& peintre) {
     DessinerCadreAcces(peintre, vue, r);
     if (ModeContacteur())
         DessinerMarqueAcces(peintre, vue, MarqueEtape(contacteurs_.etape(), r, vue.size()));
-}
-
-void TFEcran::DessinerAnneau(QPainter& peintre) {
-    const double progres = regard_.progres(Maintenant());
-    if (progres <= 0)
-        return;
-    const QPoint c = regard_.centre();
-    const QRect cercle(c.x() - 24, c.y() - 24, 48, 48);
-    peintre.save();
-    peintre.setRenderHint(QPainter::Antialiasing, true);
-    peintre.setPen(QPen(QColor(0, 0, 0), 10));
-    peintre.drawEllipse(cercle);
-    peintre.setPen(QPen(jaune, 6, Qt::SolidLine, Qt::FlatCap));
-    peintre.drawArc(cercle, 90 * 16, -static_cast<int>(progres * 360 * 16));
-    peintre.restore();
 }
 
 void TFEcran::DessinerCompteARebours(QPainter& peintre) {
