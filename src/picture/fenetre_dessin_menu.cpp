@@ -87,14 +87,12 @@ QStringList TForm2::FichiersRecents() const {
 }
 
 void TForm2::RetenirFichierRecent(const QString& chemin) {
-    (void)EcrireFichiersRecents(magasin_,
-                                AjouterFichierRecent(LireFichiersRecents(magasin_), chemin));
+    EcrireFichiersRecents(magasin_, AjouterFichierRecent(LireFichiersRecents(magasin_), chemin));
     RemplirMenuRecents();
 }
 
 void TForm2::OublierFichierRecent(const QString& chemin) {
-    (void)EcrireFichiersRecents(magasin_,
-                                RetirerFichierRecent(LireFichiersRecents(magasin_), chemin));
+    EcrireFichiersRecents(magasin_, RetirerFichierRecent(LireFichiersRecents(magasin_), chemin));
     RemplirMenuRecents();
 }
 
