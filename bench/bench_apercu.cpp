@@ -7,6 +7,7 @@
 #include "core/atelier/atelier_images.h"
 #include "core/commun/chemins.h"
 #include "core/dessin/description_dessin.h"
+#include "core/reglages/magasin_reglages.h"
 #include "core/reglages/reglages.h"
 #include "dialogues_muets.h"
 #include "picture/fenetre_dessin.h"
@@ -26,7 +27,8 @@ constexpr std::array<QSize, 3> tailles{{{720, 576}, {1920, 1080}, {8000, 6000}}}
 // figure kind or glyph pattern chosen through its radio groups.
 struct Fenetre {
     Chemins chemins = CalculerChemins(QDir::tempPath() + QStringLiteral("/vistrelle"));
-    AtelierImages atelier;
+    MagasinReglagesMemoire magasin;
+    AtelierImages atelier{magasin};
     DescriptionDessin& description = atelier.description();
     DialoguesMuets dialogues;
     TForm2 fenetre{atelier, dialogues, chemins};

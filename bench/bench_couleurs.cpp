@@ -7,6 +7,7 @@
 #include "core/atelier/atelier_images.h"
 #include "core/commun/chemins.h"
 #include "core/couleurs/hasard_couleurs.h"
+#include "core/reglages/magasin_reglages.h"
 #include "dialogues_muets.h"
 #include "picture/choix_couleurs.h"
 #include "picture/fenetre_dessin.h"
@@ -23,7 +24,8 @@ namespace {
 // Both windows shown at 1280 x 800, the drawing window in front as after "&Créer l'image".
 struct Fenetres {
     Chemins chemins = CalculerChemins(QDir::tempPath() + QStringLiteral("/vistrelle"));
-    AtelierImages atelier;
+    MagasinReglagesMemoire magasin;
+    AtelierImages atelier{magasin};
     DialoguesMuets dialogues;
     TForm2 dessin{atelier, dialogues, chemins};
     TForm1 choix{atelier, dialogues, dessin};

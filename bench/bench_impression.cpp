@@ -10,6 +10,7 @@
 #include "core/atelier/atelier_images.h"
 #include "core/commun/chemins.h"
 #include "core/impression/rendu_page.h"
+#include "core/reglages/magasin_reglages.h"
 #include "dialogues_muets.h"
 #include "picture/fenetre_dessin.h"
 #include "picture/imprimante.h"
@@ -170,7 +171,8 @@ BENCHMARK(ImprimerUnePage)
 void RafraichirApercuImpression(benchmark::State& etat) {
     DemarrerApplication();
     const Chemins chemins = CalculerChemins(QDir::tempPath() + QStringLiteral("/vistrelle"));
-    AtelierImages atelier;
+    MagasinReglagesMemoire magasin;
+    AtelierImages atelier{magasin};
     DialoguesMuets dialogues;
     Imprimante pdf(true);
     TForm2 fenetre(atelier, dialogues, chemins, pdf);

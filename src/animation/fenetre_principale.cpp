@@ -42,13 +42,14 @@ int BorneChoix(qint32 valeur) {
 } // namespace
 
 TFParametres::TFParametres(ListeEleves& eleves, TableSprites& sprites, const Chemins& chemins,
-                           ChargeurImages& chargeur, Dialogues& dialogues, JournalSeances* journal,
-                           QWidget* parent)
+                           ChargeurImages& chargeur, Dialogues& dialogues, MagasinReglages& magasin,
+                           JournalSeances* journal, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , eleves_(eleves)
     , sprites_(sprites)
     , chemins_(chemins)
     , dialogues_(dialogues)
+    , magasin_(magasin)
     , journal_(journal)
     , chargeur_(chargeur)
     , annulations_(new QUndoStack(this)) {

@@ -16,6 +16,7 @@
 struct Chemins;
 class Dialogues;
 class JournalSeances;
+class MagasinReglages;
 class QAction;
 class QButtonGroup;
 class QCheckBox;
@@ -34,11 +35,12 @@ class QUndoStack;
 class TFParametres : public QMainWindow {
     Q_OBJECT
 public:
-    // chargeur: the program's picture loading; journal: the session log, whose rows follow a
-    // renamed pupil and may go with a removed one; none when null.
+    // chargeur: the program's picture loading; magasin: the run's settings store, where
+    // "Écran de l'élève" is kept (it must outlive the window); journal: the session log, whose
+    // rows follow a renamed pupil and may go with a removed one; none when null.
     TFParametres(ListeEleves& eleves, TableSprites& sprites, const Chemins& chemins,
-                 ChargeurImages& chargeur, Dialogues& dialogues, JournalSeances* journal = nullptr,
-                 QWidget* parent = nullptr);
+                 ChargeurImages& chargeur, Dialogues& dialogues, MagasinReglages& magasin,
+                 JournalSeances* journal = nullptr, QWidget* parent = nullptr);
 
     [[nodiscard]] int eleveCourant() const { return eleveCourant_; }
 
@@ -172,6 +174,7 @@ private:
     TableSprites& sprites_;
     const Chemins& chemins_;
     Dialogues& dialogues_;
+    MagasinReglages& magasin_; // the run's settings store
     JournalSeances* journal_;
     ChargeurImages& chargeur_;
     // What Ctrl+Z and Ctrl+Maj+Z undo and redo: the additions, renamings and removals of pupils

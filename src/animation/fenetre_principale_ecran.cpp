@@ -4,7 +4,6 @@
 
 #include "controls/controles_nommes.h"
 #include "core/reglages/ecran_eleve.h"
-#include "core/reglages/magasin_reglages.h"
 
 #include <QComboBox>
 #include <QGuiApplication>
@@ -26,7 +25,7 @@ QWidget* TFParametres::CreerChoixEcran(QWidget* groupe) {
     choixEcran_->setMinimumContentsLength(12);
     disposition->addWidget(etiquette);
     disposition->addWidget(choixEcran_, 1);
-    ecranEleve_ = LireEcranEleve(MagasinReglagesQt());
+    ecranEleve_ = LireEcranEleve(magasin_);
     RemplirEcrans();
     connect(choixEcran_, &QComboBox::activated, this, &TFParametres::ChoisirEcranEleve);
     connect(qGuiApp, &QGuiApplication::screenAdded, this, &TFParametres::RemplirEcrans);
@@ -52,7 +51,6 @@ void TFParametres::ChoisirEcranEleve(int index) {
     if (index < 0)
         return;
     ecranEleve_ = choixEcran_->itemData(index).toString();
-    MagasinReglagesQt magasin;
-    if (!EcrireEcranEleve(magasin, ecranEleve_))
+    if (!EcrireEcranEleve(magasin_, ecranEleve_))
         qWarning("Vistrelle : le choix de l'écran de l'élève n'a pas pu être gardé.");
 }

@@ -4,7 +4,6 @@
 #include "app/verrou_donnees.h"
 #include "controls/dialogues.h"
 #include "core/commun/fichier_atomique.h"
-#include "core/reglages/cle_animation.h"
 #include "core/reglages/magasin_reglages.h"
 #include "core/reglages/reglages.h"
 
@@ -59,13 +58,14 @@ void RetirerTemporairesDesDossiers(Contexte& contexte) {
 }
 } // namespace
 
-ApplicationVistrelle::ApplicationVistrelle(const QString& cheminProgramme, Dialogues& dialogues)
+ApplicationVistrelle::ApplicationVistrelle(const QString& cheminProgramme, Dialogues& dialogues,
+                                           std::unique_ptr<MagasinReglages> magasin)
     : traductionsQt_(std::make_unique<TraductionsQt>())
     , formatNombres_(std::make_unique<FormatNombres>())
     , contexte_{TitreApplication(cheminProgramme),
                 PreparerChemins(cheminProgramme, TitreApplication(cheminProgramme), dialogues,
                                 &livreSeul_),
-                dialogues} {
+                dialogues, std::move(magasin)} {
     VerrouDonnees verrou = VerrouillerDossierDonnees(DossierDonnees(contexte_.chemins));
     // On the shipped folder, read only, the run writes nothing: it needs no lock there.
     const QString refus =
@@ -77,10 +77,8 @@ ApplicationVistrelle::ApplicationVistrelle(const QString& cheminProgramme, Dialo
         return;
     }
     verrou_ = std::move(verrou.fichier);
-    {
-        const MagasinReglagesQt magasin;
-        ChargerReglages(magasin, contexte_.atelier.reglages(), contexte_.atelier.description());
-    }
+    ChargerReglages(*contexte_.magasin, contexte_.atelier.reglages(),
+                    contexte_.atelier.description());
     // Only once the folder is this run's: another run's temporary files are its own business.
     RetirerTemporairesDesDossiers(contexte_);
     OuvrirJournal();
@@ -189,10 +187,8 @@ void ApplicationVistrelle::Terminer() {
     if (fenetres_)
         fenetres_->ecran->TerminerSeance(FinSeance::fermeture);
     contexte_.journal.Fermer();
-    {
-        MagasinReglagesQt magasin;
-        EnregistrerReglages(magasin, contexte_.atelier.reglages(), contexte_.atelier.description());
-    }
+    EnregistrerReglages(*contexte_.magasin, contexte_.atelier.reglages(),
+                        contexte_.atelier.description());
     formatNombres_.reset();
-    CreerCleAnimation(contexte_.titreApplication);
+    contexte_.magasin->CreerCleAnimation(contexte_.titreApplication);
 }

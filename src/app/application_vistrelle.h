@@ -10,6 +10,7 @@
 #include <memory>
 
 class Dialogues;
+class MagasinReglages;
 class QLockFile;
 class QSocketNotifier;
 
@@ -24,9 +25,14 @@ class QSocketNotifier;
 // no writes), the constructor says so through `dialogues` and stops there: the run is refused
 // (Refusee), no window is created, Executer returns 1 at once and nothing is written, at the
 // end either. The shipped folder, read only, needs no lock: that run writes nothing there.
+//
+// `magasin` is the run's settings store (MagasinReglagesQt for the program, a store in memory
+// for a test), never null: the context owns it, the start-up loads the settings from it, the
+// windows are handed it, Terminer writes the settings back into it.
 class ApplicationVistrelle {
 public:
-    ApplicationVistrelle(const QString& cheminProgramme, Dialogues& dialogues);
+    ApplicationVistrelle(const QString& cheminProgramme, Dialogues& dialogues,
+                         std::unique_ptr<MagasinReglages> magasin);
     ~ApplicationVistrelle();
     ApplicationVistrelle(const ApplicationVistrelle&) = delete;
     ApplicationVistrelle& operator=(const ApplicationVistrelle&) = delete;

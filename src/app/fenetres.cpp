@@ -7,7 +7,7 @@
 Fenetres::Fenetres(Contexte& contexte)
     : principale(std::make_unique<TFParametres>(contexte.eleves, contexte.sprites, contexte.chemins,
                                                 contexte.chargeur, contexte.dialogues,
-                                                &contexte.journal))
+                                                *contexte.magasin, &contexte.journal))
     , ecran(std::make_unique<TFEcran>(contexte.sprites, contexte.chemins, contexte.chargeur,
                                       nullptr, &contexte.journal))
     , progres(std::make_unique<TFProgres>(contexte.journal, contexte.dialogues))

@@ -1,6 +1,7 @@
 #include "app/application_vistrelle.h"
 #include "controls/dialogues.h"
 #include "core/commun/chemins.h"
+#include "core/reglages/magasin_reglages.h"
 #include "ressources_vistrelle.h"
 
 #include <QApplication>
@@ -8,6 +9,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 namespace {
 // Without a display the toolkit would abort with a message of its own; say it plainly instead.
@@ -36,6 +38,8 @@ int main(int argc, char* argv[]) {
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/vistrelle/icone.png")));
     // Message boxes carry the application title, "Vistrelle" for the program file vistrelle.
     DialoguesQt dialogues(TitreApplication(QApplication::applicationFilePath()));
-    ApplicationVistrelle vistrelle(QApplication::applicationFilePath(), dialogues);
+    // The run's one settings store, the program's key; the application's context owns it.
+    ApplicationVistrelle vistrelle(QApplication::applicationFilePath(), dialogues,
+                                   std::make_unique<MagasinReglagesQt>());
     return vistrelle.Executer();
 }

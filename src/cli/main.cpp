@@ -140,9 +140,10 @@ std::unique_ptr<QCoreApplication> CreerApplication(int& argc, char** argv,
 }
 
 // --unite: the measure becomes a size and a count, for the screen's own report of its size
-// when it has one (a display), else 96 dpi, and the stored calibration. The measures drawn are
-// written; false (the message written) when the measure cannot be drawn.
-bool AppliquerUnite(OptionsImages& options, const QCoreApplication& application) {
+// when it has one (a display), else 96 dpi, and the calibration kept in `magasin`. The measures
+// drawn are written; false (the message written) when the measure cannot be drawn.
+bool AppliquerUnite(OptionsImages& options, const QCoreApplication& application,
+                    const MagasinReglages& magasin) {
     double pixelsParMmEcran = pixelsParMmParDefaut;
     if (const auto* gui = qobject_cast<const QGuiApplication*>(&application))
         if (const QScreen* ecran = gui->primaryScreen())
@@ -150,7 +151,7 @@ bool AppliquerUnite(OptionsImages& options, const QCoreApplication& application)
                 qRound(ecran->size().width() * ecran->devicePixelRatio()),
                 ecran->physicalSize().width());
     ReglagesMesures stockes;
-    ChargerMesures(MagasinReglagesQt(), stockes);
+    ChargerMesures(magasin, stockes);
     QStringList lignes;
     QString erreur;
     const bool accepte = AppliquerMesures(options, stockes, pixelsParMmEcran, lignes, erreur);
@@ -288,7 +289,9 @@ int main(int argc, char** argv) {
     const bool pdf = options->sortie.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive);
     const std::unique_ptr<QCoreApplication> application =
         CreerApplication(argc, argv, *options, pdf);
-    if (options->unite && !AppliquerUnite(*options, *application))
+    // The tool's one settings store, the program's key, read only.
+    const MagasinReglagesQt magasin;
+    if (options->unite && !AppliquerUnite(*options, *application, magasin))
         return 2;
     std::optional<PlanSerie> plan;
     if (!PlanifierImages(*options, plan))

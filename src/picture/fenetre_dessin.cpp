@@ -30,7 +30,8 @@ TForm2::TForm2(AtelierImages& atelier, Dialogues& dialogues, const Chemins& chem
     , description_(atelier.description())
     , reglages_(atelier.reglages())
     , dialogues_(dialogues)
-    , chemins_(chemins) {
+    , chemins_(chemins)
+    , magasin_(atelier.magasin()) {
     setObjectName(QStringLiteral("TForm2"));
     setWindowTitle(QStringLiteral("  Création d'images bitmap, Jpeg ou papier.  "
                                   "Vistrelle, des images pour le travail de la vue"));

@@ -78,9 +78,6 @@ public:
            Imprimante& imprimante, QWidget* parent = nullptr);
     ~TForm2() override;
 
-    // The store of the recent files; without one, the program's own (MagasinReglagesQt),
-    // opened for each read and write. `magasin` must outlive the window.
-    void UtiliserMagasin(MagasinReglages& magasin);
     // What opens a folder in the desktop's file manager (QDesktopServices::openUrl unless
     // replaced); it returns false when the folder could not be shown.
     using OuvreurDossier = std::function<bool(const QString& dossier)>;
@@ -288,7 +285,7 @@ private:
     const Chemins& chemins_;
     Imprimante* imprimante_ = nullptr;
     std::unique_ptr<Imprimante> imprimantePropre_; // made when no printer was given
-    MagasinReglages* magasin_ = nullptr;           // null: the program's own store
+    MagasinReglages& magasin_; // the run's settings store (atelier's): the recent files
     OuvreurDossier ouvreurDossier_;
 
     QImage bitmapDessin_; // the last full-size render, handed back to the renderer for reuse

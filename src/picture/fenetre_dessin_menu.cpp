@@ -16,16 +16,6 @@
 #include <QMenu>
 #include <QUrl>
 
-namespace {
-// Runs `faire` on the program's own store when no store was given.
-template <typename F> auto AvecMagasin(MagasinReglages* magasin, F faire) {
-    if (magasin)
-        return faire(*magasin);
-    MagasinReglagesQt propre;
-    return faire(propre);
-}
-} // namespace
-
 void TForm2::CreerMenuFichier(QMenu* fichier) {
     // The desktop's file manager, unless a test puts an opener of its own.
     ouvreurDossier_ = [](const QString& dossier) {
@@ -92,29 +82,17 @@ void TForm2::RemplirMenuRecents() {
     menuRecents_->setToolTipsVisible(true);
 }
 
-void TForm2::UtiliserMagasin(MagasinReglages& magasin) {
-    magasin_ = &magasin;
-    RemplirMenuRecents();
-}
-
 QStringList TForm2::FichiersRecents() const {
-    return AvecMagasin(magasin_,
-                       [](const MagasinReglages& magasin) { return LireFichiersRecents(magasin); });
+    return LireFichiersRecents(magasin_);
 }
 
 void TForm2::RetenirFichierRecent(const QString& chemin) {
-    AvecMagasin(magasin_, [&chemin](MagasinReglages& magasin) {
-        return EcrireFichiersRecents(magasin,
-                                     AjouterFichierRecent(LireFichiersRecents(magasin), chemin));
-    });
+    EcrireFichiersRecents(magasin_, AjouterFichierRecent(LireFichiersRecents(magasin_), chemin));
     RemplirMenuRecents();
 }
 
 void TForm2::OublierFichierRecent(const QString& chemin) {
-    AvecMagasin(magasin_, [&chemin](MagasinReglages& magasin) {
-        return EcrireFichiersRecents(magasin,
-                                     RetirerFichierRecent(LireFichiersRecents(magasin), chemin));
-    });
+    EcrireFichiersRecents(magasin_, RetirerFichierRecent(LireFichiersRecents(magasin_), chemin));
     RemplirMenuRecents();
 }
 

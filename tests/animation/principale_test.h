@@ -5,6 +5,7 @@
 #include "animation/fenetre_principale.h"
 #include "animation/fenetre_progres.h"
 #include "core/journal/journal_seances.h"
+#include "core/reglages/magasin_reglages.h"
 #include "dialogues_factices.h"
 #include "programme_test.h"
 
@@ -22,6 +23,7 @@ struct Principale {
     TableSprites sprites;
     ChargeurImages chargeur{programme.chemins.fichierSpriteGris};
     DialoguesFactices dialogues;
+    MagasinReglagesMemoire magasin;
     JournalSeances journal;
     std::unique_ptr<TFParametres> fenetre;
     std::unique_ptr<TFProgres> progres;
@@ -30,7 +32,7 @@ struct Principale {
         : programme(liste) {
         EXPECT_EQ(journal.Ouvrir(FichierJournal(programme.chemins)), QString());
         fenetre = std::make_unique<TFParametres>(eleves, sprites, programme.chemins, chargeur,
-                                                 dialogues, &journal);
+                                                 dialogues, magasin, &journal);
         progres = std::make_unique<TFProgres>(journal, dialogues);
         QObject::connect(fenetre.get(), &TFParametres::progresDemande, progres.get(),
                          &TFProgres::Montrer);

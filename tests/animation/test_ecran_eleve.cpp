@@ -9,8 +9,11 @@
 #include "programme_test.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -23,16 +26,17 @@ QScreen* TrouverEcran(const char* nom) {
     return nullptr;
 }
 
-// The main window on the teacher's screen, with no choice kept at first.
+// The main window on the teacher's screen, keeping its choice in `magasin`.
 struct Principale {
     DossierProgramme programme;
     ListeEleves eleves;
     TableSprites sprites;
     ChargeurImages chargeur{programme.chemins.fichierSpriteGris};
     DialoguesFactices dialogues;
-    TFParametres fenetre{eleves, sprites, programme.chemins, chargeur, dialogues};
+    TFParametres fenetre;
 
-    Principale() {
+    explicit Principale(MagasinReglages& magasin)
+        : fenetre(eleves, sprites, programme.chemins, chargeur, dialogues, magasin) {
         fenetre.setScreen(TrouverEcran("Maitre"));
         fenetre.show();
     }
@@ -52,9 +56,16 @@ protected:
     void SetUp() override {
         if (TrouverEcran("Maitre") == nullptr || TrouverEcran("Eleve") == nullptr)
             GTEST_SKIP() << "le bureau hors écran n'a pas les deux écrans de deux_ecrans.json";
-        MagasinReglagesQt magasin;
-        ASSERT_TRUE(EcrireEcranEleve(magasin, QString()));
+        // The program's own key, were anything to open it, is in an empty folder of the test.
+        ASSERT_TRUE(cleDuProgramme_.isValid());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, cleDuProgramme_.path());
     }
+    // Nothing reached the program's own key: the window kept to the store it was given.
+    void TearDown() override {
+        EXPECT_TRUE(QDir(cleDuProgramme_.path())
+                        .isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+    }
+    QTemporaryDir cleDuProgramme_;
 };
 } // namespace
 
@@ -68,10 +79,11 @@ TEST_F(EcranEleve, EcranNommeOuCeluiParDefaut) {
 }
 
 // Each screen is listed with its size; the main window's is the default; the choice is kept
-// for the next start of the window.
+// in the window's store, for the next start of the window.
 TEST_F(EcranEleve, LeChoixEstListeEtGarde) {
+    MagasinReglagesMemoire magasin;
     {
-        Principale p;
+        Principale p(magasin);
         ASSERT_NE(p.choix(), nullptr);
         QStringList libelles = p.libelles();
         libelles.sort();
@@ -84,8 +96,9 @@ TEST_F(EcranEleve, LeChoixEstListeEtGarde) {
         Q_EMIT p.choix()->activated(eleve);
         EXPECT_EQ(p.fenetre.TrouverEcranEleve(), TrouverEcran("Eleve"));
     }
-    EXPECT_EQ(LireEcranEleve(MagasinReglagesQt()), QStringLiteral("Eleve"));
-    Principale suivante;
+    EXPECT_EQ(magasin.valeurs[QStringLiteral("EcranEleve")], QStringLiteral("Eleve"));
+    EXPECT_EQ(magasin.fermetures, 1);
+    Principale suivante(magasin);
     EXPECT_EQ(suivante.choix()->currentText(), QStringLiteral("Eleve (1280 × 800)"));
     EXPECT_EQ(suivante.fenetre.TrouverEcranEleve(), TrouverEcran("Eleve"));
 }

@@ -1,4 +1,5 @@
 #include "animation/fenetre_principale.h"
+#include "core/reglages/magasin_reglages.h"
 #include "dialogues_factices.h"
 #include "programme_test.h"
 
@@ -26,11 +27,12 @@ struct Fenetre {
     TableSprites sprites;
     ChargeurImages chargeur{programme.chemins.fichierSpriteGris};
     DialoguesFactices dialogues;
+    MagasinReglagesMemoire magasin;
     TFParametres fenetre;
 
     explicit Fenetre(const QByteArray& fichierEleves = QByteArray())
         : programme(fichierEleves)
-        , fenetre(eleves, sprites, programme.chemins, chargeur, dialogues) {
+        , fenetre(eleves, sprites, programme.chemins, chargeur, dialogues, magasin) {
         fenetre.show();
     }
 

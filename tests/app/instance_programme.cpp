@@ -11,6 +11,7 @@
 // images de l'élève" and waits until the log has written the session, then writes "anime";
 // "fermer" presses "X  Fermer la session". Any question is answered No.
 #include "app/application_vistrelle.h"
+#include "core/reglages/magasin_reglages.h"
 #include "dialogues_imprimes.h"
 
 #include <QApplication>
@@ -61,7 +62,8 @@ int main(int argc, char** argv) {
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
                        dossier + QStringLiteral("/config"));
     DialoguesImprimes dialogues;
-    ApplicationVistrelle app(dossier + QStringLiteral("/vistrelle"), dialogues);
+    ApplicationVistrelle app(dossier + QStringLiteral("/vistrelle"), dialogues,
+                             std::make_unique<MagasinReglagesQt>());
     if (app.Refusee()) {
         Ecrire(QStringLiteral("refusee"));
         return app.Executer();

@@ -2,9 +2,9 @@
 // tooltip, is read by a name of its own, and no two share an accelerator letter in one window.
 #include "app/application_vistrelle.h"
 #include "controles_test.h"
+#include "core/reglages/magasin_reglages.h"
 #include "dialogues_factices.h"
 
-#include <QSettings>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -12,9 +12,9 @@
 TEST(ControlesDesFenetres, InfobullesNomsEtAccelerateurs) {
     QTemporaryDir dossier;
     ASSERT_TRUE(dossier.isValid());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dossier.path());
     DialoguesFactices dialogues;
-    ApplicationVistrelle app(dossier.filePath(QStringLiteral("Prog")), dialogues);
+    ApplicationVistrelle app(dossier.filePath(QStringLiteral("Prog")), dialogues,
+                             std::make_unique<MagasinReglagesMemoire>());
     Fenetres& f = app.fenetres();
     const struct {
         const char* fenetre;

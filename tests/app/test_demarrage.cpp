@@ -1,6 +1,7 @@
 #include "app/application_vistrelle.h"
 #include "app/dossier_demarrage.h"
 #include "core/couleurs/reglage_couleurs.h"
+#include "core/reglages/magasin_reglages.h"
 #include "dialogues_factices.h"
 #include "fichiers_test.h"
 #include "picture/dialogue_contraste.h"
@@ -38,7 +39,8 @@ TEST(Demarrage, FenetrePrincipaleEtCleDAnimation) {
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dossier.path());
     DialoguesFactices dialogues;
     {
-        ApplicationVistrelle app(dossier.filePath(QStringLiteral("Prog")), dialogues);
+        ApplicationVistrelle app(dossier.filePath(QStringLiteral("Prog")), dialogues,
+                                 std::make_unique<MagasinReglagesQt>());
         EXPECT_EQ(app.contexte().titreApplication, QStringLiteral("Prog"));
         EXPECT_EQ(app.contexte().chemins.dossierProgramme, dossier.path() + QLatin1Char('/'));
 
@@ -63,14 +65,14 @@ TEST(Demarrage, FenetrePrincipaleEtCleDAnimation) {
 TEST(Demarrage, RealiserDesImagesOuvreLaFenetreDeDessin) {
     QTemporaryDir dossier;
     ASSERT_TRUE(dossier.isValid());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dossier.path());
     // The shipped default pattern-and-colour file, read each time picture making opens.
     ASSERT_TRUE(QDir(dossier.path()).mkpath(QStringLiteral("Parameters")));
     ASSERT_TRUE(
         QFile::copy(QStringLiteral(VISTRELLE_SOURCE_DIR "/data/Parameters/motifs178919681917.jop"),
                     dossier.filePath(QStringLiteral("Parameters/motifs178919681917.jop"))));
     DialoguesFactices dialogues;
-    ApplicationVistrelle app(dossier.filePath(QStringLiteral("vistrelle")), dialogues);
+    ApplicationVistrelle app(dossier.filePath(QStringLiteral("vistrelle")), dialogues,
+                             std::make_unique<MagasinReglagesMemoire>());
     auto& principale = *app.fenetres().principale;
     principale.show();
 
@@ -100,13 +102,13 @@ TEST(Demarrage, RealiserDesImagesOuvreLaFenetreDeDessin) {
 TEST(Demarrage, TourCompletDeLaRealisationDImages) {
     QTemporaryDir dossier;
     ASSERT_TRUE(dossier.isValid());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dossier.path());
     ASSERT_TRUE(QDir(dossier.path()).mkpath(QStringLiteral("Parameters")));
     ASSERT_TRUE(
         QFile::copy(QStringLiteral(VISTRELLE_SOURCE_DIR "/data/Parameters/motifs178919681917.jop"),
                     dossier.filePath(QStringLiteral("Parameters/motifs178919681917.jop"))));
     DialoguesFactices dialogues;
-    ApplicationVistrelle app(dossier.filePath(QStringLiteral("vistrelle")), dialogues);
+    ApplicationVistrelle app(dossier.filePath(QStringLiteral("vistrelle")), dialogues,
+                             std::make_unique<MagasinReglagesMemoire>());
     Fenetres& fenetres = app.fenetres();
     auto& principale = *fenetres.principale;
     QWidget& choix = *fenetres.choixCouleurs;
@@ -155,15 +157,11 @@ TEST(Demarrage, TourCompletDeLaRealisationDImages) {
 TEST(Demarrage, LesTemporairesDUneEcritureTueeSontRetiresAuDemarrage) {
     QTemporaryDir dossier;
     ASSERT_TRUE(dossier.isValid());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dossier.path());
     for (const char* sous : {"Parameters", "Pictures", "images"})
         ASSERT_TRUE(QDir(dossier.path()).mkdir(QString::fromLatin1(sous)));
-    {
-        QSettings reglages(QSettings::NativeFormat, QSettings::UserScope,
-                           QStringLiteral("Vistrelle2"));
-        reglages.setValue(QStringLiteral("CheminDesFichiers"),
-                          dossier.filePath(QStringLiteral("images")) + QLatin1Char('/'));
-    }
+    auto magasin = std::make_unique<MagasinReglagesMemoire>();
+    magasin->valeurs[QStringLiteral("CheminDesFichiers")] =
+        dossier.filePath(QStringLiteral("images")) + QLatin1Char('/');
     const pid_t termine = ::fork();
     if (termine == 0)
         ::_exit(0);
@@ -185,7 +183,8 @@ TEST(Demarrage, LesTemporairesDUneEcritureTueeSontRetiresAuDemarrage) {
         ecrire(f);
 
     DialoguesFactices dialogues;
-    ApplicationVistrelle app(dossier.filePath(QStringLiteral("vistrelle")), dialogues);
+    ApplicationVistrelle app(dossier.filePath(QStringLiteral("vistrelle")), dialogues,
+                             std::move(magasin));
     for (const QString& f : restes)
         EXPECT_FALSE(QFileInfo::exists(dossier.filePath(f))) << f.toStdString();
     for (const QString& f : gardes)
@@ -246,7 +245,8 @@ TEST(Demarrage, LesDossiersChoisisPourEcrireSontNettoyesAuDemarrage) {
         ASSERT_TRUE(QDir(dossier.path()).mkdir(sous));
     DialoguesFactices dialogues;
     {
-        ApplicationVistrelle app(dossier.filePath(QStringLiteral("vistrelle")), dialogues);
+        ApplicationVistrelle app(dossier.filePath(QStringLiteral("vistrelle")), dialogues,
+                                 std::make_unique<MagasinReglagesQt>());
         dialogues.reponsesFichier = {dossier.filePath(QStringLiteral("exports/séances.csv")),
                                      dossier.filePath(QStringLiteral("motifs/fond.jop"))};
         Fenetres& fenetres = app.fenetres();
@@ -278,7 +278,8 @@ TEST(Demarrage, LesDossiersChoisisPourEcrireSontNettoyesAuDemarrage) {
         fichier.write("copie");
     }
 
-    ApplicationVistrelle app(dossier.filePath(QStringLiteral("vistrelle")), dialogues);
+    ApplicationVistrelle app(dossier.filePath(QStringLiteral("vistrelle")), dialogues,
+                             std::make_unique<MagasinReglagesQt>());
     for (const QString& f : restes)
         EXPECT_FALSE(QFileInfo::exists(dossier.filePath(f))) << f.toStdString();
     for (const QString& f : gardes)

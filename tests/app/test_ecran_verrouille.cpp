@@ -1,6 +1,7 @@
 // The whole program with a pupil whose screen is locked: keys reach the screen as the window
 // system delivers them (to the active window), and only the adult's hold leaves it.
 #include "app/application_vistrelle.h"
+#include "core/reglages/magasin_reglages.h"
 #include "dialogues_factices.h"
 
 #include <QApplication>
@@ -10,7 +11,6 @@
 #include <QFile>
 #include <QPushButton>
 #include <QRandomGenerator>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -46,7 +46,6 @@ void Ecrire(const QString& chemin, const QByteArray& octets) {
 TEST(EcranVerrouille, SurvitAuxTouchesPuisLeMaintienDeLAdulteLeQuitte) {
     QTemporaryDir dossier;
     ASSERT_TRUE(dossier.isValid());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dossier.path());
     QDir(dossier.path()).mkpath(QStringLiteral("Parameters"));
     Ecrire(dossier.filePath(QStringLiteral("Parameters/listeEleves.lel")),
            "Ana\t\t\t\t\t0\t0\t2\t0\t0\t0\r\n");
@@ -54,7 +53,8 @@ TEST(EcranVerrouille, SurvitAuxTouchesPuisLeMaintienDeLAdulteLeQuitte) {
            "[Ana]\r\nmode=1\r\npas=20\r\nintervalle=1500\r\nantirebond=0\r\nmaintien=0\r\n"
            "fixation=1500\r\nverrouille=1\r\n");
     DialoguesFactices dialogues;
-    ApplicationVistrelle app(dossier.filePath(QStringLiteral("vistrelle")), dialogues);
+    ApplicationVistrelle app(dossier.filePath(QStringLiteral("vistrelle")), dialogues,
+                             std::make_unique<MagasinReglagesMemoire>());
     TFParametres& principale = *app.fenetres().principale;
     TFEcran& ecran = *app.fenetres().ecran;
     bool verifie = false;

@@ -2,6 +2,7 @@
 // the animation works without it; a corrupt one is kept aside and a new one records the run.
 #include "app/application_vistrelle.h"
 #include "core/journal/journal_seances.h"
+#include "core/reglages/magasin_reglages.h"
 #include "dialogues_factices.h"
 #include "fichiers_test.h"
 
@@ -10,7 +11,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPushButton>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -54,14 +54,14 @@ TEST(JournalProgramme, JournalInutilisableOuCorrompu) {
         SCOPED_TRACE(c.cas);
         QTemporaryDir dossier;
         ASSERT_TRUE(dossier.isValid());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dossier.path());
         QDir(dossier.path()).mkpath(QStringLiteral("Parameters"));
         EcrireOctets(dossier.filePath(QStringLiteral("Parameters/listeEleves.lel")), "Ana\r\n");
         const QString journal = dossier.filePath(QStringLiteral("Parameters/journal.sqlite"));
         c.preparer(journal);
         DialoguesFactices dialogues;
         {
-            ApplicationVistrelle app(dossier.filePath(QStringLiteral("vistrelle")), dialogues);
+            ApplicationVistrelle app(dossier.filePath(QStringLiteral("vistrelle")), dialogues,
+                                     std::make_unique<MagasinReglagesMemoire>());
             const QStringList messages = dialogues.prendreMessages();
             ASSERT_EQ(messages.size(), 1);
             EXPECT_TRUE(messages[0].contains(journal)) << messages[0].toStdString();
@@ -96,7 +96,6 @@ TEST(JournalProgramme, JournalInutilisableOuCorrompu) {
 TEST(JournalProgramme, EchecSousLEcranVerrouilleDitALAdulteEnSortant) {
     QTemporaryDir dossier;
     ASSERT_TRUE(dossier.isValid());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dossier.path());
     QDir(dossier.path()).mkpath(QStringLiteral("Parameters"));
     EcrireOctets(dossier.filePath(QStringLiteral("Parameters/listeEleves.lel")),
                  "Ana\t\t\t\t\t0\t0\t2\t0\t0\t0\r\n");
@@ -105,7 +104,8 @@ TEST(JournalProgramme, EchecSousLEcranVerrouilleDitALAdulteEnSortant) {
                  "maintien=0\r\nfixation=1500\r\nverrouille=1\r\n");
     const QString journal = dossier.filePath(QStringLiteral("Parameters/journal.sqlite"));
     DialoguesFactices dialogues;
-    ApplicationVistrelle app(dossier.filePath(QStringLiteral("vistrelle")), dialogues);
+    ApplicationVistrelle app(dossier.filePath(QStringLiteral("vistrelle")), dialogues,
+                             std::make_unique<MagasinReglagesMemoire>());
     ASSERT_TRUE(dialogues.messages.empty());
     TFParametres& principale = *app.fenetres().principale;
     TFEcran& ecran = *app.fenetres().ecran;

@@ -1,5 +1,6 @@
 #include "app/application_vistrelle.h"
 #include "core/journal/journal_seances.h"
+#include "core/reglages/magasin_reglages.h"
 #include "dialogues_factices.h"
 
 #include <QApplication>
@@ -9,7 +10,6 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -21,7 +21,6 @@
 TEST(ProgrammeEleves, AjoutPuisFermetureEcritLeFichier) {
     QTemporaryDir dossier;
     ASSERT_TRUE(dossier.isValid());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dossier.path());
     QDir(dossier.path()).mkpath(QStringLiteral("Parameters"));
     const QString fichier = dossier.filePath(QStringLiteral("Parameters/listeEleves.lel"));
     {
@@ -30,7 +29,8 @@ TEST(ProgrammeEleves, AjoutPuisFermetureEcritLeFichier) {
         f.write("Zo\xe9\r\n");
     }
     DialoguesFactices dialogues;
-    ApplicationVistrelle app(dossier.filePath(QStringLiteral("vistrelle")), dialogues);
+    ApplicationVistrelle app(dossier.filePath(QStringLiteral("vistrelle")), dialogues,
+                             std::make_unique<MagasinReglagesMemoire>());
     TFParametres& principale = *app.fenetres().principale;
 
     QTimer::singleShot(0, &principale, [&principale] {
@@ -64,7 +64,6 @@ TEST(ProgrammeEleves, AjoutPuisFermetureEcritLeFichier) {
 TEST(ProgrammeEleves, ListeIllisibleSansEleveRienNEstEcrit) {
     QTemporaryDir dossier;
     ASSERT_TRUE(dossier.isValid());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dossier.path());
     const QString fichier = dossier.filePath(QStringLiteral("Parameters/listeEleves.lel"));
     ASSERT_TRUE(QDir().mkpath(fichier));
     {
@@ -73,7 +72,8 @@ TEST(ProgrammeEleves, ListeIllisibleSansEleveRienNEstEcrit) {
         garde.write("à garder");
     }
     DialoguesFactices dialogues;
-    ApplicationVistrelle app(dossier.filePath(QStringLiteral("vistrelle")), dialogues);
+    ApplicationVistrelle app(dossier.filePath(QStringLiteral("vistrelle")), dialogues,
+                             std::make_unique<MagasinReglagesMemoire>());
     TFParametres& principale = *app.fenetres().principale;
     TFEcran& ecran = *app.fenetres().ecran;
     JournalSeances& journal = app.contexte().journal;

@@ -33,10 +33,9 @@
 TEST(Traductions, DialoguesEtBoutonsStandardEnFrancais) {
     QTemporaryDir dossier;
     ASSERT_TRUE(dossier.isValid());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dossier.path());
     const QString programme = dossier.filePath(QStringLiteral("vistrelle"));
     DialoguesFactices factices;
-    ApplicationVistrelle app(programme, factices);
+    ApplicationVistrelle app(programme, factices, std::make_unique<MagasinReglagesMemoire>());
 
     const DialoguesQt dialogues(TitreApplication(programme));
     const auto question = dialogues.BoiteMessage(nullptr, QMessageBox::Question, QString(),
@@ -105,7 +104,8 @@ TEST(SessionFrancaise, TypesDeFichiersEnFrancaisEtNombresAvecLePoint) {
     ASSERT_TRUE(dossier.isValid());
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dossier.path());
     DialoguesFactices factices;
-    ApplicationVistrelle app(dossier.filePath(QStringLiteral("vistrelle")), factices);
+    ApplicationVistrelle app(dossier.filePath(QStringLiteral("vistrelle")), factices,
+                             std::make_unique<MagasinReglagesQt>());
 
     // Only the numbers of the C library are fixed for the run.
     EXPECT_STREQ(std::setlocale(LC_NUMERIC, nullptr), "C");

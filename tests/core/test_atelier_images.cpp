@@ -8,7 +8,8 @@
 // Going back to the previous session brings back the picture size, file type, prefixes and
 // folder, says so once, and leaves the counters, the quality and the prefix in use alone.
 TEST(AtelierImages, RetourALaSessionPrecedente) {
-    AtelierImages atelier;
+    MagasinReglagesMemoire magasin;
+    AtelierImages atelier{magasin};
     SessionReglages& s = atelier.reglages().SessionPrecedente;
     s.LargeurEcran = 1920;
     s.HauteurEcran = 1080;
@@ -44,9 +45,8 @@ TEST(AtelierImages, RetourALaSessionPrecedente) {
 TEST(AtelierImages, LesCompteursSontEnregistresAChaqueImage) {
     QTemporaryDir dossier;
     ASSERT_TRUE(dossier.isValid());
-    AtelierImages atelier;
     MagasinReglagesMemoire magasin;
-    atelier.UtiliserMagasin(magasin);
+    AtelierImages atelier{magasin};
     Reglages& r = atelier.reglages();
     r.CheminDesFichiers = dossier.path() + QLatin1Char('/');
     r.numeroVif = 7;
@@ -82,7 +82,8 @@ TEST(AtelierImages, LesCompteursSontEnregistresAChaqueImage) {
 // swap is announced when the two colours differ, and takes their bases and arrow positions
 // along.
 TEST(AtelierImages, LesChangementsDeCouleurSontAnnonces) {
-    AtelierImages atelier;
+    MagasinReglagesMemoire magasin;
+    AtelierImages atelier{magasin};
     DescriptionDessin& d = atelier.description();
     d.couleur1 = 0x111111;
     d.couleur2 = 0x222222;

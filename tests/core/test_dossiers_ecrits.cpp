@@ -15,7 +15,7 @@
 // the end of a run leave it alone.
 TEST(DossiersEcrits, RetenusAvantEcritureEtBornes) {
     MagasinReglagesMemoire memoire;
-    DossiersEcrits dossiers(&memoire);
+    DossiersEcrits dossiers(memoire);
     dossiers.RetenirAvantEcriture(QStringLiteral("/d/a/séances Ana.csv"));
     dossiers.RetenirAvantEcriture(QStringLiteral("/d/b/fond.jop"));
     dossiers.RetenirAvantEcriture(QStringLiteral("/d/b/../a//page.pdf"));
@@ -41,20 +41,21 @@ TEST(DossiersEcrits, RetenusAvantEcritureEtBornes) {
                   {QStringLiteral("DossierEcrit4"), QStringLiteral("/d/a")},
                   {QStringLiteral("DossierEcrit5"), QStringLiteral("/d/c")},
                   {QStringLiteral("DossierEcrit17"), QStringLiteral("/d/dix-sept")}};
-    EXPECT_EQ(DossiersEcrits(&lu).Dossiers(),
+    EXPECT_EQ(DossiersEcrits(lu).Dossiers(),
               (QStringList{QStringLiteral("/d/a"), QStringLiteral("/d/c")}));
 
     MagasinReglagesMemoire ferme;
     ferme.inscriptible = false;
-    DossiersEcrits(&ferme).RetenirAvantEcriture(QStringLiteral("/d/a/f.csv"));
+    DossiersEcrits(ferme).RetenirAvantEcriture(QStringLiteral("/d/a/f.csv"));
     EXPECT_TRUE(ferme.valeurs.empty());
 
     QTemporaryDir temporaire;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, temporaire.path());
-    DossiersEcrits(nullptr).RetenirAvantEcriture(QStringLiteral("/d/a/f.csv"));
     {
         MagasinReglagesQt magasin;
+        DossiersEcrits(magasin).RetenirAvantEcriture(QStringLiteral("/d/a/f.csv"));
         EnregistrerReglages(magasin, Reglages(), DescriptionDessin());
     }
-    EXPECT_EQ(DossiersEcrits(nullptr).Dossiers(), QStringList{QStringLiteral("/d/a")});
+    MagasinReglagesQt relu;
+    EXPECT_EQ(DossiersEcrits(relu).Dossiers(), QStringList{QStringLiteral("/d/a")});
 }

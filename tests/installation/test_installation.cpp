@@ -2,6 +2,7 @@
 // unprivileged account with a home of its own, once per test (each start is a new process);
 // VISTRELLE_PROGRAMME_INSTALLE names the installed program file (<prefix>/bin/vistrelle).
 #include "app/application_vistrelle.h"
+#include "core/reglages/magasin_reglages.h"
 #include "dialogues_factices.h"
 
 #include <QApplication>
@@ -96,7 +97,7 @@ TEST(Installation, PremierDemarrageCreeLesDonneesDeLUtilisateurEtYEcritLesEleves
     VerifierLeCadre();
     ASSERT_FALSE(QFileInfo::exists(DossierUtilisateur())) << "le dossier personnel doit être neuf";
     DialoguesFactices dialogues;
-    ApplicationVistrelle app(ProgrammeInstalle(), dialogues);
+    ApplicationVistrelle app(ProgrammeInstalle(), dialogues, std::make_unique<MagasinReglagesQt>());
     EXPECT_EQ(app.contexte().chemins.dossierProgramme, DossierUtilisateur() + QLatin1Char('/'));
     EXPECT_EQ(app.contexte().chemins.fichierEleves,
               DossierUtilisateur() + QStringLiteral("/Parameters/listeEleves.lel"));
@@ -130,7 +131,7 @@ TEST(Installation, SecondDemarrageRelitLElevesEtGardeLesFichiersDeLUtilisateur) 
         f.write("mes couleurs\r\n");
     }
     DialoguesFactices dialogues;
-    ApplicationVistrelle app(ProgrammeInstalle(), dialogues);
+    ApplicationVistrelle app(ProgrammeInstalle(), dialogues, std::make_unique<MagasinReglagesQt>());
     QStringList eleves;
     const int code = Executer(app, [&eleves](TFParametres& principale) {
         eleves = Eleves(principale);
@@ -151,7 +152,7 @@ TEST(Installation, SansDossierInscriptibleLeProgrammeLeDitEtContinue) {
     ASSERT_FALSE(QFileInfo(QDir::homePath()).isWritable())
         << "le dossier personnel doit être en lecture seule";
     DialoguesFactices dialogues;
-    ApplicationVistrelle app(ProgrammeInstalle(), dialogues);
+    ApplicationVistrelle app(ProgrammeInstalle(), dialogues, std::make_unique<MagasinReglagesQt>());
     ASSERT_EQ(dialogues.messages.size(), 1u);
     EXPECT_EQ(dialogues.messages[0].genre, QStringLiteral("avertissement"));
     EXPECT_TRUE(dialogues.messages[0].texte.startsWith(

@@ -30,8 +30,10 @@ int main(int argc, char** argv) {
     const int enregistrements = QString::fromLatin1(argv[2]).toInt();
     const bool attendre = argc > 3;
 
-    AtelierImages atelier;
-    ChargerReglages(MagasinReglagesQt(), atelier.reglages(), atelier.description());
+    // The station's one settings store, the program's key, as a run of the program has.
+    MagasinReglagesQt magasin;
+    AtelierImages atelier{magasin};
+    ChargerReglages(magasin, atelier.reglages(), atelier.description());
     atelier.reglages().CheminDesFichiers = dossier;
     atelier.description().LargeurEcran = 64;
     atelier.description().HauteurEcran = 48;
@@ -55,7 +57,6 @@ int main(int argc, char** argv) {
         std::fflush(stdout);
         return QApplication::exec();
     }
-    MagasinReglagesQt magasin;
     EnregistrerReglages(magasin, atelier.reglages(), atelier.description());
     return 0;
 }

@@ -4,6 +4,7 @@
 // the drawing window's intents.
 #include "controls/radio_group.h"
 #include "core/atelier/atelier_images.h"
+#include "core/reglages/magasin_reglages.h"
 #include "dialogues_factices.h"
 #include "fenetres_test.h"
 #include "picture/fenetre_reglages.h"
@@ -42,7 +43,8 @@ public:
 };
 
 struct Banc {
-    AtelierImages atelier;
+    MagasinReglagesMemoire magasin;
+    AtelierImages atelier{magasin};
     Reglages& reglages = atelier.reglages();
     DescriptionDessin& description = atelier.description();
     DialoguesFactices dialogues;

@@ -6,6 +6,7 @@
 #include "core/couleurs/reglage_couleurs.h"
 #include "core/fichiers/fichier_motifs.h"
 #include "core/mesures/contraste.h"
+#include "core/reglages/magasin_reglages.h"
 #include "dialogues_factices.h"
 #include "fenetres_test.h"
 #include "picture/choix_couleurs.h"
@@ -65,7 +66,8 @@ public:
 };
 
 struct Banc {
-    AtelierImages atelier;
+    MagasinReglagesMemoire magasin;
+    AtelierImages atelier{magasin};
     DescriptionDessin& description = atelier.description();
     DialoguesFactices dialogues;
     DessinFactice dessin;
@@ -543,7 +545,8 @@ TEST(TForm1, DispositionDesPanneaux) {
 TEST(TForm1, CouleursDeLImageAvecLaFenetreDeDessin) {
     QTemporaryDir dossier;
     const Chemins chemins = CalculerChemins(dossier.filePath(QStringLiteral("vistrelle")));
-    AtelierImages atelier;
+    MagasinReglagesMemoire magasin;
+    AtelierImages atelier{magasin};
     atelier.InitialiserMemoire();
     DialoguesFactices dialogues;
     TForm2 dessin{atelier, dialogues, chemins};

@@ -40,7 +40,7 @@ struct Banc {
     QTemporaryDir dossier;
     Chemins chemins = CalculerChemins(dossier.filePath(QStringLiteral("vistrelle")));
     MagasinReglagesMemoire& magasin;
-    AtelierImages atelier;
+    AtelierImages atelier{magasin};
     DialoguesFactices dialogues;
     Imprimante pdf{true};
     TForm2 fenetre{atelier, dialogues, chemins, pdf};
@@ -50,9 +50,7 @@ struct Banc {
     explicit Banc(MagasinReglagesMemoire& magasinPartage)
         : magasin(magasinPartage) {
         QDir().mkpath(chemins.dossierParametres);
-        atelier.UtiliserMagasin(magasin);
         atelier.reglages().CheminDesFichiers = dossier.filePath(QStringLiteral("images/"));
-        fenetre.UtiliserMagasin(magasin);
         fenetre.UtiliserOuvreurDossier([this](const QString& d) {
             dossiersOuverts << d;
             return true;

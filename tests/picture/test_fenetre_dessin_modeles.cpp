@@ -3,6 +3,7 @@
 #include "core/atelier/atelier_images.h"
 #include "core/commun/chemins.h"
 #include "core/fichiers/fichier_motifs.h"
+#include "core/reglages/magasin_reglages.h"
 #include "dialogues_factices.h"
 #include "fenetres_test.h"
 #include "fichiers_test.h"
@@ -19,7 +20,8 @@ namespace {
 struct Banc {
     QTemporaryDir dossier;
     Chemins chemins = CalculerChemins(dossier.filePath(QStringLiteral("vistrelle")));
-    AtelierImages atelier;
+    MagasinReglagesMemoire magasin;
+    AtelierImages atelier{magasin};
     DialoguesFactices dialogues;
     TForm2 fenetre{atelier, dialogues, chemins};
 

@@ -5,6 +5,7 @@
 #include "controls/radio_group.h"
 #include "core/atelier/atelier_images.h"
 #include "core/commun/chemins.h"
+#include "core/reglages/magasin_reglages.h"
 #include "dialogues_factices.h"
 #include "picture/fenetre_dessin.h"
 #include "picture/imprimante.h"
@@ -54,7 +55,8 @@ TEST(ImpressionCups, UnePagePaysageVectorielleSortDuSpouleur) {
 
     QTemporaryDir dossier;
     const Chemins chemins = CalculerChemins(dossier.filePath(QStringLiteral("vistrelle")));
-    AtelierImages atelier;
+    MagasinReglagesMemoire magasin;
+    AtelierImages atelier{magasin};
     DialoguesFactices dialogues;
     Imprimante imprimante; // the system's default printer: the cups-pdf queue
     ASSERT_FALSE(imprimante.VersPdf());

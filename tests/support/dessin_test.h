@@ -9,6 +9,7 @@
 #include "core/atelier/atelier_images.h"
 #include "core/commun/chemins.h"
 #include "core/dessin/description_dessin.h"
+#include "core/reglages/magasin_reglages.h"
 #include "core/reglages/reglages.h"
 #include "dialogues_factices.h"
 #include "fenetres_test.h"
@@ -34,7 +35,8 @@
 struct BancDessin {
     QTemporaryDir dossier;
     Chemins chemins = CalculerChemins(dossier.filePath(QStringLiteral("vistrelle")));
-    AtelierImages atelier;
+    MagasinReglagesMemoire magasin;
+    AtelierImages atelier{magasin};
     Reglages& reglages = atelier.reglages();
     DescriptionDessin& description = atelier.description();
     DialoguesFactices dialogues;

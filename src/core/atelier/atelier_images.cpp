@@ -41,14 +41,8 @@ ResultatEnregistrement AtelierImages::EnregistrerImage(const DemandeEnregistreme
     const int compteur = CompteurDuPrefixe(reglages_, reglages_.choixPrefixe);
     ResultatEnregistrement resultat =
         ::EnregistrerImage(description_, reglages_, memoire_, demande);
-    if (CompteurDuPrefixe(reglages_, reglages_.choixPrefixe) != compteur) {
-        if (magasin_) {
-            EnregistrerCompteurs(*magasin_, reglages_);
-        } else {
-            MagasinReglagesQt magasin;
-            EnregistrerCompteurs(magasin, reglages_);
-        }
-    }
+    if (CompteurDuPrefixe(reglages_, reglages_.choixPrefixe) != compteur)
+        EnregistrerCompteurs(magasin_, reglages_);
     SignalerSiCompteChange(motifs, couleurs);
     return resultat;
 }

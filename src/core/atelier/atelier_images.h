@@ -24,7 +24,13 @@ class MagasinReglages;
 class AtelierImages : public QObject {
     Q_OBJECT
 public:
-    AtelierImages() = default;
+    // `magasin`: the run's settings store (the context's), which the counters are written to
+    // after each save and the windows of picture making read and write their settings through;
+    // it must outlive this object.
+    explicit AtelierImages(MagasinReglages& magasin)
+        : magasin_(magasin) {}
+
+    MagasinReglages& magasin() const { return magasin_; }
 
     DescriptionDessin& description() { return description_; }
     const DescriptionDessin& description() const { return description_; }
@@ -68,10 +74,6 @@ public:
     // moved is written to the settings store at once (EnregistrerCompteurs).
     ResultatEnregistrement EnregistrerImage(const DemandeEnregistrement& demande);
 
-    // The store the counters are written to after each save; without one, the program's own
-    // (MagasinReglagesQt), opened for each save. `magasin` must outlive this object.
-    void UtiliserMagasin(MagasinReglages& magasin) { magasin_ = &magasin; }
-
     // Reading a pattern-and-colour file chosen by the user, or the default file, into the
     // memory (fichier_motifs.h); memoireModifiee follows when a count changed.
     LectureMotifs ChargerMotifsCouleurs(const QString& chemin, QString& texteLu);
@@ -94,7 +96,7 @@ private:
     Reglages reglages_;
     MemoireMotifs memoire_;
     int nombreApercusImpression_ = 0;
-    MagasinReglages* magasin_ = nullptr;
+    MagasinReglages& magasin_;
     bool creationOuverte_ = false;
 
     // Emits memoireModifiee when the counts differ from `motifs` and `couleurs`.

@@ -1,4 +1,6 @@
-#include "core/reglages/cle_animation.h"
+// The animation's key, beside the store's own: the one other QSettings of the program, opened
+// by the store that owns the settings.
+#include "core/reglages/magasin_reglages.h"
 
 #include "core/commun/fichier_atomique.h"
 
@@ -6,7 +8,7 @@
 #include <QFileInfo>
 #include <QSettings>
 
-void CreerCleAnimation(const QString& titreApplication) {
+void MagasinReglagesQt::CreerCleAnimation(const QString& titreApplication) {
     QSettings cle(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Tovex"),
                   titreApplication);
 #ifdef Q_OS_WIN

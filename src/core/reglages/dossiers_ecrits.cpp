@@ -40,19 +40,10 @@ void Retenir(MagasinReglages& magasin, const QString& fichier) {
 } // namespace
 
 void DossiersEcrits::RetenirAvantEcriture(const QString& fichier) {
-    if (fichier.isEmpty())
-        return;
-    if (magasin_ != nullptr) {
-        Retenir(*magasin_, fichier);
-        return;
-    }
-    MagasinReglagesQt propre;
-    Retenir(propre, fichier);
+    if (!fichier.isEmpty())
+        Retenir(magasin_, fichier);
 }
 
 QStringList DossiersEcrits::Dossiers() const {
-    if (magasin_ != nullptr)
-        return Lire(*magasin_);
-    const MagasinReglagesQt propre;
-    return Lire(propre);
+    return Lire(magasin_);
 }

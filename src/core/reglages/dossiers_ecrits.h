@@ -15,9 +15,8 @@ inline constexpr int nombreDossiersEcrits = 16;
 // The one owner of that list for a run (held by the program's context; no window keeps it).
 class DossiersEcrits {
 public:
-    // `magasin`: the store of the list, which must outlive this; null for the program's own
-    // store (MagasinReglagesQt), opened at each call.
-    explicit DossiersEcrits(MagasinReglages* magasin = nullptr)
+    // `magasin`: the run's settings store, which keeps the list; it must outlive this.
+    explicit DossiersEcrits(MagasinReglages& magasin)
         : magasin_(magasin) {}
 
     // To be called before a file is written at `fichier`: its folder is put first in the list
@@ -31,5 +30,5 @@ public:
     [[nodiscard]] QStringList Dossiers() const;
 
 private:
-    MagasinReglages* magasin_;
+    MagasinReglages& magasin_;
 };

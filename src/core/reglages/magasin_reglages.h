@@ -13,6 +13,10 @@ struct Reglages;
 
 // The per-user store of the picture settings: named text and 32-bit integer values under one
 // key. A value stored with another type than the one asked for reads as absent.
+//
+// A run has one store, made by its owner (the program's context, Contexte; the main of the
+// command-line tool) and handed by reference to every part that reads or writes settings; no
+// other part makes one. Tests hand a MagasinReglagesMemoire instead, and nothing reaches disk.
 class MagasinReglages {
 public:
     virtual ~MagasinReglages() = default;
@@ -27,12 +31,18 @@ public:
     // Hands what was written to the store; a file-based store is then on disk, its folder
     // flushed.
     virtual void Fermer() = 0;
+
+    // Makes sure that the animation's key "Software\Tovex\" + `titreApplication` exists beside
+    // the store's own. Nothing is written into it; a failure is ignored.
+    virtual void CreerCleAnimation(const QString& titreApplication) = 0;
 };
 
 // The program's key: QSettings in its native format, user scope, under "Vistrelle2" (the file
 // ~/.config/Vistrelle2.conf on Linux, HKEY_CURRENT_USER\Software\Vistrelle2 on Windows).
 // Reading never creates the key. Fermer leaves the file readable and writable by its owner only
-// (0600, whatever the umask; a link at its name is not chmodded).
+// (0600, whatever the umask; a link at its name is not chmodded). CreerCleAnimation creates a
+// file-based key empty and 0600, and leaves a link at its name as it is, creating nothing
+// through it (cle_animation.cpp). The only code that opens a QSettings.
 class MagasinReglagesQt final : public MagasinReglages {
 public:
     MagasinReglagesQt();
@@ -44,17 +54,20 @@ public:
     void EcrireTexte(const QString& nom, const QString& valeur) override;
     void EcrireEntier(const QString& nom, int valeur) override;
     void Fermer() override;
+    void CreerCleAnimation(const QString& titreApplication) override;
 
 private:
     std::unique_ptr<QSettings> settings_;
 };
 
-// A store held in memory, for tests: values keep the exact type they were put in with.
+// A store held in memory, for tests: values keep the exact type they were put in with. It
+// touches no file; what was written is read back from its members.
 class MagasinReglagesMemoire final : public MagasinReglages {
 public:
     std::map<QString, QVariant> valeurs;
     bool inscriptible = true; // false: the key cannot be opened for writing
     int fermetures = 0;
+    QStringList clesAnimation; // the titles CreerCleAnimation was called with, in order
 
     std::optional<QString> LireTexte(const QString& nom) const override;
     std::optional<int> LireEntier(const QString& nom) const override;
@@ -62,6 +75,9 @@ public:
     void EcrireTexte(const QString& nom, const QString& valeur) override;
     void EcrireEntier(const QString& nom, int valeur) override;
     void Fermer() override { ++fermetures; }
+    void CreerCleAnimation(const QString& titreApplication) override {
+        clesAnimation << titreApplication;
+    }
 };
 
 // Writes the three file counters of `reglages` to the store and hands them over (Fermer), so
