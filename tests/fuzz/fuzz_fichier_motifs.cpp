@@ -35,24 +35,26 @@ void VerifierLecture(const QString& texte) {
         const int motifs = memoire.nombreMotifsMemorises();
         const int couleurs = memoire.nombreCouleursMemorisees();
         const TMotifCouleur premiere = memoire.entree(1);
-        const LectureMotifs lecture = LireTexteMotifs(texte, memoire);
-        if (lecture.lignesMotifs < 0 || lecture.lignesCouleurs < 0 ||
-            lecture.lignesMotifs + lecture.lignesCouleurs > texte.size())
-            Echouer("nombre de lignes hors de ses bornes");
-        if (lecture.ok &&
-            (lecture.motifsLaisses != std::max(0, motifs + lecture.lignesMotifs - entreesMemoire) ||
-             lecture.couleursLaissees !=
-                 std::max(0, couleurs + lecture.lignesCouleurs - entreesMemoire)))
-            Echouer("lignes laissées de côté mal comptées");
-        if (!lecture.ok && (memoire.entree(1) != premiere))
+        const ResultatDe<LectureMotifs> lecture = LireTexteMotifs(texte, memoire);
+        if (lecture) {
+            if (lecture->lignesMotifs < 0 || lecture->lignesCouleurs < 0 ||
+                lecture->lignesMotifs + lecture->lignesCouleurs > texte.size())
+                Echouer("nombre de lignes hors de ses bornes");
+            if (lecture->motifsLaisses !=
+                    std::max(0, motifs + lecture->lignesMotifs - entreesMemoire) ||
+                lecture->couleursLaissees !=
+                    std::max(0, couleurs + lecture->lignesCouleurs - entreesMemoire))
+                Echouer("lignes laissées de côté mal comptées");
+            AjusterMaxima(*lecture, memoire);
+        } else if (memoire.entree(1) != premiere || lecture.echec().message != messageFichierVide) {
             Echouer("un texte refusé a changé la mémoire");
-        AjusterMaxima(lecture, memoire);
+        }
         if (memoire.nombreMotifsMemorises() < motifs || memoire.nombreMotifsMemorises() > 500 ||
             memoire.nombreCouleursMemorisees() < couleurs ||
             memoire.nombreCouleursMemorisees() > 500)
             Echouer("compte de la mémoire hors de ses bornes");
-        if (!lecture.ok && (memoire.nombreMotifsMemorises() != motifs ||
-                            memoire.nombreCouleursMemorisees() != couleurs))
+        if (!lecture && (memoire.nombreMotifsMemorises() != motifs ||
+                         memoire.nombreCouleursMemorisees() != couleurs))
             Echouer("un texte refusé a changé les comptes");
     }
 }
@@ -86,8 +88,8 @@ void VerifierAllerRetour(const QString& texte) {
     const QByteArray fichier = EncoderTexte8Bits(TexteMotifsCouleurs(memoire));
     MemoireMotifs relue;
     relue.InitialiserMemoire(QStringLiteral("DejaVu Sans"), 250, 1);
-    const LectureMotifs lecture = LireTexteMotifs(DecoderTexte8Bits(fichier), relue);
-    if (!lecture.ok)
+    const ResultatDe<LectureMotifs> lecture = LireTexteMotifs(DecoderTexte8Bits(fichier), relue);
+    if (!lecture)
         Echouer("un fichier écrit par le programme ne se relit pas");
 
     const QList<int> laisses = MotifsNonEcrivables(memoire);
@@ -109,10 +111,10 @@ void VerifierAllerRetour(const QString& texte) {
         if (interdit)
             Echouer("un motif avec une tabulation ou un retour à la ligne est écrit");
         ++ligne;
-        if (ligne > lecture.lignesMotifs || !MemeMotif(relue.entree(ligne), e))
+        if (ligne > lecture->lignesMotifs || !MemeMotif(relue.entree(ligne), e))
             Echouer("un motif écrit ne se relit pas à l'identique");
     }
-    if (ligne != lecture.lignesMotifs)
+    if (ligne != lecture->lignesMotifs)
         Echouer("le fichier a plus de lignes de motifs que de motifs écrits");
 
     int couleurs = 0;
@@ -124,10 +126,10 @@ void VerifierAllerRetour(const QString& texte) {
         // Colours 1 and 2 both black store nothing when read: the format cannot hold that set.
         if (e.couleur1 == 0 && e.couleur2 == 0)
             continue;
-        if (couleurs > lecture.lignesCouleurs || !MemesCouleurs(relue.entree(couleurs), e))
+        if (couleurs > lecture->lignesCouleurs || !MemesCouleurs(relue.entree(couleurs), e))
             Echouer("un jeu de couleurs écrit ne se relit pas à l'identique");
     }
-    if (couleurs != lecture.lignesCouleurs)
+    if (couleurs != lecture->lignesCouleurs)
         Echouer("le fichier n'a pas une ligne de couleurs par jeu écrit");
 }
 } // namespace
