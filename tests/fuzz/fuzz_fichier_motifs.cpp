@@ -1,8 +1,9 @@
 // The pattern-and-colour file, read and written.
 //
 // Reading, whatever the bytes: no crash, bounded work, the counts of the memory stay within
-// 0..500 and grow by what was read, the lines left out are those past entry 500, and a text
-// without its empty line changes nothing.
+// 0..500 and grow by what was read, the lines left out are those past entry 500, each colour
+// line fills its own entry (one that stores nothing leaves it as it was), and a text without
+// its empty line changes nothing.
 //
 // Writing then reading: the same bytes, cut at each U+001E, give the patterns and colour sets
 // of picture saves (the first character of a piece is the glyph, the rest the font name, the
@@ -27,6 +28,20 @@ namespace {
     std::abort();
 }
 
+// Colour line j goes to entry count + j, also when it stores nothing: that entry then keeps
+// what it held, so that the series and the memory's positions follow the file's lines.
+void VerifierPlacesDesCouleurs(const QString& texte, const MemoireMotifs& avant,
+                               const MemoireMotifs& apres) {
+    const int couleurs = avant.nombreCouleursMemorisees();
+    const QList<QStringView> lignes = DecouperTexteMotifs(texte).couleurs;
+    for (int j = 1; j <= lignes.size() && couleurs + j <= entreesMemoire; ++j) {
+        TMotifCouleur lue;
+        const bool stocke = LireLigneCouleurs(lignes[j - 1], lue);
+        if (!MemesCouleurs(apres.entree(couleurs + j), stocke ? lue : avant.entree(couleurs + j)))
+            Echouer("une ligne de couleurs n'est pas à sa place");
+    }
+}
+
 void VerifierLecture(const QString& texte) {
     // Read twice into the same memory, as opening picture making twice does.
     MemoireMotifs memoire;
@@ -35,6 +50,7 @@ void VerifierLecture(const QString& texte) {
         const int motifs = memoire.nombreMotifsMemorises();
         const int couleurs = memoire.nombreCouleursMemorisees();
         const TMotifCouleur premiere = memoire.entree(1);
+        const MemoireMotifs avant = memoire;
         const ResultatDe<LectureMotifs> lecture = LireTexteMotifs(texte, memoire);
         if (lecture) {
             if (lecture->lignesMotifs < 0 || lecture->lignesCouleurs < 0 ||
@@ -45,6 +61,7 @@ void VerifierLecture(const QString& texte) {
                 lecture->couleursLaissees !=
                     std::max(0, couleurs + lecture->lignesCouleurs - entreesMemoire))
                 Echouer("lignes laissées de côté mal comptées");
+            VerifierPlacesDesCouleurs(texte, avant, memoire);
             AjusterMaxima(*lecture, memoire);
         } else if (memoire.entree(1) != premiere || lecture.echec().message != messageFichierVide) {
             Echouer("un texte refusé a changé la mémoire");
