@@ -107,8 +107,8 @@ void LectureMilleLignes(benchmark::State& etat) {
         MemoireMotifs memoire;
         memoire.InitialiserMemoire(QStringLiteral("Vistrelle1"), 250, 1);
         QString lu;
-        const LectureMotifs lecture = ChargerMotifsCouleurs(chemin, memoire, lu);
-        if (!lecture.ok || memoire.nombreCouleursMemorisees() != 500)
+        const ResultatDe<LectureMotifs> lecture = ChargerMotifsCouleurs(chemin, memoire, lu);
+        if (!lecture || memoire.nombreCouleursMemorisees() != 500)
             etat.SkipWithError("lecture incomplète");
     }
 }

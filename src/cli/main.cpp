@@ -173,7 +173,12 @@ bool PlanifierImages(const OptionsImages& options, std::optional<PlanSerie>& pla
         for (const QString& ligne : lignes)
             Signaler(ligne);
     } else if (!options.serie.isEmpty()) {
-        plan = PlanifierSerie(options, erreur);
+        ResultatDe<PlanSerie> serie = PlanifierSerie(options);
+        if (!serie) {
+            Signaler(FormulerMessage(serie.echec()));
+            return false;
+        }
+        plan = std::move(*serie);
     } else {
         return true;
     }

@@ -18,44 +18,22 @@
 #include <thread>
 #include <vector>
 
-std::optional<PlanSerie> PlanifierSerie(const OptionsImages& options, QString& erreur) {
-    QString texte;
-    if (const Resultat lu = LireFichierMotifs(options.serie, texte); !lu) {
-        erreur = lu.message;
-        return std::nullopt;
-    }
-    const DecoupageMotifs decoupage = DecouperTexteMotifs(texte);
-    if (decoupage.vide) {
-        erreur = QStringLiteral("%1 : %2").arg(options.serie, messageFichierVide);
-        return std::nullopt;
-    }
-    // What the reader stores into an empty memory: at most 500 of each, colour lines that give
-    // colours 1 and 2 both 0 store nothing.
-    QList<TMotifCouleur> motifs;
-    for (const QStringView ligne :
-         decoupage.motifs.first(std::min<qsizetype>(decoupage.motifs.size(), entreesMemoire))) {
-        TMotifCouleur e;
-        LireLigneMotif(ligne, e);
-        motifs.append(e);
-    }
-    QList<TMotifCouleur> couleurs;
-    for (const QStringView ligne :
-         decoupage.couleurs.first(std::min<qsizetype>(decoupage.couleurs.size(), entreesMemoire))) {
-        TMotifCouleur e;
-        if (LireLigneCouleurs(ligne, e))
-            couleurs.append(e);
-    }
+ResultatDe<PlanSerie> PlanifierSerie(const OptionsImages& options) {
+    const ResultatDe<MotifsSerie> lue = LireMotifsSerie(options.serie);
+    if (!lue)
+        return lue.echec();
+    const MotifsSerie& serie = *lue;
     PlanSerie plan;
     // Lines past the 500 the memory keeps are not drawn: said, not dropped in silence.
     QStringList laissees;
-    if (options.motifs && decoupage.lignesMotifs > entreesMemoire)
+    if (options.motifs && serie.lecture.motifsLaisses > 0)
         laissees << QStringLiteral("les %1 dernières lignes de motifs (sur %2)")
-                        .arg(decoupage.lignesMotifs - entreesMemoire)
-                        .arg(decoupage.lignesMotifs);
-    if (decoupage.lignesCouleurs > entreesMemoire)
+                        .arg(serie.lecture.motifsLaisses)
+                        .arg(serie.lecture.lignesMotifs);
+    if (serie.lecture.couleursLaissees > 0)
         laissees << QStringLiteral("les %1 dernières lignes de couleurs (sur %2)")
-                        .arg(decoupage.lignesCouleurs - entreesMemoire)
-                        .arg(decoupage.lignesCouleurs);
+                        .arg(serie.lecture.couleursLaissees)
+                        .arg(serie.lecture.lignesCouleurs);
     if (!laissees.isEmpty())
         plan.remarque = QStringLiteral("%1 : seules les %2 premières lignes de chaque liste sont "
                                        "lues ; laissées de côté : %3")
@@ -66,30 +44,32 @@ std::optional<PlanSerie> PlanifierSerie(const OptionsImages& options, QString& e
     plan.dossier = options.sortie.left(options.sortie.size() - sortie.fileName().size());
     plan.prefixe = sortie.completeBaseName();
     plan.bitmap = sortie.suffix().compare(QLatin1String("bmp"), Qt::CaseInsensitive) == 0;
-    auto ajouter = [&plan](DescriptionDessin d, const TMotifCouleur& c) {
-        AppliquerCouleurs(d, CouleursDe(c));
+    auto ajouter = [&plan](DescriptionDessin d, const JeuCouleurs& c) {
+        AppliquerCouleurs(d, c);
         plan.images.append(d);
     };
     if (options.motifs) {
-        for (const TMotifCouleur& m : motifs) {
+        for (const TMotifCouleur& m : serie.motifs) {
             DescriptionDessin d = options.description;
             AppliquerMotif(d, m);
-            for (const TMotifCouleur& c : couleurs)
+            for (const JeuCouleurs& c : serie.couleurs)
                 ajouter(d, c);
         }
     } else {
-        for (const TMotifCouleur& c : couleurs)
+        for (const JeuCouleurs& c : serie.couleurs)
             ajouter(options.description, c);
     }
-    if (plan.images.isEmpty()) {
-        erreur = QStringLiteral("%1 : aucune image à dessiner (aucun %2 dans le fichier)")
-                     .arg(options.serie, couleurs.isEmpty() ? QStringLiteral("jeu de couleurs")
-                                                            : QStringLiteral("motif"));
-        return std::nullopt;
-    }
-    erreur = RefusNumerotation(options.premier, plan.images.size());
-    if (!erreur.isEmpty())
-        return std::nullopt;
+    if (plan.images.isEmpty())
+        return Resultat{
+            .ok = false,
+            .message =
+                QStringLiteral("%1 : aucune image à dessiner (aucun %2 dans le fichier)")
+                    .arg(options.serie, serie.couleurs.isEmpty() ? QStringLiteral("jeu de couleurs")
+                                                                 : QStringLiteral("motif")),
+            .fichier = options.serie};
+    if (const QString refus = RefusNumerotation(options.premier, plan.images.size());
+        !refus.isEmpty())
+        return Resultat{.ok = false, .message = refus};
     return plan;
 }
 

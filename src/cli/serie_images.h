@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cli/options_images.h"
+#include "core/commun/resultat.h"
 
 #include <QList>
 #include <QString>
@@ -17,15 +18,15 @@ struct PlanSerie {
     QString remarque; // lines of the file past the first 500 of a list, left out; or empty
 };
 
-// Reads the pattern-and-colour file named by options.serie with the program's own reader and
-// lists the pictures: each colour set stored by the file with the description's pattern, or
-// with --motifs each stored pattern × each colour set, patterns outside. Only the first 500
-// lines of each list are read, as by the program; `remarque` then names what was left out
-// (a French line naming the file). On failure (file
-// unreadable, no empty line, nothing to draw, numbers past the 32-bit maximum) the result is
-// empty and `erreur` holds one French line naming the file.
-[[nodiscard]] std::optional<PlanSerie> PlanifierSerie(const OptionsImages& options,
-                                                      QString& erreur);
+// Reads the pattern-and-colour file named by options.serie with the program's own reader
+// (LireMotifsSerie: the colour positions of the memory once the file is loaded, a line that
+// stores nothing included) and lists the pictures: each colour set with the description's
+// pattern, or with --motifs each pattern × each colour set, patterns outside. Only the first 500
+// lines of each list are read, as by the program; `remarque` then names what was left out (a
+// French line naming the file). Fails (file unreadable, no empty line, nothing to draw, numbers
+// past the 32-bit maximum) with the reader's failure or one French line naming the file or the
+// option; FormulerMessage gives the line to show.
+[[nodiscard]] ResultatDe<PlanSerie> PlanifierSerie(const OptionsImages& options);
 
 // The refusal of `nombre` pictures numbered from `premier` when the last number would pass the
 // 32-bit maximum (a French line naming the option); empty when they fit.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/commun/resultat.h"
 #include "core/dessin/description_dessin.h"
 #include "picture/intentions_dessin.h"
 
@@ -223,7 +224,7 @@ private:
     // viewer and the recent files, then recalls entry 1 of each list.
     void LireFichierMotifs(const QString& chemin);
     // Shows the outcome of reading a pattern-and-colour file.
-    void SignalerLecture(const LectureMotifs& lecture);
+    void SignalerLecture(const ResultatDe<LectureMotifs>& lecture);
 
     // fenetre_dessin_menu.cpp — the menu "Fichier", the recent files and the status line
     void CreerMenuFichier(QMenu* fichier);

@@ -54,14 +54,14 @@ void TForm2::OuvrirFichierRecent(const QString& chemin) {
 void TForm2::LireFichierMotifs(const QString& chemin) {
     if (!chemin.isEmpty()) {
         QString texte;
-        const LectureMotifs lecture = atelier_.ChargerMotifsCouleurs(chemin, texte);
+        const ResultatDe<LectureMotifs> lecture = atelier_.ChargerMotifsCouleurs(chemin, texte);
         // A file that could not be read leaves the viewer as it was; one that was read shows.
-        if (lecture.ok || lecture.message == messageFichierVide) {
+        if (lecture || lecture.echec().message == messageFichierVide) {
             Q_EMIT texteMotifsLu(texte);
             label13_->setText(TexteNomFichierMotifs(chemin));
             Q_EMIT visionneuseDemandee();
         }
-        if (lecture.ok) {
+        if (lecture) {
             RetenirFichierRecent(chemin);
             EcrireLigneEtat(QStringLiteral("Motifs et couleurs chargés : ") +
                             QDir::toNativeSeparators(chemin));
@@ -94,15 +94,15 @@ void TForm2::SauverMotifsCouleurs() {
 
 void TForm2::ChargerFichierParDefaut() {
     QString texte;
-    const LectureMotifs lecture =
+    const ResultatDe<LectureMotifs> lecture =
         atelier_.ChargerFichierParDefaut(chemins_.fichierMotifsDefaut, texte);
     Q_EMIT texteMotifsLu(texte);
     SignalerLecture(lecture);
 }
 
-void TForm2::SignalerLecture(const LectureMotifs& lecture) {
-    if (!lecture.ok)
-        dialogues_.Avertissement(this, lecture.message);
-    else if (!lecture.message.isEmpty()) // read, but lines were left out
-        dialogues_.Information(this, lecture.message);
+void TForm2::SignalerLecture(const ResultatDe<LectureMotifs>& lecture) {
+    if (!lecture)
+        dialogues_.Avertissement(this, lecture.echec().message);
+    else if (!lecture->remarque.isEmpty()) // read, but lines were left out
+        dialogues_.Information(this, lecture->remarque);
 }

@@ -24,7 +24,9 @@ Execution Lancer(const QStringList& arguments) {
     return LancerProgramme(QStringLiteral(VISTRELLE_IMAGES), arguments);
 }
 
-// Two patterns; four colour lines of which one stores nothing (colours 1 and 2 both 0).
+// Two patterns; four colour lines of which the second stores nothing (colours 1 and 2 both 0):
+// it still counts, as in the program's memory, and gives colour position 2 as the program
+// starts it (white, black, black).
 const QByteArray fichierSerie = "DejaVu Sans\tE\t40\t2\t0\t0\n"
                                 "DejaVu Serif\tO\t30\t3\t5\t-5\n"
                                 "\r"
@@ -43,6 +45,8 @@ TEST(SerieImages, MemesOctetsQuUneImageALaFois) {
     const QStringList couleurs[] = {
         {QStringLiteral("--couleur1=FFFFFF"), QStringLiteral("--couleur2=000000"),
          QStringLiteral("--couleur3=0000FF")},
+        {QStringLiteral("--couleur1=FFFFFF"), QStringLiteral("--couleur2=000000"),
+         QStringLiteral("--couleur3=000000")},
         {QStringLiteral("--couleur1=00FFFF"), QStringLiteral("--couleur2=FF0000"),
          QStringLiteral("--couleur3=000000")},
         {QStringLiteral("--couleur1=0000FF"), QStringLiteral("--couleur2=00FF00"),
@@ -81,7 +85,7 @@ TEST(SerieImages, MemesOctetsQuUneImageALaFois) {
         arguments << serie + QStringLiteral("Vif") + c.extension;
         const Execution e = Lancer(arguments);
         ASSERT_EQ(e.code, 0) << c.nom << e.erreurs.toStdString();
-        const int total = c.parMotif ? 6 : 3;
+        const int total = c.parMotif ? 8 : 4;
         EXPECT_EQ(e.sortie.count(QLatin1Char('\n')), 1) << e.sortie.toStdString();
         EXPECT_TRUE(e.sortie.startsWith(QStringLiteral("%1 images sur %1").arg(total)))
             << e.sortie.toStdString();
@@ -91,8 +95,8 @@ TEST(SerieImages, MemesOctetsQuUneImageALaFois) {
         for (int n = 0; n < total; ++n) {
             QStringList seul = c.arguments;
             if (c.parMotif)
-                seul += motifs[n / 3];
-            seul += couleurs[n % 3];
+                seul += motifs[n / 4];
+            seul += couleurs[n % 4];
             const QString chemin = dossier.filePath(QStringLiteral("seul") + c.extension);
             seul << chemin;
             ASSERT_EQ(Lancer(seul).code, 0);
@@ -111,7 +115,7 @@ TEST(SerieImages, Echecs) {
     const QString vide = dossier.filePath(QStringLiteral("vide.jop"));
     EcrireOctets(vide, "");
     const QString sansCouleurs = dossier.filePath(QStringLiteral("sans.jop"));
-    EcrireOctets(sansCouleurs, "A\tb\t1\t1\t0\t0\n\r000000\t000000\t000000\n");
+    EcrireOctets(sansCouleurs, "A\tb\t1\t1\t0\t0\n\r");
     const QString sortie = dossier.filePath(QStringLiteral("s/Vif.jpg"));
     struct Cas {
         QStringList arguments;
@@ -145,7 +149,7 @@ TEST(SerieImages, Echecs) {
                                 serie + QStringLiteral("Vif.jpg")});
     EXPECT_EQ(e.code, 1);
     EXPECT_TRUE(e.erreurs.contains(serie + QStringLiteral("Vif3.jpg"))) << e.erreurs.toStdString();
-    EXPECT_TRUE(e.sortie.startsWith(QStringLiteral("2 images sur 3"))) << e.sortie.toStdString();
+    EXPECT_TRUE(e.sortie.startsWith(QStringLiteral("2 images sur 4"))) << e.sortie.toStdString();
     EXPECT_TRUE(LireOctets(serie + QStringLiteral("Vif1.jpg")).startsWith("\xFF\xD8"));
     EXPECT_TRUE(LireOctets(serie + QStringLiteral("Vif2.jpg")).endsWith("\xFF\xD9"));
 }
@@ -271,10 +275,10 @@ TEST(SerieImages, UnPdfDUnePageParImageDansLOrdre) {
     const QString pdf = dossier.filePath(QStringLiteral("Vif.pdf"));
     const Cas cas[] = {
         {{QStringLiteral("--typeDessin=5"), QStringLiteral("--couleur1=00FF00"), pdf}, 1},
-        {{QStringLiteral("--serie=") + jop, QStringLiteral("--typeDessin=3"), pdf}, 3},
+        {{QStringLiteral("--serie=") + jop, QStringLiteral("--typeDessin=3"), pdf}, 4},
         {{QStringLiteral("--serie=") + jop, QStringLiteral("--motifs"),
           QStringLiteral("--typeDessin=20"), pdf},
-         6},
+         8},
     };
     for (const Cas& c : cas) {
         QFile::remove(pdf);
@@ -287,16 +291,16 @@ TEST(SerieImages, UnPdfDUnePageParImageDansLOrdre) {
             EXPECT_NEAR(p.height(), 595.3, 1.0);
         }
     }
-    // The last run: the colour sets in file order, so page 3 has the third stored set's
-    // couleur1 (0000FF, red), and page 4 starts the second pattern with the first set (white).
+    // The last run: the colour sets in file order, so page 4 has the fourth line's couleur1
+    // (0000FF, red), and page 5 starts the second pattern with the first set (white).
     // (Poppler's scaling may give 254 for 255.)
     const auto proche = [](const QColor& a, const QColor& b) {
         return std::abs(a.red() - b.red()) <= 2 && std::abs(a.green() - b.green()) <= 2 &&
                std::abs(a.blue() - b.blue()) <= 2;
     };
-    if (const QColor pixel = PixelDePage(pdf, 3); pixel.isValid()) {
+    if (const QColor pixel = PixelDePage(pdf, 4); pixel.isValid()) {
         EXPECT_TRUE(proche(pixel, Qt::red)) << pixel.name().toStdString();
-        EXPECT_TRUE(proche(PixelDePage(pdf, 4), Qt::white));
+        EXPECT_TRUE(proche(PixelDePage(pdf, 5), Qt::white));
     }
 
     // A file that cannot be written: exit 1, a message naming it, nothing left behind.
@@ -333,7 +337,7 @@ TEST(SerieImages, UnPdfCreeSonDossierOuEchoueAvantLesPages) {
         const Execution e = Lancer({QStringLiteral("--serie=") + jop, pdf});
         EXPECT_EQ(e.code, c.code) << c.sortie.toStdString() << ": " << e.erreurs.toStdString();
         if (c.code == 0)
-            EXPECT_EQ(PagesPdf(pdf).size(), 3u);
+            EXPECT_EQ(PagesPdf(pdf).size(), 4u);
         else
             EXPECT_EQ(e.erreurs, QStringLiteral("vistrelle-images : %1\n").arg(c.message));
     }

@@ -175,11 +175,11 @@ TEST(FichierMotifs, LectureApresLesEntreesPresentes) {
     const QString texte =
         QStringLiteral("A\tb\t1\t1\t0\t0\nB\tb\t2\t1\t0\t0\nC\tb\t3\t1\t0\t0\n\r"
                        "000001\t0\t0\n000002\t0\t0\n000003\t0\t0\n000004\t0\t0\n");
-    const LectureMotifs lecture = LireTexteMotifs(texte, m);
-    ASSERT_TRUE(lecture.ok);
-    EXPECT_EQ(lecture.lignesMotifs, 3);
-    EXPECT_EQ(lecture.lignesCouleurs, 4);
-    AjusterMaxima(lecture, m);
+    const ResultatDe<LectureMotifs> lecture = LireTexteMotifs(texte, m);
+    ASSERT_TRUE(bool(lecture));
+    EXPECT_EQ(lecture->lignesMotifs, 3);
+    EXPECT_EQ(lecture->lignesCouleurs, 4);
+    AjusterMaxima(*lecture, m);
     EXPECT_EQ(m.nombreMotifsMemorises(), 13);
     EXPECT_EQ(m.nombreCouleursMemorisees(), 6);
     EXPECT_EQ(m.entree(11).NomFonte, QStringLiteral("A"));
@@ -227,20 +227,21 @@ TEST(FichierMotifs, DecoupageDesLignes) {
         EXPECT_EQ(d.couleurs.size(), std::min(c.couleurs, entreesMemoire)) << c.nom;
         MemoireMotifs m = MemoireDemarree();
         const MemoireMotifs avant = m;
-        const LectureMotifs lecture = LireTexteMotifs(texte, m);
-        EXPECT_EQ(lecture.ok, !c.vide) << c.nom;
-        EXPECT_EQ(lecture.lignesMotifs, c.motifs) << c.nom;
-        EXPECT_EQ(lecture.lignesCouleurs, c.couleurs) << c.nom;
+        const ResultatDe<LectureMotifs> lecture = LireTexteMotifs(texte, m);
+        EXPECT_EQ(bool(lecture), !c.vide) << c.nom;
+        EXPECT_EQ(lecture ? lecture->lignesMotifs : 0, c.motifs) << c.nom;
+        EXPECT_EQ(lecture ? lecture->lignesCouleurs : 0, c.couleurs) << c.nom;
         if (c.vide) {
-            EXPECT_EQ(lecture.message, QStringLiteral("Fichier vide, action annulée")) << c.nom;
+            EXPECT_EQ(lecture.echec().message, QStringLiteral("Fichier vide, action annulée"))
+                << c.nom;
             for (int k = 1; k <= entreesMemoire; ++k)
                 ASSERT_EQ(m.entree(k), avant.entree(k)) << c.nom;
         }
     }
     // CR LF reads the same entries as the program's own file.
     MemoireMotifs a = MemoireDemarree(), b = MemoireDemarree();
-    AjusterMaxima(LireTexteMotifs(DecoderTexte8Bits(exemple), a), a);
-    AjusterMaxima(LireTexteMotifs(DecoderTexte8Bits(cas[1].texte), b), b);
+    AjusterMaxima(*LireTexteMotifs(DecoderTexte8Bits(exemple), a), a);
+    AjusterMaxima(*LireTexteMotifs(DecoderTexte8Bits(cas[1].texte), b), b);
     for (int k = 1; k <= 3; ++k)
         EXPECT_EQ(a.entree(k), b.entree(k)) << k;
     EXPECT_EQ(a.entree(2).NomFonte, QStringLiteral("Arial"));
@@ -252,8 +253,9 @@ TEST(FichierMotifs, LectureLimiteeA500Entrees) {
     m.AjouterLignesLues(498, 499);
     const QString texte = QStringLiteral("A\tb\t1\t1\t0\t0\nB\tb\t1\t1\t0\t0\nC\tb\t1\t1\t0\t0\n\r"
                                          "1\t0\t0\n2\t0\t0\n");
-    const LectureMotifs lecture = LireTexteMotifs(texte, m);
-    AjusterMaxima(lecture, m);
+    const ResultatDe<LectureMotifs> lecture = LireTexteMotifs(texte, m);
+    ASSERT_TRUE(bool(lecture));
+    AjusterMaxima(*lecture, m);
     EXPECT_EQ(m.nombreMotifsMemorises(), 500);
     EXPECT_EQ(m.nombreCouleursMemorisees(), 500);
     EXPECT_EQ(m.entree(500).NomFonte, QStringLiteral("B"));
@@ -290,32 +292,32 @@ TEST(FichierMotifs, LignesAuDelaDe500Dites) {
         MemoireMotifs m = MemoireDemarree();
         m.AjouterLignesLues(c.motifsPresents, c.couleursPresentes);
         QString texte;
-        const LectureMotifs lecture = ChargerMotifsCouleurs(chemin, m, texte);
-        EXPECT_TRUE(lecture.ok);
+        const ResultatDe<LectureMotifs> lecture = ChargerMotifsCouleurs(chemin, m, texte);
+        EXPECT_TRUE(bool(lecture));
         EXPECT_EQ(m.nombreMotifsMemorises(), 500);
         EXPECT_EQ(m.nombreCouleursMemorisees(), 500);
         // The first lines fill the memory in order.
         EXPECT_EQ(m.entree(500).tailleFonte, 500 - c.motifsPresents);
         EXPECT_EQ(m.entree(500).couleur1, 500 - c.couleursPresentes);
-        EXPECT_TRUE(lecture.message.startsWith(QStringLiteral("Fichier %1 : ").arg(chemin)))
-            << lecture.message.toStdString();
-        EXPECT_TRUE(lecture.message.contains(QString::fromUtf8(c.lues)))
-            << lecture.message.toStdString();
-        EXPECT_TRUE(lecture.message.contains(QString::fromUtf8(c.laissees)))
-            << lecture.message.toStdString();
+        EXPECT_TRUE(lecture->remarque.startsWith(QStringLiteral("Fichier %1 : ").arg(chemin)))
+            << lecture->remarque.toStdString();
+        EXPECT_TRUE(lecture->remarque.contains(QString::fromUtf8(c.lues)))
+            << lecture->remarque.toStdString();
+        EXPECT_TRUE(lecture->remarque.contains(QString::fromUtf8(c.laissees)))
+            << lecture->remarque.toStdString();
     }
     // The same for the default file; a file that fits says nothing.
     MemoireMotifs m = MemoireDemarree();
     QString texte;
-    const LectureMotifs defaut = ChargerFichierParDefaut(chemin, m, texte);
-    EXPECT_TRUE(defaut.ok);
-    EXPECT_TRUE(defaut.message.contains(QStringLiteral("les 4500 dernières lignes de couleurs")));
+    const ResultatDe<LectureMotifs> defaut = ChargerFichierParDefaut(chemin, m, texte);
+    EXPECT_TRUE(bool(defaut));
+    EXPECT_TRUE(defaut->remarque.contains(QStringLiteral("les 4500 dernières lignes de couleurs")));
     const QString petit = dossier.filePath(QStringLiteral("petit.jop"));
     EcrireOctets(petit, exemple);
     MemoireMotifs n = MemoireDemarree();
-    const LectureMotifs tout = ChargerMotifsCouleurs(petit, n, texte);
-    EXPECT_TRUE(tout.ok);
-    EXPECT_TRUE(tout.message.isEmpty()) << tout.message.toStdString();
+    const ResultatDe<LectureMotifs> tout = ChargerMotifsCouleurs(petit, n, texte);
+    EXPECT_TRUE(bool(tout));
+    EXPECT_TRUE(tout->remarque.isEmpty()) << tout->remarque.toStdString();
 }
 
 TEST(FichierMotifs, NomsQueLeFichierNePeutPasRendre) {
@@ -367,10 +369,10 @@ TEST(FichierMotifs, NomsQueLeFichierNePeutPasRendre) {
     // What was written reads back as the very patterns written, in order, and every colour set.
     MemoireMotifs relue = MemoireDemarree();
     QString texte;
-    const LectureMotifs lecture = ChargerMotifsCouleurs(chemin, relue, texte);
-    ASSERT_TRUE(lecture.ok) << lecture.message.toStdString();
-    EXPECT_EQ(lecture.lignesMotifs, 2);
-    EXPECT_EQ(lecture.lignesCouleurs, int(std::size(cas)));
+    const ResultatDe<LectureMotifs> lecture = ChargerMotifsCouleurs(chemin, relue, texte);
+    ASSERT_TRUE(bool(lecture)) << lecture.echec().message.toStdString();
+    EXPECT_EQ(lecture->lignesMotifs, 2);
+    EXPECT_EQ(lecture->lignesCouleurs, int(std::size(cas)));
     EXPECT_TRUE(MemeMotif(relue.entree(1), m.entree(1)));
     EXPECT_TRUE(MemeMotif(relue.entree(2), m.entree(8)));
     for (int k = 1; k <= int(std::size(cas)); ++k)
@@ -400,9 +402,9 @@ TEST(FichierMotifs, AllerRetourParUnFichier) {
 
     MemoireMotifs relue = MemoireDemarree();
     QString texteLu;
-    const LectureMotifs lecture =
+    const ResultatDe<LectureMotifs> lecture =
         ChargerMotifsCouleurs(chemin + QStringLiteral(".jop"), relue, texteLu);
-    ASSERT_TRUE(lecture.ok) << lecture.message.toStdString();
+    ASSERT_TRUE(bool(lecture)) << lecture.echec().message.toStdString();
     EXPECT_EQ(texteLu, TexteMotifsCouleurs(m));
     EXPECT_EQ(relue.nombreMotifsMemorises(), 2);
     EXPECT_EQ(relue.nombreCouleursMemorisees(), 2);
@@ -474,23 +476,24 @@ TEST(FichierMotifs, FichiersAbsentsVidesOuAbimes) {
         QString texte;
         QElapsedTimer chrono;
         chrono.start();
-        const LectureMotifs lecture = ChargerMotifsCouleurs(chemin, m, texte);
+        const ResultatDe<LectureMotifs> lecture = ChargerMotifsCouleurs(chemin, m, texte);
         EXPECT_LT(chrono.elapsed(), 20'000) << c.nom; // no hang
         EXPECT_LE(m.nombreMotifsMemorises(), 500) << c.nom;
         EXPECT_LE(m.nombreCouleursMemorisees(), 500) << c.nom;
-        if (!lecture.ok) {
-            EXPECT_FALSE(lecture.message.isEmpty()) << c.nom;
+        if (!bool(lecture)) {
+            EXPECT_FALSE(lecture.echec().message.isEmpty()) << c.nom;
         }
     }
     {
         MemoireMotifs m = MemoireDemarree();
         QString texte = QStringLiteral("ancien");
-        const LectureMotifs vide = ChargerMotifsCouleurs(dossier.filePath("vide.jop"), m, texte);
-        EXPECT_FALSE(vide.ok);
-        EXPECT_EQ(vide.message, QStringLiteral("Fichier vide, action annulée"));
-        const LectureMotifs grandLu =
+        const ResultatDe<LectureMotifs> vide =
+            ChargerMotifsCouleurs(dossier.filePath("vide.jop"), m, texte);
+        EXPECT_FALSE(bool(vide));
+        EXPECT_EQ(vide.echec().message, QStringLiteral("Fichier vide, action annulée"));
+        const ResultatDe<LectureMotifs> grandLu =
             ChargerMotifsCouleurs(dossier.filePath("grand.jop"), m, texte);
-        EXPECT_TRUE(grandLu.ok);
+        EXPECT_TRUE(bool(grandLu));
         EXPECT_EQ(m.nombreCouleursMemorisees(), 500);
         EXPECT_EQ(m.entree(500).couleur3, 0x00FF00);
     }
@@ -498,19 +501,20 @@ TEST(FichierMotifs, FichiersAbsentsVidesOuAbimes) {
     for (const QString& chemin : {dossier.filePath(QStringLiteral("absent.jop")), dossier.path()}) {
         MemoireMotifs m = MemoireDemarree();
         QString texte = QStringLiteral("ancien");
-        const LectureMotifs lecture = ChargerMotifsCouleurs(chemin, m, texte);
-        EXPECT_FALSE(lecture.ok);
-        EXPECT_TRUE(lecture.message.contains(chemin)) << lecture.message.toStdString();
+        const ResultatDe<LectureMotifs> lecture = ChargerMotifsCouleurs(chemin, m, texte);
+        EXPECT_FALSE(bool(lecture));
+        EXPECT_TRUE(lecture.echec().message.contains(chemin))
+            << lecture.echec().message.toStdString();
         EXPECT_EQ(texte, QStringLiteral("ancien"));
         EXPECT_EQ(m.nombreMotifsMemorises(), 0);
     }
     // The default file missing: an empty text and "Fichier vide".
     MemoireMotifs m = MemoireDemarree();
     QString texte = QStringLiteral("ancien");
-    const LectureMotifs defaut =
+    const ResultatDe<LectureMotifs> defaut =
         ChargerFichierParDefaut(dossier.filePath(QStringLiteral("absent.jop")), m, texte);
-    EXPECT_FALSE(defaut.ok);
-    EXPECT_EQ(defaut.message, QStringLiteral("Fichier vide, action annulée"));
+    EXPECT_FALSE(bool(defaut));
+    EXPECT_EQ(defaut.echec().message, QStringLiteral("Fichier vide, action annulée"));
     EXPECT_TRUE(texte.isEmpty());
 }
 
@@ -521,19 +525,19 @@ TEST(FichierMotifs, LesFichiersLivresSeRelisentSansPerte) {
         MemoireMotifs m;
         m.InitialiserMemoire(QString(), 250, 1);
         QString texte;
-        const LectureMotifs lecture = ChargerMotifsCouleurs(chemin, m, texte);
-        ASSERT_TRUE(lecture.ok) << nom << " " << lecture.message.toStdString();
-        EXPECT_GE(lecture.lignesMotifs, 1) << nom;
+        const ResultatDe<LectureMotifs> lecture = ChargerMotifsCouleurs(chemin, m, texte);
+        ASSERT_TRUE(bool(lecture)) << nom << " " << lecture.echec().message.toStdString();
+        EXPECT_GE(lecture->lignesMotifs, 1) << nom;
         if (QByteArray(nom) == "exemple.jop") {
-            EXPECT_GT(lecture.lignesCouleurs, 100);
+            EXPECT_GT(lecture->lignesCouleurs, 100);
         }
         // Every line stores an entry that writes back as the very same line.
         const DecoupageMotifs d = DecouperTexteMotifs(texte);
-        for (int k = 1; k <= lecture.lignesMotifs; ++k) {
+        for (int k = 1; k <= lecture->lignesMotifs; ++k) {
             EXPECT_EQ(LigneMotif(m.entree(k)), d.motifs[k - 1].toString()) << nom << " " << k;
             EXPECT_TRUE(m.RappelerMotif(k)) << nom << " " << k;
         }
-        for (int k = 1; k <= lecture.lignesCouleurs; ++k)
+        for (int k = 1; k <= lecture->lignesCouleurs; ++k)
             EXPECT_EQ(LigneCouleurs(m.entree(k)), d.couleurs[k - 1].toString()) << nom << " " << k;
         // And the whole file is exactly what the program writes.
         QString reconstruit;

@@ -1,8 +1,9 @@
 // The pattern-and-colour file, read and written.
 //
 // Reading, whatever the bytes: no crash, bounded work, the counts of the memory stay within
-// 0..500 and grow by what was read, the lines left out are those past entry 500, and a text
-// without its empty line changes nothing.
+// 0..500 and grow by what was read, the lines left out are those past entry 500, each colour
+// line fills its own entry (one that stores nothing leaves it as it was), and a text without
+// its empty line changes nothing.
 //
 // Writing then reading: the same bytes, cut at each U+001E, give the patterns and colour sets
 // of picture saves (the first character of a piece is the glyph, the rest the font name, the
@@ -27,6 +28,20 @@ namespace {
     std::abort();
 }
 
+// Colour line j goes to entry count + j, also when it stores nothing: that entry then keeps
+// what it held, so that the series and the memory's positions follow the file's lines.
+void VerifierPlacesDesCouleurs(const QString& texte, const MemoireMotifs& avant,
+                               const MemoireMotifs& apres) {
+    const int couleurs = avant.nombreCouleursMemorisees();
+    const QList<QStringView> lignes = DecouperTexteMotifs(texte).couleurs;
+    for (int j = 1; j <= lignes.size() && couleurs + j <= entreesMemoire; ++j) {
+        TMotifCouleur lue;
+        const bool stocke = LireLigneCouleurs(lignes[j - 1], lue);
+        if (!MemesCouleurs(apres.entree(couleurs + j), stocke ? lue : avant.entree(couleurs + j)))
+            Echouer("une ligne de couleurs n'est pas à sa place");
+    }
+}
+
 void VerifierLecture(const QString& texte) {
     // Read twice into the same memory, as opening picture making twice does.
     MemoireMotifs memoire;
@@ -35,24 +50,28 @@ void VerifierLecture(const QString& texte) {
         const int motifs = memoire.nombreMotifsMemorises();
         const int couleurs = memoire.nombreCouleursMemorisees();
         const TMotifCouleur premiere = memoire.entree(1);
-        const LectureMotifs lecture = LireTexteMotifs(texte, memoire);
-        if (lecture.lignesMotifs < 0 || lecture.lignesCouleurs < 0 ||
-            lecture.lignesMotifs + lecture.lignesCouleurs > texte.size())
-            Echouer("nombre de lignes hors de ses bornes");
-        if (lecture.ok &&
-            (lecture.motifsLaisses != std::max(0, motifs + lecture.lignesMotifs - entreesMemoire) ||
-             lecture.couleursLaissees !=
-                 std::max(0, couleurs + lecture.lignesCouleurs - entreesMemoire)))
-            Echouer("lignes laissées de côté mal comptées");
-        if (!lecture.ok && (memoire.entree(1) != premiere))
+        const MemoireMotifs avant = memoire;
+        const ResultatDe<LectureMotifs> lecture = LireTexteMotifs(texte, memoire);
+        if (lecture) {
+            if (lecture->lignesMotifs < 0 || lecture->lignesCouleurs < 0 ||
+                lecture->lignesMotifs + lecture->lignesCouleurs > texte.size())
+                Echouer("nombre de lignes hors de ses bornes");
+            if (lecture->motifsLaisses !=
+                    std::max(0, motifs + lecture->lignesMotifs - entreesMemoire) ||
+                lecture->couleursLaissees !=
+                    std::max(0, couleurs + lecture->lignesCouleurs - entreesMemoire))
+                Echouer("lignes laissées de côté mal comptées");
+            VerifierPlacesDesCouleurs(texte, avant, memoire);
+            AjusterMaxima(*lecture, memoire);
+        } else if (memoire.entree(1) != premiere || lecture.echec().message != messageFichierVide) {
             Echouer("un texte refusé a changé la mémoire");
-        AjusterMaxima(lecture, memoire);
+        }
         if (memoire.nombreMotifsMemorises() < motifs || memoire.nombreMotifsMemorises() > 500 ||
             memoire.nombreCouleursMemorisees() < couleurs ||
             memoire.nombreCouleursMemorisees() > 500)
             Echouer("compte de la mémoire hors de ses bornes");
-        if (!lecture.ok && (memoire.nombreMotifsMemorises() != motifs ||
-                            memoire.nombreCouleursMemorisees() != couleurs))
+        if (!lecture && (memoire.nombreMotifsMemorises() != motifs ||
+                         memoire.nombreCouleursMemorisees() != couleurs))
             Echouer("un texte refusé a changé les comptes");
     }
 }
@@ -86,8 +105,8 @@ void VerifierAllerRetour(const QString& texte) {
     const QByteArray fichier = EncoderTexte8Bits(TexteMotifsCouleurs(memoire));
     MemoireMotifs relue;
     relue.InitialiserMemoire(QStringLiteral("DejaVu Sans"), 250, 1);
-    const LectureMotifs lecture = LireTexteMotifs(DecoderTexte8Bits(fichier), relue);
-    if (!lecture.ok)
+    const ResultatDe<LectureMotifs> lecture = LireTexteMotifs(DecoderTexte8Bits(fichier), relue);
+    if (!lecture)
         Echouer("un fichier écrit par le programme ne se relit pas");
 
     const QList<int> laisses = MotifsNonEcrivables(memoire);
@@ -109,10 +128,10 @@ void VerifierAllerRetour(const QString& texte) {
         if (interdit)
             Echouer("un motif avec une tabulation ou un retour à la ligne est écrit");
         ++ligne;
-        if (ligne > lecture.lignesMotifs || !MemeMotif(relue.entree(ligne), e))
+        if (ligne > lecture->lignesMotifs || !MemeMotif(relue.entree(ligne), e))
             Echouer("un motif écrit ne se relit pas à l'identique");
     }
-    if (ligne != lecture.lignesMotifs)
+    if (ligne != lecture->lignesMotifs)
         Echouer("le fichier a plus de lignes de motifs que de motifs écrits");
 
     int couleurs = 0;
@@ -124,10 +143,10 @@ void VerifierAllerRetour(const QString& texte) {
         // Colours 1 and 2 both black store nothing when read: the format cannot hold that set.
         if (e.couleur1 == 0 && e.couleur2 == 0)
             continue;
-        if (couleurs > lecture.lignesCouleurs || !MemesCouleurs(relue.entree(couleurs), e))
+        if (couleurs > lecture->lignesCouleurs || !MemesCouleurs(relue.entree(couleurs), e))
             Echouer("un jeu de couleurs écrit ne se relit pas à l'identique");
     }
-    if (couleurs != lecture.lignesCouleurs)
+    if (couleurs != lecture->lignesCouleurs)
         Echouer("le fichier n'a pas une ligne de couleurs par jeu écrit");
 }
 } // namespace

@@ -154,5 +154,9 @@ int main(int argc, char** argv) {
     Ecrire("fichier_motifs", "plus_de_500.jop",
            QByteArray("Vistrelle1\tC\t250\t1\t0\t-3\n").repeated(520) + "\r" +
                QByteArray("FFFFFF\t0000FF\t00FF00\n").repeated(520));
+    // Colour lines that store nothing, first and among others: each keeps its place.
+    Ecrire("fichier_motifs", "couleurs_a_zero.jop",
+           "Arial\ta\t120\t3\t-10\t4\n\r000000\t000000\t000000\n0000FF\t00FF00\tFF0000\n\n"
+           "000000\t000000\tFFFFFF\n00FFFF\t0\t0\n");
     return 0;
 }

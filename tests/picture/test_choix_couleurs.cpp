@@ -910,8 +910,9 @@ TEST(TForm1, EchelleDeContraste) {
     banc.dialogues.reponsesFichier.push_back(chemin);
     dialogue->EnregistrerEchelle();
     ASSERT_EQ(banc.dialogues.prendreMessages().size(), 1); // where it went
-    QString texte;
-    ASSERT_TRUE(LireFichierMotifs(chemin, texte).ok);
+    const ResultatDe<QString> lu = LireFichierMotifs(chemin);
+    ASSERT_TRUE(bool(lu));
+    const QString texte = *lu;
     const DecoupageMotifs d = DecouperTexteMotifs(texte);
     EXPECT_EQ(d.lignesCouleurs, 3);
     EXPECT_TRUE(texte.contains(QStringLiteral("DejaVu Sans")));
@@ -932,8 +933,8 @@ TEST(TForm1, EchelleDeContraste) {
     dialogue->EnregistrerEchelle();
     ASSERT_EQ(banc.dialogues.questionsPosees.size(), 1);
     EXPECT_TRUE(banc.dialogues.questionsPosees[0].contains(QStringLiteral("echelle.jop")));
-    QString relu;
-    ASSERT_TRUE(LireFichierMotifs(chemin, relu).ok);
-    EXPECT_EQ(relu, texte);
+    const ResultatDe<QString> relu = LireFichierMotifs(chemin);
+    ASSERT_TRUE(bool(relu));
+    EXPECT_EQ(*relu, texte);
     dialogue->reject();
 }

@@ -50,14 +50,14 @@ TEST(DialogueContraste, LEchelleEnregistreeSeRelitAvecSonMotif) {
         MemoireMotifs memoire;
         memoire.InitialiserMemoire(QStringLiteral("Vistrelle1"), 250, 1);
         QString texte;
-        const LectureMotifs lecture = ChargerMotifsCouleurs(chemin, memoire, texte);
-        ASSERT_TRUE(lecture.ok) << c.nom << lecture.message.toStdString();
-        EXPECT_EQ(lecture.lignesMotifs, 1) << c.nom;
+        const ResultatDe<LectureMotifs> lecture = ChargerMotifsCouleurs(chemin, memoire, texte);
+        ASSERT_TRUE(bool(lecture)) << c.nom << lecture.echec().message.toStdString();
+        EXPECT_EQ(lecture->lignesMotifs, 1) << c.nom;
         const std::optional<TMotifCouleur> relu = memoire.RappelerMotif(1);
         ASSERT_TRUE(relu) << c.nom;
         EXPECT_TRUE(MemeMotif(*relu, MotifDe(motif))) << c.nom;
         const QList<MarcheContraste>& marches = dialogue.Marches();
-        ASSERT_EQ(lecture.lignesCouleurs, marches.size()) << c.nom;
+        ASSERT_EQ(lecture->lignesCouleurs, marches.size()) << c.nom;
         for (int k = 1; k <= marches.size(); ++k)
             EXPECT_EQ(memoire.RappelerCouleurs(k),
                       (JeuCouleurs{marches[k - 1].sombre, marches[k - 1].claire, dialogue.Gris()}))

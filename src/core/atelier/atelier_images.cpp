@@ -47,19 +47,21 @@ ResultatEnregistrement AtelierImages::EnregistrerImage(const DemandeEnregistreme
     return resultat;
 }
 
-LectureMotifs AtelierImages::ChargerMotifsCouleurs(const QString& chemin, QString& texteLu) {
+ResultatDe<LectureMotifs> AtelierImages::ChargerMotifsCouleurs(const QString& chemin,
+                                                               QString& texteLu) {
     const int motifs = memoire_.nombreMotifsMemorises();
     const int couleurs = memoire_.nombreCouleursMemorisees();
-    LectureMotifs lecture = ::ChargerMotifsCouleurs(chemin, memoire_, texteLu);
+    ResultatDe<LectureMotifs> lecture = ::ChargerMotifsCouleurs(chemin, memoire_, texteLu);
     SignalerSiCompteChange(motifs, couleurs);
     return lecture;
 }
 
-LectureMotifs AtelierImages::ChargerFichierParDefaut(const QString& fichierMotifsDefaut,
-                                                     QString& texteLu) {
+ResultatDe<LectureMotifs> AtelierImages::ChargerFichierParDefaut(const QString& fichierMotifsDefaut,
+                                                                 QString& texteLu) {
     const int motifs = memoire_.nombreMotifsMemorises();
     const int couleurs = memoire_.nombreCouleursMemorisees();
-    LectureMotifs lecture = ::ChargerFichierParDefaut(fichierMotifsDefaut, memoire_, texteLu);
+    ResultatDe<LectureMotifs> lecture =
+        ::ChargerFichierParDefaut(fichierMotifsDefaut, memoire_, texteLu);
     SignalerSiCompteChange(motifs, couleurs);
     return lecture;
 }

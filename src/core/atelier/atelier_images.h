@@ -76,8 +76,9 @@ public:
 
     // Reading a pattern-and-colour file chosen by the user, or the default file, into the
     // memory (fichier_motifs.h); memoireModifiee follows when a count changed.
-    LectureMotifs ChargerMotifsCouleurs(const QString& chemin, QString& texteLu);
-    LectureMotifs ChargerFichierParDefaut(const QString& fichierMotifsDefaut, QString& texteLu);
+    ResultatDe<LectureMotifs> ChargerMotifsCouleurs(const QString& chemin, QString& texteLu);
+    ResultatDe<LectureMotifs> ChargerFichierParDefaut(const QString& fichierMotifsDefaut,
+                                                      QString& texteLu);
 
 Q_SIGNALS:
     // The picture size, file type, prefixes or folder changed as a whole: the windows that show

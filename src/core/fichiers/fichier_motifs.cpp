@@ -228,29 +228,33 @@ bool LireLigneCouleurs(QStringView ligne, TMotifCouleur& e) {
     return true;
 }
 
-LectureMotifs LireTexteMotifs(QStringView texte, MemoireMotifs& memoire) {
+ResultatDe<LectureMotifs> LireTexteMotifs(QStringView texte, MemoireMotifs& memoire,
+                                          const QString& chemin) {
     const DecoupageMotifs decoupage = DecouperTexteMotifs(texte);
     if (decoupage.vide)
-        return {.ok = false, .message = messageFichierVide};
+        return Resultat{.ok = false, .message = messageFichierVide, .fichier = chemin};
     const int motifs = memoire.nombreMotifsMemorises();
     const int couleurs = memoire.nombreCouleursMemorisees();
     // Lines whose entry would pass 500 are left out; the views hold the first 500 lines of each
-    // section, which is all that an empty memory can take.
+    // section, which is all that an empty memory can take. A colour line that stores nothing
+    // leaves its entry as it is but keeps its place: the next line goes to the next entry.
     for (int i = 1; motifs + i <= entreesMemoire && i <= decoupage.lignesMotifs; ++i)
         LireLigneMotif(decoupage.motifs[i - 1], memoire.entree(motifs + i));
     for (int j = 1; couleurs + j <= entreesMemoire && j <= decoupage.lignesCouleurs; ++j)
-        LireLigneCouleurs(decoupage.couleurs[j - 1], memoire.entree(couleurs + j));
+        (void)LireLigneCouleurs(decoupage.couleurs[j - 1], memoire.entree(couleurs + j));
     const auto laissees = [](int presentes, qint64 lues) {
         return int(std::max<qint64>(0, presentes + lues - entreesMemoire));
     };
-    return {.lignesMotifs = decoupage.lignesMotifs,
-            .lignesCouleurs = decoupage.lignesCouleurs,
-            .motifsLaisses = laissees(motifs, decoupage.lignesMotifs),
-            .couleursLaissees = laissees(couleurs, decoupage.lignesCouleurs)};
+    LectureMotifs lecture{.lignesMotifs = decoupage.lignesMotifs,
+                          .lignesCouleurs = decoupage.lignesCouleurs,
+                          .motifsLaisses = laissees(motifs, decoupage.lignesMotifs),
+                          .couleursLaissees = laissees(couleurs, decoupage.lignesCouleurs)};
+    lecture.remarque = MessageLignesLaissees(chemin, lecture);
+    return lecture;
 }
 
 QString MessageLignesLaissees(const QString& chemin, const LectureMotifs& lecture) {
-    if (!lecture.ok || (lecture.motifsLaisses == 0 && lecture.couleursLaissees == 0))
+    if (lecture.motifsLaisses == 0 && lecture.couleursLaissees == 0)
         return {};
     const auto lignes = [](int n) {
         return QStringLiteral("%1 ligne%2").arg(n).arg(n > 1 ? QStringLiteral("s") : QString());
@@ -274,56 +278,77 @@ QString MessageLignesLaissees(const QString& chemin, const LectureMotifs& lectur
 }
 
 void AjusterMaxima(const LectureMotifs& lecture, MemoireMotifs& memoire) {
-    if (lecture.ok)
-        memoire.AjouterLignesLues(lecture.lignesMotifs, lecture.lignesCouleurs);
+    memoire.AjouterLignesLues(lecture.lignesMotifs, lecture.lignesCouleurs);
 }
 
-Resultat LireFichierMotifs(const QString& chemin, QString& texte) {
-    texte.clear();
-    const QString illisible = QStringLiteral("Impossible de lire le fichier %1").arg(chemin);
+ResultatDe<QString> LireFichierMotifs(const QString& chemin) {
+    const Resultat illisible{.ok = false,
+                             .message =
+                                 QStringLiteral("Impossible de lire le fichier %1").arg(chemin),
+                             .fichier = chemin};
     if (QFileInfo(chemin).isDir())
-        return {.ok = false, .message = illisible};
+        return illisible;
     QFile fichier(chemin);
     if (!fichier.open(QIODevice::ReadOnly))
-        return {.ok = false, .message = illisible};
+        return illisible;
     // Read with a bound, so that a device or a growing file cannot exhaust the memory.
     const QByteArray octets = fichier.read(octetsFichierMotifsMax + 1);
     if (fichier.error() != QFileDevice::NoError)
-        return {.ok = false, .message = illisible};
+        return illisible;
     if (octets.size() > octetsFichierMotifsMax)
-        return {.ok = false,
-                .message = QStringLiteral("Le fichier %1 est trop grand pour un fichier de motifs "
-                                          "et couleurs (plus de %2 Mo)")
-                               .arg(chemin)
-                               .arg(octetsFichierMotifsMax >> 20)};
-    texte = DecoderTexte8Bits(octets);
-    return {};
+        return Resultat{.ok = false,
+                        .message = QStringLiteral("Le fichier %1 est trop grand pour un fichier de "
+                                                  "motifs et couleurs (plus de %2 Mo)")
+                                       .arg(chemin)
+                                       .arg(octetsFichierMotifsMax >> 20),
+                        .fichier = chemin};
+    return DecoderTexte8Bits(octets);
 }
 
-LectureMotifs ChargerMotifsCouleurs(const QString& chemin, MemoireMotifs& memoire,
-                                    QString& texteLu) {
-    QString texte;
-    if (const Resultat lu = LireFichierMotifs(chemin, texte); !lu)
-        return {.ok = false, .message = lu.message};
-    texteLu = texte;
-    LectureMotifs lecture = LireTexteMotifs(texteLu, memoire);
-    AjusterMaxima(lecture, memoire);
-    if (lecture.ok)
-        lecture.message = MessageLignesLaissees(chemin, lecture);
+namespace {
+// LireTexteMotifs then AjusterMaxima on `texte`, which becomes `texteLu` first.
+ResultatDe<LectureMotifs> LireEtCompter(const QString& chemin, QString texte,
+                                        MemoireMotifs& memoire, QString& texteLu) {
+    texteLu = std::move(texte);
+    ResultatDe<LectureMotifs> lecture = LireTexteMotifs(texteLu, memoire, chemin);
+    if (lecture)
+        AjusterMaxima(*lecture, memoire);
     return lecture;
 }
+} // namespace
 
-LectureMotifs ChargerFichierParDefaut(const QString& fichierMotifsDefaut, MemoireMotifs& memoire,
-                                      QString& texteLu) {
+ResultatDe<LectureMotifs> ChargerMotifsCouleurs(const QString& chemin, MemoireMotifs& memoire,
+                                                QString& texteLu) {
+    ResultatDe<QString> texte = LireFichierMotifs(chemin);
+    if (!texte)
+        return texte.echec();
+    return LireEtCompter(chemin, std::move(*texte), memoire, texteLu);
+}
+
+ResultatDe<LectureMotifs> ChargerFichierParDefaut(const QString& fichierMotifsDefaut,
+                                                  MemoireMotifs& memoire, QString& texteLu) {
+    ResultatDe<QString> texte = LireFichierMotifs(fichierMotifsDefaut);
+    return LireEtCompter(fichierMotifsDefaut, texte ? std::move(*texte) : QString(), memoire,
+                         texteLu);
+}
+
+ResultatDe<MotifsSerie> LireMotifsSerie(const QString& chemin) {
+    MemoireMotifs memoire;
+    memoire.InitialiserMemoire(QString(), 0, 0);
     QString texte;
-    if (!LireFichierMotifs(fichierMotifsDefaut, texte))
-        texte.clear();
-    texteLu = texte;
-    LectureMotifs lecture = LireTexteMotifs(texteLu, memoire);
-    AjusterMaxima(lecture, memoire);
-    if (lecture.ok)
-        lecture.message = MessageLignesLaissees(fichierMotifsDefaut, lecture);
-    return lecture;
+    const ResultatDe<LectureMotifs> lecture = ChargerMotifsCouleurs(chemin, memoire, texte);
+    if (!lecture)
+        return lecture.echec();
+    MotifsSerie serie{.lecture = *lecture};
+    // The entries as they are: a pattern line with an empty font name still gives a pattern.
+    for (int k = 1; k <= memoire.nombreMotifsMemorises(); ++k) {
+        TMotifCouleur motif = memoire.entree(k);
+        AppliquerCouleurs(motif, JeuCouleurs{});
+        serie.motifs.append(motif);
+    }
+    for (int k = 1; k <= memoire.nombreCouleursMemorisees(); ++k)
+        serie.couleurs.append(CouleursDe(memoire.entree(k)));
+    return serie;
 }
 
 QString CheminMotifsAvecExtension(const QString& chemin) {

@@ -68,52 +68,66 @@ void LireLigneMotif(QStringView ligne, TMotifCouleur& entree);
 // and the result is false; otherwise its colour part becomes the three colours (true).
 bool LireLigneCouleurs(QStringView ligne, TMotifCouleur& entree);
 
-// What a reading found: `ok` false with messageFichierVide when the text has no empty line
-// at all (the memory is then unchanged); P and C otherwise, and how many of them were left out
-// because their entry would pass 500. When `ok`, `message` is empty unless lines were left out
-// (see MessageLignesLaissees).
-struct [[nodiscard]] LectureMotifs {
-    bool ok = true;
-    QString message{};
+// What a reading found, once the text had its empty line: P and C, how many of them were left
+// out because their entry would pass 500, and `remarque`, the French message that names the
+// file and the lines left out (see MessageLignesLaissees), empty when none was.
+struct LectureMotifs {
     int lignesMotifs = 0;     // P
     int lignesCouleurs = 0;   // C
     int motifsLaisses = 0;    // the last pattern lines, not read: the memory was full
     int couleursLaissees = 0; // the last colour lines, not read
+    QString remarque{};
 };
 
-// Reads the pattern lines into entries nombreMotifsMemorises + 1.. and the colour lines into
-// entries nombreCouleursMemorisees + 1.. (lines whose entry would pass 500 are left out and
-// counted), recording nothing and leaving the counts as they are (see AjusterMaxima).
-LectureMotifs LireTexteMotifs(QStringView texte, MemoireMotifs& memoire);
+// The one reader of pattern-and-colour text, used by the program's memory and by the series of
+// the command-line tool. Reads the pattern lines into entries nombreMotifsMemorises + 1.. and the
+// colour lines into entries nombreCouleursMemorisees + 1.. (lines whose entry would pass 500 are
+// left out and counted). A colour line that stores nothing (colours 1 and 2 both 0, an empty
+// line) still counts in C, so its entry keeps what it held: positions follow the file's lines.
+// Records nothing and leaves the counts as they are (see AjusterMaxima). A text without an
+// empty line fails with messageFichierVide and `fichier` = `chemin`, the memory unchanged.
+// `chemin` names the file in the messages; one pass over the text.
+ResultatDe<LectureMotifs> LireTexteMotifs(QStringView texte, MemoireMotifs& memoire,
+                                          const QString& chemin = {});
 
 // The French message that says, for the file `chemin`, how many lines of each section were read
-// and which were left out because the memory keeps at most 500 of each; empty when none was
-// left out or the reading failed.
+// and which were left out because the memory keeps at most 500 of each; empty when none was.
 [[nodiscard]] QString MessageLignesLaissees(const QString& chemin, const LectureMotifs& lecture);
 
 // Adds P and C of a successful reading to the counts, each lowered to 500. The caller then sets
-// the two position arrows' maxima to the counts. Nothing happens after a failed reading.
+// the two position arrows' maxima to the counts.
 void AjusterMaxima(const LectureMotifs& lecture, MemoireMotifs& memoire);
 
 // The decoded text of a pattern-and-colour file. On failure (missing, unreadable, a folder,
-// larger than octetsFichierMotifsMax) `ok` is false, `message` names the file and `texte` is
-// empty.
-[[nodiscard]] Resultat LireFichierMotifs(const QString& chemin, QString& texte);
+// larger than octetsFichierMotifsMax) the message names the file, and `fichier` is `chemin`.
+[[nodiscard]] ResultatDe<QString> LireFichierMotifs(const QString& chemin);
 
 // The reading part of the "Charger motifs et couleurs" command, once the user chose `chemin`:
 // the file's text goes to `texteLu` (for the viewer), then LireTexteMotifs and AjusterMaxima.
-// A file that cannot be read: ok false, message naming it, memory and `texteLu` unchanged. A
-// text without its empty line: ok false, messageFichierVide, `texteLu` holds the text. Lines
-// left out: ok, with MessageLignesLaissees.
-LectureMotifs ChargerMotifsCouleurs(const QString& chemin, MemoireMotifs& memoire,
-                                    QString& texteLu);
+// A file that cannot be read: its failure, memory and `texteLu` unchanged. A text without its
+// empty line: messageFichierVide, `texteLu` holds the text.
+[[nodiscard]] ResultatDe<LectureMotifs>
+ChargerMotifsCouleurs(const QString& chemin, MemoireMotifs& memoire, QString& texteLu);
 
 // Opening picture making: the default file's text (empty when it cannot be read) goes to
-// `texteLu`, then LireTexteMotifs and AjusterMaxima. ok false with messageFichierVide when
-// the file is missing or has no empty line; ok with MessageLignesLaissees when lines were left
-// out.
-LectureMotifs ChargerFichierParDefaut(const QString& fichierMotifsDefaut, MemoireMotifs& memoire,
-                                      QString& texteLu);
+// `texteLu`, then LireTexteMotifs and AjusterMaxima. messageFichierVide when the file is
+// missing or has no empty line.
+[[nodiscard]] ResultatDe<LectureMotifs> ChargerFichierParDefaut(const QString& fichierMotifsDefaut,
+                                                                MemoireMotifs& memoire,
+                                                                QString& texteLu);
+
+// What a series draws from a pattern-and-colour file: the file read by ChargerMotifsCouleurs
+// into a memory as the program starts it (InitialiserMemoire), then its positions 1..P of
+// patterns and 1..C of colour sets, as the memory holds them (a pattern of an empty font name
+// included, which the arrows would not apply). A colour line that stores nothing thus gives the
+// colour set its entry holds at start: white, black, black at positions 1 and 2, -1, 0, 0 (no
+// colour set) further on. Fails as ChargerMotifsCouleurs does. Costs one reading of the file.
+struct MotifsSerie {
+    QList<TMotifCouleur> motifs{}; // the pattern part of each entry, colours 0
+    QList<JeuCouleurs> couleurs{};
+    LectureMotifs lecture{}; // P, C and the lines left out
+};
+[[nodiscard]] ResultatDe<MotifsSerie> LireMotifsSerie(const QString& chemin);
 
 // The path the save command writes for the name chosen in the dialog: ".jop" appended when
 // the name (without its folder) has no extension.
