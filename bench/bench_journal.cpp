@@ -76,7 +76,7 @@ void MesurerFinDeSeance(benchmark::State& etat, bool ecrire) {
     for (auto _ : etat) {
         etat.PauseTiming();
         journal.CommencerSeance(QStringLiteral("Ana"), QStringLiteral("Pictures/Fond2.jpg"), images,
-                                2);
+                                2, {});
         (void)journal.AttendreEcritures();
         etat.ResumeTiming();
         journal.TerminerSeance(compteurs, 2, FinSeance::toucheP);

@@ -145,7 +145,7 @@ void TFEcran::Demarrer(int modeDeplacement, const QString& eleve, const Reglages
         std::array<QString, 3> images;
         for (size_t s = 1; s <= 3; ++s)
             images[s - 1] = sprites_[s].fichier;
-        journal_->CommencerSeance(eleve, sprites_[0].fichier, images, modeDeplacement);
+        journal_->CommencerSeance(eleve, sprites_[0].fichier, images, modeDeplacement, acces);
         if (journal_->seanceOuverte())
             enregistrement_->start();
     }

@@ -285,6 +285,7 @@ void TFParametres::AfficherEleve() {
     AfficherApercus();
     AfficherNomsFichiers();
     Saluer();
+    TitrerPanneauAcces();
     nom_->setText(PositionBoite() >= 0 ? boiteEleves_->itemText(PositionBoite()) : QString());
 }
 

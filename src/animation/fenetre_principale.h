@@ -99,6 +99,11 @@ private:
     // The "Réglages d'accès…" panel: a window of its own, hidden until asked for.
     void CreerPanneauAcces();
     void DecrireControlesAcces();
+    // The dwell time and radius can be changed in the gaze mode only, the one that uses them.
+    void ActiverChampsRegard();
+    // The panel's title names the pupil whose choices it shows: "Réglages d'accès de Zoé", or
+    // plainly "Réglages d'accès" while no pupil is chosen.
+    void TitrerPanneauAcces();
     // The access choices shown, and the ones the controls hold (each within its range).
     void AfficherAcces(const ReglagesAcces& acces);
     [[nodiscard]] ReglagesAcces ChoixAcces() const;
@@ -206,5 +211,6 @@ private:
     QSpinBox* antirebond_ = nullptr;
     QSpinBox* maintien_ = nullptr;
     QSpinBox* fixation_ = nullptr;
+    QSpinBox* rayon_ = nullptr; // the dwell radius, 10 to 80 px
     QCheckBox* verrouille_ = nullptr;
 };

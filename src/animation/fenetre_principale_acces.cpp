@@ -1,5 +1,5 @@
 // The pupil's access mode in the main window: the "Accès" box and the "Réglages d'accès…"
-// panel (step, scan interval, debounce, hold, dwell, locked screen).
+// panel (step, scan interval, debounce, hold, dwell time and radius, locked screen).
 #include "animation/fenetre_principale.h"
 
 #include "controls/controles_nommes.h"
@@ -67,6 +67,9 @@ void TFParametres::CreerPanneauAcces() {
                         panneauAcces_);
     fixation_ = ChampMs("SpinFixation", ReglagesAcces::fixationMin, ReglagesAcces::fixationMax,
                         panneauAcces_);
+    rayon_ = Nomme(new QSpinBox(panneauAcces_), "SpinRayon");
+    rayon_->setRange(ReglagesAcces::rayonMin, ReglagesAcces::rayonMax);
+    rayon_->setSingleStep(5);
     verrouille_ = Nomme(new QCheckBox(QStringLiteral("Écran verrouillé"), panneauAcces_),
                         "CheckEcranVerrouille");
     formulaire->addRow(QStringLiteral("Pas des déplacements :"), pas_);
@@ -74,13 +77,29 @@ void TFParametres::CreerPanneauAcces() {
     formulaire->addRow(QStringLiteral("Anti-rebond :"), antirebond_);
     formulaire->addRow(QStringLiteral("Maintien avant acceptation :"), maintien_);
     formulaire->addRow(QStringLiteral("Durée de fixation du regard :"), fixation_);
+    formulaire->addRow(QStringLiteral("Rayon de fixation (px) :"), rayon_);
     pile->addLayout(formulaire);
     pile->addWidget(verrouille_);
     auto* fermer =
         Bouton(QStringLiteral("Fermer les réglages"), "BoutonFermerReglagesAcces", panneauAcces_);
     connect(fermer, &QPushButton::clicked, panneauAcces_, &QDialog::hide);
     pile->addWidget(fermer);
+    connect(acces_, &QComboBox::currentIndexChanged, this, &TFParametres::ActiverChampsRegard);
     AfficherAcces(ReglagesAcces{});
+    TitrerPanneauAcces();
+}
+
+void TFParametres::ActiverChampsRegard() {
+    const bool regard = acces_->currentIndex() == static_cast<int>(ModeAcces::regard);
+    fixation_->setEnabled(regard);
+    rayon_->setEnabled(regard);
+}
+
+void TFParametres::TitrerPanneauAcces() {
+    panneauAcces_->setWindowTitle(
+        eleveCourant_ > 0 ? QStringLiteral("Réglages d'accès de %1")
+                                .arg(eleves_.tableEleves.at(static_cast<size_t>(eleveCourant_)).nom)
+                          : QStringLiteral("Réglages d'accès"));
 }
 
 void TFParametres::DecrireControlesAcces() {
@@ -93,8 +112,8 @@ void TFParametres::DecrireControlesAcces() {
          "Comment l'élève déplace les images : clavier et souris, un ou deux contacteurs "
          "(Espace, Entrée), défilement automatique, ou regard"},
         {findChild<QWidget*>(QStringLiteral("BoutonReglagesAcces")), "Réglages d'accès",
-         "Pas, intervalle du défilement, anti-rebond, maintien, fixation et écran verrouillé de "
-         "l'élève"},
+         "Pas, intervalle du défilement, anti-rebond, maintien, durée et rayon de fixation, et "
+         "écran verrouillé de l'élève"},
         {pas_, "Pas des déplacements", "Les pixels d'un déplacement par contacteur : 5, 20 ou 50"},
         {intervalle_, "Intervalle du défilement",
          "Le temps entre deux étapes du défilement, et d'un maintien du contacteur : 500 à "
@@ -105,7 +124,10 @@ void TFParametres::DecrireControlesAcces() {
          "Un appui plus court que ce temps ne compte pas : 0 à 2000 ms"},
         {fixation_, "Durée de fixation du regard",
          "Le temps que le pointeur reste immobile sur une image pour la prendre ou la "
-         "lâcher : 500 à 3000 ms"},
+         "lâcher : 500 à 3000 ms (accès par le regard)"},
+        {rayon_, "Rayon de fixation (px)",
+         "De combien de pixels le pointeur peut bouger en restant immobile pour la fixation : "
+         "10 à 80 px (accès par le regard)"},
         {verrouille_, "Écran verrouillé",
          "L'écran d'animation occupe tout l'écran et ne se quitte qu'en maintenant Ctrl + Maj + "
          "Q pendant 2 secondes"},
@@ -126,6 +148,8 @@ void TFParametres::AfficherAcces(const ReglagesAcces& acces) {
     antirebond_->setValue(r.antirebondMs);
     maintien_->setValue(r.maintienMs);
     fixation_->setValue(r.fixationMs);
+    rayon_->setValue(r.rayonPx);
+    ActiverChampsRegard();
     verrouille_->setChecked(r.ecranVerrouille);
 }
 
@@ -137,6 +161,7 @@ ReglagesAcces TFParametres::ChoixAcces() const {
     r.antirebondMs = antirebond_->value();
     r.maintienMs = maintien_->value();
     r.fixationMs = fixation_->value();
+    r.rayonPx = rayon_->value();
     r.ecranVerrouille = verrouille_->isChecked();
     return r.Bornees();
 }

@@ -137,6 +137,7 @@ void TFParametres::Renommer() {
     }
     // The name as kept, without the blanks typed around it.
     nom_->setText(nouveau);
+    TitrerPanneauAcces();
 
     // Undone and redone, the renamed pupil is shown, as after a change of pupil.
     const auto renommer = [this](int index, const QString& de, const QString& vers) {

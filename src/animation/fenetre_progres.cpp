@@ -44,7 +44,8 @@ QString TexteLargeur(qint64 ms) {
 } // namespace
 
 // The sessions as the table shows them: the cells of the export, durations read as a person
-// says them. The rows come from the page cache, read as the view asks for them.
+// says them, the access settings in the tooltip of the access mode. The rows come from the page
+// cache, read as the view asks for them.
 class ModeleSeances final : public QAbstractTableModel {
 public:
     ModeleSeances(PagesSeances& pages, QObject* parent)
@@ -64,7 +65,7 @@ public:
                                       pages_.size(), std::numeric_limits<int>::max()));
     }
     int columnCount(const QModelIndex& parent) const override {
-        return parent.isValid() ? 0 : ColonneSeance::Nombre;
+        return parent.isValid() ? 0 : colonnesAffichees;
     }
     QVariant data(const QModelIndex& index, int role) const override {
         if (!index.isValid())
@@ -75,7 +76,13 @@ public:
                        : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
         if (role != Qt::DisplayRole && role != Qt::ToolTipRole)
             return {};
-        return TexteAffiche(pages_.Ligne(index.row()), index.column());
+        const Seance& seance = pages_.Ligne(index.row());
+        // The access settings are too long for a column: the mode's tooltip gives them.
+        if (role == Qt::ToolTipRole && index.column() == ColonneSeance::ModeAcces &&
+            !seance.reglagesAcces.isEmpty())
+            return QStringLiteral("%1 : %2").arg(TexteAffiche(seance, index.column()),
+                                                 seance.reglagesAcces);
+        return TexteAffiche(seance, index.column());
     }
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
         if (role != Qt::DisplayRole)

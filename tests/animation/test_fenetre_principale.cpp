@@ -568,3 +568,50 @@ TEST(TFParametres, LAccesSuitChaqueEleveJusquALEcranEtAuFichier) {
     EXPECT_EQ(relue.tableEleves[1].acces, attendu);
     EXPECT_EQ(relue.tableEleves[2].acces, ReglagesAcces{});
 }
+
+// The panel's title names the pupil whose choices it shows, through changes of pupil and a
+// rename; its dwell radius is the pupil's, and it and the dwell time can be changed in the
+// gaze mode only.
+TEST(TFParametres, LePanneauDAccesNommeLEleveEtSonRayonDeFixation) {
+    Fenetre f("Ana\r\nBob\r\n");
+    auto* panneau = f.controle<QWidget>("PanneauAcces");
+    auto* acces = f.controle<QComboBox>("ComboBoxAcces");
+    auto* fixation = f.controle<QSpinBox>("SpinFixation");
+    auto* rayon = f.controle<QSpinBox>("SpinRayon");
+    ASSERT_TRUE(panneau && acces && fixation && rayon);
+    EXPECT_EQ(panneau->windowTitle(), QStringLiteral("Réglages d'accès"));
+    EXPECT_EQ(rayon->accessibleName(), QStringLiteral("Rayon de fixation (px)"));
+    EXPECT_EQ(rayon->minimum(), 10);
+    EXPECT_EQ(rayon->maximum(), 80);
+    EXPECT_EQ(rayon->value(), 20);
+
+    f.choisir(0);
+    EXPECT_EQ(panneau->windowTitle(), QStringLiteral("Réglages d'accès de Ana"));
+    for (int mode = 0; mode < acces->count(); ++mode) {
+        acces->setCurrentIndex(mode);
+        const bool regard = mode == static_cast<int>(ModeAcces::regard);
+        EXPECT_EQ(fixation->isEnabled(), regard) << mode;
+        EXPECT_EQ(rayon->isEnabled(), regard) << mode;
+    }
+    rayon->setValue(55);
+
+    f.choisir(1); // Bob has the defaults
+    EXPECT_EQ(panneau->windowTitle(), QStringLiteral("Réglages d'accès de Bob"));
+    EXPECT_EQ(rayon->value(), 20);
+    EXPECT_FALSE(rayon->isEnabled());
+
+    f.choisir(0);
+    EXPECT_EQ(rayon->value(), 55);
+    EXPECT_TRUE(rayon->isEnabled());
+    f.nom()->setText(QStringLiteral("Anaïs"));
+    f.cliquer("BoutonRemplacer");
+    EXPECT_EQ(panneau->windowTitle(), QStringLiteral("Réglages d'accès de Anaïs"));
+
+    f.cliquer("BoutonFermer");
+    ListeEleves relue;
+    ASSERT_TRUE(ChargerEleves(relue, f.programme.chemins.fichierEleves).ok);
+    ASSERT_EQ(relue.nombre(), 2);
+    EXPECT_EQ(relue.tableEleves[1].nom, QStringLiteral("Anaïs"));
+    EXPECT_EQ(relue.tableEleves[1].acces.mode, ModeAcces::regard);
+    EXPECT_EQ(relue.tableEleves[1].acces.rayonPx, 55);
+}

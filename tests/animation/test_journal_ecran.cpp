@@ -14,8 +14,9 @@
 namespace {
 struct Seances : PosteEcran {
     // Shows the screen for `eleve` and brings it to its design size (330 x 212).
-    void Demarrer(int mode, const QString& eleve = QStringLiteral("Ana")) {
-        ecran->Demarrer(mode, eleve);
+    void Demarrer(int mode, const QString& eleve = QStringLiteral("Ana"),
+                  const ReglagesAcces& acces = {}) {
+        ecran->Demarrer(mode, eleve, acces);
         RamenerATailleDeConception();
         QCoreApplication::processEvents();
     }
@@ -214,4 +215,37 @@ TEST(JournalEcran, EchapTermineLaSeanceSansCompterDeDeplacement) {
     p.Demarrer(0);
     EXPECT_TRUE(p.ecran->isVisible());
     EXPECT_EQ(p.sprites[3].rectCible, avant);
+}
+
+// Each row says how the pupil worked: the access mode and the settings the screen was started
+// with, read back from the file; a later start with other choices gives its own.
+TEST(JournalEcran, ChaqueSeanceGardeSonAccesEtSesReglages) {
+    Seances t;
+    ReglagesAcces deux;
+    deux.mode = ModeAcces::deuxContacteurs;
+    deux.pas = 5;
+    deux.intervalleMs = 900;
+    deux.antirebondMs = 250;
+    deux.maintienMs = 120;
+    deux.fixationMs = 2200;
+    deux.rayonPx = 45;
+    t.Demarrer(2, QStringLiteral("Ana"), deux);
+    t.Touche(Qt::Key_Space);
+    t.horloge.Avancer(500);
+    t.Demarrer(2, QStringLiteral("Ana"));
+    t.horloge.Avancer(300);
+    t.ecran->close();
+    ASSERT_TRUE(t.journal.AttendreEcritures());
+    const std::vector<Seance> seances = t.journal.Seances(QStringLiteral("Ana"));
+    ASSERT_EQ(seances.size(), 2u);
+    EXPECT_EQ(seances[0].modeAcces, QStringLiteral("deux-contacteurs"));
+    EXPECT_EQ(seances[0].reglagesAcces,
+              QStringLiteral("pas=5;intervalle_ms=900;antirebond_ms=250;maintien_ms=120;"
+                             "fixation_ms=2200;rayon_px=45;verrouille=0"));
+    EXPECT_EQ(seances[0].fin, FinSeance::relance);
+    EXPECT_EQ(seances[1].modeAcces, QStringLiteral("clavier-souris"));
+    EXPECT_EQ(seances[1].reglagesAcces,
+              QStringLiteral("pas=20;intervalle_ms=1500;antirebond_ms=0;maintien_ms=0;"
+                             "fixation_ms=1500;rayon_px=20;verrouille=0"));
+    EXPECT_EQ(seances[1].fin, FinSeance::ecranFerme);
 }

@@ -143,6 +143,34 @@ TEST(Progres, FenetreDeLEleveChoisi) {
     EXPECT_DOUBLE_EQ(delai->at(1).y(), 2.0); // seconds
 }
 
+// The table tells how the pupil worked in words, its tooltip gives the settings; a session
+// recorded before the access was logged shows nothing there.
+TEST(Progres, LeModeDAccesEnMotsEtSesReglagesEnBulle) {
+    Principale p;
+    p.Ajouter(QStringLiteral("Bob"), 1); // a row without access, as an older log's
+    Seance regard;
+    regard.eleve = QStringLiteral("Bob");
+    regard.debut = QDateTime(QDate(2026, 3, 9), QTime(10, 0));
+    regard.modeAcces = QStringLiteral("regard");
+    regard.reglagesAcces = QStringLiteral("pas=20;intervalle_ms=1500;antirebond_ms=0;"
+                                          "maintien_ms=0;fixation_ms=2000;rayon_px=40;"
+                                          "verrouille=0");
+    ASSERT_GT(p.journal.AjouterSeance(regard), 0);
+    p.progres->Montrer(QStringLiteral("Bob"));
+    const QAbstractItemModel* modele = p.controle<QTableView>(*p.progres, "TableSeances")->model();
+    ASSERT_EQ(modele->rowCount(), 2);
+    ASSERT_EQ(modele->columnCount(), ColonneSeance::ModeAcces + 1);
+    EXPECT_EQ(modele->headerData(ColonneSeance::ModeAcces, Qt::Horizontal).toString(),
+              QStringLiteral("Mode d'accès"));
+    const QModelIndex ancienne = modele->index(0, ColonneSeance::ModeAcces);
+    const QModelIndex recente = modele->index(1, ColonneSeance::ModeAcces);
+    EXPECT_EQ(ancienne.data().toString(), QString());
+    EXPECT_EQ(ancienne.data(Qt::ToolTipRole).toString(), QString());
+    EXPECT_EQ(recente.data().toString(), QStringLiteral("Regard"));
+    EXPECT_EQ(recente.data(Qt::ToolTipRole).toString(),
+              QStringLiteral("Regard : ") + regard.reglagesAcces);
+}
+
 // "Exporter…" writes the sessions shown, adding ".csv" to a name typed without it; a cancel
 // writes nothing; a file that cannot be written is told by name.
 TEST(Progres, Exporter) {

@@ -64,7 +64,7 @@ protected:
         // No picture named: the pupil gets the default pictures.
         eleves_ = "Ana\t\t\t\t\t0\t0\t2\t0\t0\t0\r\n";
         acces_ = "[Ana]\r\nmode=1\r\npas=50\r\nintervalle=1500\r\nantirebond=0\r\n"
-                 "maintien=0\r\nfixation=1500\r\nverrouille=1\r\n";
+                 "maintien=0\r\nfixation=1500\r\nrayon=20\r\nverrouille=1\r\n";
         EcrireOctets(fichierEleves(), eleves_);
         EcrireOctets(fichierAcces(), acces_);
 

@@ -500,11 +500,16 @@ TEST(AccesEleves, LesChoixSuiventChaqueEleveEtLeFichierDesElevesGardeSesOnzeCham
     liste.tableEleves[1].acces = Acces(ModeAcces::unContacteur, 50, true);
     liste.tableEleves[2].acces = Acces(ModeAcces::regard, 5, false);
     liste.tableEleves[2].acces.fixationMs = 2500;
+    liste.tableEleves[2].acces.rayonPx = 35;
     // A rename carries the choices along (Chloé becomes Aline, first in the list).
     liste.tableEleves[4].acces = Acces(ModeAcces::defilementAutomatique, 20, false);
     liste.tableEleves[4].acces.intervalleMs = 800;
     ASSERT_TRUE(RenommerEleve(liste, 4, QStringLiteral("Aline")).ok);
     ASSERT_TRUE(EnregistrerEleves(liste, fichier).ok);
+    // The dwell radius between the dwell time and the lock, as the file's comment shows it.
+    EXPECT_TRUE(lire(FichierAcces(fichier))
+                    .contains("[anne]\r\nmode=4\r\npas=5\r\nintervalle=1500\r\nantirebond=0\r\n"
+                              "maintien=0\r\nfixation=2500\r\nrayon=35\r\nverrouille=0\r\n"));
     EXPECT_EQ(lire(fichier), QByteArray("Aline\t\t\t\t\t0\t0\t2\t0\t0\t0\r\n") +
                                  lignes.left(lignes.indexOf("Chlo")));
 
@@ -523,6 +528,7 @@ TEST(AccesEleves, LesChoixSuiventChaqueEleveEtLeFichierDesElevesGardeSesOnzeCham
     ASSERT_EQ(apres.nombre(), 3);
     EXPECT_EQ(apres.tableEleves[2].acces.mode, ModeAcces::regard);
     EXPECT_EQ(apres.tableEleves[2].acces.fixationMs, 2500);
+    EXPECT_EQ(apres.tableEleves[2].acces.rayonPx, 35);
     EXPECT_EQ(apres.tableEleves[1].acces.intervalleMs, 800);
 }
 
@@ -554,7 +560,7 @@ TEST(AccesEleves, UnFichierRetoucheALaMainNeDonneQueDesChoixPermis) {
     } cas[] = {
         {"valeurs hors bornes ramenées",
          "[Paul]\nmode=2\npas=7\nintervalle=99999\nmaintien=-4\n"
-         "fixation=10\nverrouille=3\n",
+         "fixation=10\nrayon=5\nverrouille=3\n",
          [] {
              ReglagesAcces r;
              r.mode = ModeAcces::deuxContacteurs;
@@ -562,12 +568,13 @@ TEST(AccesEleves, UnFichierRetoucheALaMainNeDonneQueDesChoixPermis) {
              r.intervalleMs = 5000;
              r.maintienMs = 0;
              r.fixationMs = 500;
+             r.rayonPx = 10;
              r.ecranVerrouille = true;
              return r;
          }()},
         {"nombres aux bornes de l'entier et au-delà ramenés",
          "[Paul]\npas=-2147483648\nintervalle=99999999999\nantirebond=2147483647\n"
-         "maintien=-99999999999\nfixation=-2147483649\n",
+         "maintien=-99999999999\nfixation=-2147483649\nrayon=99999999999\n",
          [] {
              ReglagesAcces r;
              r.pas = 5;
@@ -575,6 +582,16 @@ TEST(AccesEleves, UnFichierRetoucheALaMainNeDonneQueDesChoixPermis) {
              r.antirebondMs = 2000;
              r.maintienMs = 0;
              r.fixationMs = 500;
+             r.rayonPx = 80;
+             return r;
+         }()},
+        {"fichier d'avant le rayon : 20 px",
+         "[Paul]\r\nmode=4\r\npas=20\r\nintervalle=1500\r\nantirebond=0\r\nmaintien=0\r\n"
+         "fixation=2000\r\nverrouille=0\r\n",
+         [] {
+             ReglagesAcces r;
+             r.mode = ModeAcces::regard;
+             r.fixationMs = 2000;
              return r;
          }()},
         {"mode inconnu : clavier et souris", "[Paul]\r\nmode=9\r\npas=50\r\n",

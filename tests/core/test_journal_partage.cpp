@@ -21,7 +21,7 @@ TEST(JournalSeances, FichierTenuParUnAutreProcessus) {
     ASSERT_EQ(journal.Ouvrir(d.chemin), QString());
     QStringList messages;
     journal.SurErreur([&](const QString& m) { messages << m; });
-    journal.CommencerSeance(QStringLiteral("Ana"), {}, images, 0);
+    journal.CommencerSeance(QStringLiteral("Ana"), {}, images, 0, {});
     ASSERT_TRUE(journal.AttendreEcritures());
     const QString sql =
         QStringLiteral("SELECT eleve, duree_ms, mode, deplacements_clavier, "
@@ -36,7 +36,7 @@ TEST(JournalSeances, FichierTenuParUnAutreProcessus) {
         c.deplacementsClavier = 8;
         horloge.Avancer(2500);
         journal.TerminerSeance(c, 0, FinSeance::toucheP);
-        journal.CommencerSeance(QStringLiteral("Bob"), {}, images, 1);
+        journal.CommencerSeance(QStringLiteral("Bob"), {}, images, 1, {});
         horloge.Avancer(100);
         journal.TerminerSeance({}, 1, FinSeance::ecranFerme);
         // Every call has returned and the other process still holds the file as it was.
@@ -72,11 +72,11 @@ TEST(JournalSeances, ChangementsDeLAdultePendantQueLeFichierEstTenu) {
     QStringList messages;
     journal.SurErreur([&](const QString& m) { messages << m; });
     for (const char* nom : {"Ana", "Bob"}) {
-        journal.CommencerSeance(QString::fromUtf8(nom), {}, images, 0);
+        journal.CommencerSeance(QString::fromUtf8(nom), {}, images, 0, {});
         horloge.Avancer(1000);
         journal.TerminerSeance({}, 0, FinSeance::toucheP);
     }
-    journal.CommencerSeance(QStringLiteral("Ana"), {}, images, 0);
+    journal.CommencerSeance(QStringLiteral("Ana"), {}, images, 0, {});
     ASSERT_TRUE(journal.AttendreEcritures());
     const QString sql = QStringLiteral("SELECT eleve, duree_ms, fin FROM seances ORDER BY id");
     {
@@ -123,11 +123,11 @@ TEST(JournalSeances, EchecDurableUnSeulMessageSurLeFilPrincipal) {
         EXPECT_EQ(QThread::currentThread(), QCoreApplication::instance()->thread());
         messages << m;
     });
-    journal.CommencerSeance(QStringLiteral("Ana"), {}, images, 0);
+    journal.CommencerSeance(QStringLiteral("Ana"), {}, images, 0, {});
     ASSERT_TRUE(journal.AttendreEcritures());
     Lignes(d.chemin, QStringLiteral("DROP TABLE seances"));
     journal.TerminerSeance({}, 0, FinSeance::toucheP);
-    journal.CommencerSeance(QStringLiteral("Ana"), {}, images, 0);
+    journal.CommencerSeance(QStringLiteral("Ana"), {}, images, 0, {});
     journal.TerminerSeance({}, 0, FinSeance::toucheP);
     EXPECT_FALSE(journal.AttendreEcritures());
     EXPECT_FALSE(journal.enService());
@@ -178,7 +178,7 @@ TEST(JournalSeances, BaseEtrangereLaisseeTelleQuelle) {
         EXPECT_TRUE(message.contains(QStringLiteral("ses séances ne sont pas enregistrées")))
             << message.toStdString();
         EXPECT_FALSE(journal.enService());
-        journal.CommencerSeance(QStringLiteral("Ana"), {}, images, 0);
+        journal.CommencerSeance(QStringLiteral("Ana"), {}, images, 0, {});
         journal.TerminerSeance({}, 0, FinSeance::toucheP);
         journal.Fermer();
         EXPECT_EQ(LireOctets(d.chemin), octets);

@@ -26,13 +26,14 @@ TEST(JournalSeances, NouveauFichierPriveEtVersionne) {
     JournalSeances journal(horloge);
     ASSERT_EQ(journal.Ouvrir(d.chemin), QString());
     ASSERT_TRUE(journal.enService());
-    journal.CommencerSeance(QStringLiteral("Zoé"), QStringLiteral("Pictures/Fond2.jpg"), images, 1);
+    journal.CommencerSeance(QStringLiteral("Zoé"), QStringLiteral("Pictures/Fond2.jpg"), images, 1,
+                            {});
     ASSERT_TRUE(journal.AttendreEcritures());
     EXPECT_EQ(Mode(d.chemin), 0600);
     ASSERT_TRUE(QFileInfo::exists(d.chemin + QStringLiteral("-wal")));
     EXPECT_EQ(Mode(d.chemin + QStringLiteral("-wal")), 0600);
     EXPECT_EQ(Mode(d.chemin + QStringLiteral("-shm")), 0600);
-    EXPECT_EQ(Lignes(d.chemin, QStringLiteral("PRAGMA user_version")), QStringList{"1"});
+    EXPECT_EQ(Lignes(d.chemin, QStringLiteral("PRAGMA user_version")), QStringList{"2"});
     EXPECT_EQ(Lignes(d.chemin, QStringLiteral("PRAGMA journal_mode")), QStringList{"wal"});
     EXPECT_EQ(Lignes(d.chemin, QStringLiteral("SELECT eleve, debut, fond, image1, image3, mode, "
                                               "deplacements_contacteur, deplacements_regard, "
@@ -62,7 +63,7 @@ TEST(JournalSeances, DureeDelaiPointsDEtapeEtRelance) {
     HorlogeFactice horloge;
     JournalSeances journal(horloge);
     ASSERT_EQ(journal.Ouvrir(d.chemin), QString());
-    journal.CommencerSeance(QStringLiteral("Ana"), {}, images, 2);
+    journal.CommencerSeance(QStringLiteral("Ana"), {}, images, 2, {});
     const qint64 debut = horloge.ms;
     CompteursSeance c;
     c.deplacementsSouris = 4;
@@ -82,9 +83,9 @@ TEST(JournalSeances, DureeDelaiPointsDEtapeEtRelance) {
     journal.TerminerSeance(c, 0, FinSeance::toucheP);
     EXPECT_FALSE(journal.seanceOuverte());
     journal.TerminerSeance(c, 0, FinSeance::fermeture); // none open: nothing
-    journal.CommencerSeance(QStringLiteral("Ana"), {}, images, 0);
+    journal.CommencerSeance(QStringLiteral("Ana"), {}, images, 0, {});
     horloge.Avancer(250);
-    journal.CommencerSeance(QStringLiteral("Bob"), {}, images, 0);
+    journal.CommencerSeance(QStringLiteral("Bob"), {}, images, 0, {});
     ASSERT_TRUE(journal.AttendreEcritures());
     EXPECT_EQ(Lignes(d.chemin, sql),
               (QStringList{"Ana|7000|C|3|4|2|1|2|1500|P", "Ana|250|C|0|0|0|0|0|∅|relance",
@@ -99,7 +100,7 @@ TEST(JournalSeances, SeanceOuverteFermeeAuDemarrageSuivant) {
     {
         JournalSeances journal(horloge);
         ASSERT_EQ(journal.Ouvrir(d.chemin), QString());
-        journal.CommencerSeance(QStringLiteral("Ana"), {}, images, 0);
+        journal.CommencerSeance(QStringLiteral("Ana"), {}, images, 0, {});
         CompteursSeance c;
         c.deplacementsClavier = 7;
         horloge.Avancer(5000);
@@ -139,7 +140,7 @@ TEST(JournalSeances, FichierCorrompuMisDeCote) {
         EXPECT_EQ(LireOctets(copie), c.contenu);
         EXPECT_EQ(LireOctets(d.chemin + QStringLiteral(".bak")), "une copie plus ancienne");
         ASSERT_TRUE(journal.enService());
-        journal.CommencerSeance(QStringLiteral("Ana"), {}, images, 0);
+        journal.CommencerSeance(QStringLiteral("Ana"), {}, images, 0, {});
         EXPECT_EQ(journal.NombreSeances(QStringLiteral("Ana")), 1);
         EXPECT_EQ(Mode(d.chemin), 0600);
     }
@@ -199,7 +200,7 @@ TEST(JournalSeances, UnLienALaPlaceDuJournalEstRefuse) {
         EXPECT_TRUE(message.contains(lien + QStringLiteral(" est un lien symbolique")))
             << message.toStdString();
         EXPECT_FALSE(journal.enService());
-        journal.CommencerSeance(QStringLiteral("Ana"), {}, images, 0);
+        journal.CommencerSeance(QStringLiteral("Ana"), {}, images, 0, {});
         EXPECT_EQ(ListerDossier(d.dossier.path()), avant);
         EXPECT_TRUE(QFileInfo(lien).isSymLink());
         EXPECT_EQ(ListerDossier(autre.path()),
@@ -220,7 +221,7 @@ TEST(JournalSeances, IllisibleParUnAutreCompte) {
     ASSERT_TRUE(OuvrirDossiersAuxAutres(d.dossier.path()));
     JournalSeances journal;
     ASSERT_EQ(journal.Ouvrir(d.chemin), QString());
-    journal.CommencerSeance(QStringLiteral("Ana"), {}, images, 0);
+    journal.CommencerSeance(QStringLiteral("Ana"), {}, images, 0, {});
     const QString temoin = d.dossier.filePath(QStringLiteral("temoin"));
     EcrireOctets(temoin, "x");
     EXPECT_TRUE(LisibleParAutreCompte(temoin));
@@ -267,7 +268,7 @@ TEST(JournalSeances, JournalImpossibleHorsService) {
             << message.toStdString();
         EXPECT_TRUE(message.contains(QString::fromUtf8(c.raison))) << message.toStdString();
         EXPECT_FALSE(journal.enService());
-        journal.CommencerSeance(QStringLiteral("Ana"), {}, images, 0);
+        journal.CommencerSeance(QStringLiteral("Ana"), {}, images, 0, {});
         journal.TerminerSeance({}, 0, FinSeance::toucheP);
         EXPECT_TRUE(journal.Seances(QStringLiteral("Ana")).empty());
         EXPECT_EQ(signalements, 0);
@@ -296,11 +297,11 @@ TEST(JournalSeances, RenommerEtRetirer) {
     JournalSeances journal(horloge);
     ASSERT_EQ(journal.Ouvrir(d.chemin), QString());
     for (const char* nom : {"Ana", "Bob", "Ana"}) {
-        journal.CommencerSeance(QString::fromUtf8(nom), {}, images, 0);
+        journal.CommencerSeance(QString::fromUtf8(nom), {}, images, 0, {});
         horloge.Avancer(1000);
         journal.TerminerSeance({}, 0, FinSeance::toucheP);
     }
-    journal.CommencerSeance(QStringLiteral("Ana"), {}, images, 0);
+    journal.CommencerSeance(QStringLiteral("Ana"), {}, images, 0, {});
     EXPECT_TRUE(journal.RenommerEleve(QStringLiteral("Ana"), QStringLiteral("Anaïs")));
     EXPECT_EQ(journal.eleveSeanceOuverte(), QStringLiteral("Anaïs"));
     EXPECT_EQ(journal.NombreSeances(QStringLiteral("Ana")), 0);
@@ -334,6 +335,117 @@ TEST(JournalSeances, OrdreDesDates) {
     EXPECT_EQ(seances[1].dureeMs, 2);
     EXPECT_EQ(seances[2].dureeMs, 0);
     EXPECT_EQ(seances[0].debut, base.addSecs(600));
+}
+
+namespace {
+// A log as the program of schema version 1 left it: its statements, one ended session of Ana,
+// then the statements of `retouches`.
+void EcrireJournalVersion1(const QString& chemin, const QStringList& retouches = {}) {
+    const QStringList instructions = {
+        QStringLiteral("CREATE TABLE seances (id INTEGER PRIMARY KEY, eleve TEXT NOT NULL, "
+                       "debut TEXT NOT NULL, debut_epoch_ms INTEGER NOT NULL, "
+                       "duree_ms INTEGER NOT NULL DEFAULT 0, fond TEXT NOT NULL DEFAULT '', "
+                       "image1 TEXT NOT NULL DEFAULT '', image2 TEXT NOT NULL DEFAULT '', "
+                       "image3 TEXT NOT NULL DEFAULT '', mode TEXT NOT NULL DEFAULT '', "
+                       "deplacements_clavier INTEGER NOT NULL DEFAULT 0, "
+                       "deplacements_souris INTEGER NOT NULL DEFAULT 0, "
+                       "deplacements_contacteur INTEGER NOT NULL DEFAULT 0, "
+                       "deplacements_regard INTEGER NOT NULL DEFAULT 0, "
+                       "selections INTEGER NOT NULL DEFAULT 0, "
+                       "agrandissements INTEGER NOT NULL DEFAULT 0, "
+                       "reductions INTEGER NOT NULL DEFAULT 0, "
+                       "delai_premier_deplacement_ms INTEGER, fin TEXT)"),
+        QStringLiteral("CREATE INDEX seances_eleve_debut ON seances (eleve, debut_epoch_ms)"),
+        QStringLiteral("PRAGMA user_version = 1"),
+        QStringLiteral("INSERT INTO seances (eleve, debut, debut_epoch_ms, duree_ms, mode, "
+                       "deplacements_souris, fin) VALUES ('Ana', '2026-01-05T10:00:00.000+01:00', "
+                       "1767603600000, 61234, 'S', 7, 'P')"),
+    };
+    for (const QString& sql : instructions + retouches)
+        Lignes(chemin, sql);
+}
+
+// The columns of the access, with their constraint and default, as the file holds them.
+QStringList ColonnesAcces(const QString& chemin) {
+    return Lignes(chemin, QStringLiteral("SELECT name, \"notnull\", dflt_value FROM "
+                                         "pragma_table_info('seances') WHERE name LIKE '%acces'"));
+}
+} // namespace
+
+// A log of version 1 gains the two columns of the access once: its rows read back with empty
+// texts, a new session carries its mode and settings (brought in range), so does a row put back
+// by an undo, and the next opening finds the file at version 2 and changes nothing.
+TEST(JournalSeances, MigrationDeLaVersion1) {
+    Dossier d;
+    EcrireJournalVersion1(d.chemin);
+    const QStringList colonnes = {"mode_acces|1|''", "reglages_acces|1|''"};
+    ReglagesAcces acces;
+    acces.mode = ModeAcces::deuxContacteurs;
+    acces.pas = 50;
+    acces.intervalleMs = 2000;
+    acces.antirebondMs = 300;
+    acces.maintienMs = 100;
+    acces.fixationMs = 2500;
+    acces.rayonPx = 95; // out of range: 80 is in force
+    acces.ecranVerrouille = true;
+    const QString reglages = QStringLiteral("pas=50;intervalle_ms=2000;antirebond_ms=300;"
+                                            "maintien_ms=100;fixation_ms=2500;rayon_px=80;"
+                                            "verrouille=1");
+    const auto verifier = [&](const std::vector<Seance>& seances) {
+        ASSERT_EQ(seances.size(), 2u);
+        EXPECT_EQ(seances[0].dureeMs, 61234);
+        EXPECT_EQ(seances[0].compteurs.deplacementsSouris, 7);
+        EXPECT_EQ(seances[0].modeAcces, QString());
+        EXPECT_EQ(seances[0].reglagesAcces, QString());
+        EXPECT_EQ(seances[1].modeAcces, QStringLiteral("deux-contacteurs"));
+        EXPECT_EQ(seances[1].reglagesAcces, reglages);
+    };
+    HorlogeFactice horloge;
+    {
+        JournalSeances journal(horloge);
+        ASSERT_EQ(journal.Ouvrir(d.chemin), QString());
+        EXPECT_EQ(Lignes(d.chemin, QStringLiteral("PRAGMA user_version")), QStringList{"2"});
+        EXPECT_EQ(ColonnesAcces(d.chemin), colonnes);
+        journal.CommencerSeance(QStringLiteral("Ana"), {}, images, 0, acces);
+        horloge.Avancer(1000);
+        journal.TerminerSeance({}, 0, FinSeance::toucheP);
+        const std::vector<Seance> seances = journal.Seances(QStringLiteral("Ana"));
+        verifier(seances);
+        EXPECT_EQ(Lignes(d.chemin, QStringLiteral("SELECT mode_acces, reglages_acces FROM "
+                                                  "seances ORDER BY id")),
+                  (QStringList{"|", QStringLiteral("deux-contacteurs|") + reglages}));
+        // Removed and put back, as the main window's undo does.
+        ASSERT_TRUE(journal.RetirerSeances(QStringLiteral("Ana")));
+        for (Seance s : seances) {
+            s.id = 0;
+            ASSERT_GT(journal.AjouterSeance(s), 0);
+        }
+        verifier(journal.Seances(QStringLiteral("Ana")));
+    }
+    JournalSeances journal(horloge);
+    ASSERT_EQ(journal.Ouvrir(d.chemin), QString());
+    EXPECT_EQ(Lignes(d.chemin, QStringLiteral("PRAGMA user_version")), QStringList{"2"});
+    EXPECT_EQ(ColonnesAcces(d.chemin), colonnes);
+    verifier(journal.Seances(QStringLiteral("Ana")));
+}
+
+// A migration that cannot be completed (here a column of that name already there, added by
+// hand) is undone whole: the file stays at version 1 with its rows and without the other
+// column, and the log says why it cannot be used.
+TEST(JournalSeances, MigrationInacheveeLaisseLeJournalCommeIlEtait) {
+    Dossier d;
+    EcrireJournalVersion1(d.chemin, {QStringLiteral("ALTER TABLE seances ADD COLUMN "
+                                                    "reglages_acces TEXT")});
+    JournalSeances journal;
+    const QString message = journal.Ouvrir(d.chemin);
+    EXPECT_TRUE(message.contains(QStringLiteral("ne peut pas être ouvert")))
+        << message.toStdString();
+    EXPECT_FALSE(journal.enService());
+    journal.Fermer();
+    EXPECT_EQ(Lignes(d.chemin, QStringLiteral("PRAGMA user_version")), QStringList{"1"});
+    EXPECT_EQ(ColonnesAcces(d.chemin), QStringList{"reglages_acces|0|∅"});
+    EXPECT_EQ(Lignes(d.chemin, QStringLiteral("SELECT eleve, duree_ms, fin FROM seances")),
+              QStringList{"Ana|61234|P"});
 }
 
 // The progress table and its export show the moves of each input kind in a column of their

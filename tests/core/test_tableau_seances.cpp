@@ -100,7 +100,13 @@ TEST(TableauSeances, LeCsvRelitLesMemesValeurs) {
         Fabriquer(eleve, QDateTime(QDate(2026, 12, 31), QTime(23, 59)), 999, std::nullopt, 0,
                   QStringLiteral("ligne\nsuivante.jpg")),
     };
-    for (const Seance& s : ecrites)
+    // The first as a switch user's, the second as a row older than the access columns.
+    std::vector<Seance> avecAcces = ecrites;
+    avecAcces[0].modeAcces = QStringLiteral("un-contacteur");
+    avecAcces[0].reglagesAcces = QStringLiteral("pas=50;intervalle_ms=800;antirebond_ms=0;"
+                                                "maintien_ms=0;fixation_ms=1500;rayon_px=20;"
+                                                "verrouille=1");
+    for (const Seance& s : avecAcces)
         ASSERT_GT(journal.AjouterSeance(s), 0);
     const QString chemin = dossier.filePath(QStringLiteral("export.csv"));
     ASSERT_TRUE(ExporterSeances(journal.Seances(eleve), chemin).ok);
@@ -108,7 +114,19 @@ TEST(TableauSeances, LeCsvRelitLesMemesValeurs) {
     const std::vector<QStringList> lignes = LireCsv(LireOctets(chemin));
     ASSERT_EQ(lignes.size(), 3u);
     EXPECT_EQ(lignes[0], EnTetesSeances());
-    EXPECT_EQ(lignes[0][1], QStringLiteral("Durée (s)"));
+    // The columns of the earlier exports first, in their order; the access ones after them.
+    EXPECT_EQ(lignes[0],
+              (QStringList{"Date", "Durée (s)", "Délai avant le premier déplacement (s)",
+                           "Déplacements au clavier", "Déplacements à la souris",
+                           "Déplacements par contacteur", "Déplacements par le regard",
+                           "Sélections", "Agrandissements", "Réductions", "Mode", "Fin", "Fond",
+                           "Image 1", "Image 2", "Image 3", "Mode d'accès", "Réglages d'accès"}));
+    ASSERT_EQ(lignes[1].size(), ColonneSeance::Nombre);
+    EXPECT_EQ(lignes[1][ColonneSeance::ModeAcces], QStringLiteral("Un contacteur"));
+    EXPECT_EQ(lignes[1][ColonneSeance::ReglagesAcces], avecAcces[0].reglagesAcces);
+    ASSERT_EQ(lignes[2].size(), ColonneSeance::Nombre);
+    EXPECT_EQ(lignes[2][ColonneSeance::ModeAcces], QString());
+    EXPECT_EQ(lignes[2][ColonneSeance::ReglagesAcces], QString());
     for (size_t i = 0; i < ecrites.size(); ++i) {
         SCOPED_TRACE(i);
         const Seance& s = ecrites[i];
@@ -134,6 +152,34 @@ TEST(TableauSeances, LeCsvRelitLesMemesValeurs) {
         for (int k = 0; k < 3; ++k)
             EXPECT_EQ(l[ColonneSeance::Image1 + k], s.images[static_cast<size_t>(k)]);
     }
+}
+
+// Each access mode is told in the words of the main window's access box, through its key in the
+// log; a row older than the column, or a key this version does not know, shows nothing.
+TEST(TableauSeances, LeModeDAccesEnMots) {
+    const struct {
+        ModeAcces mode;
+        const char* cle;
+        const char* mots;
+    } cas[] = {{ModeAcces::clavierSouris, "clavier-souris", "Clavier et souris"},
+               {ModeAcces::unContacteur, "un-contacteur", "Un contacteur"},
+               {ModeAcces::deuxContacteurs, "deux-contacteurs", "Deux contacteurs"},
+               {ModeAcces::defilementAutomatique, "defilement", "Défilement automatique"},
+               {ModeAcces::regard, "regard", "Regard"}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.cle);
+        EXPECT_EQ(CleModeAcces(c.mode), QString::fromUtf8(c.cle));
+        Seance s;
+        s.modeAcces = CleModeAcces(c.mode);
+        EXPECT_EQ(TexteCellule(s, ColonneSeance::ModeAcces), QString::fromUtf8(c.mots));
+        EXPECT_EQ(TexteAffiche(s, ColonneSeance::ModeAcces), QString::fromUtf8(c.mots));
+    }
+    EXPECT_EQ(CleModeAcces(static_cast<ModeAcces>(5)), QString());
+    for (const char* cle : {"", "Regard", "balayage"})
+        EXPECT_EQ(ModeAccesEnMots(QString::fromUtf8(cle)), QString()) << cle;
+    // The progress window shows every column but the settings.
+    EXPECT_EQ(EnTetesAffiches().size(), ColonneSeance::ReglagesAcces);
+    EXPECT_EQ(EnTetesAffiches().last(), QStringLiteral("Mode d'accès"));
 }
 
 // The export goes through the whole-file writer: a folder that cannot take it is told by name.

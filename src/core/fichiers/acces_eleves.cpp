@@ -14,7 +14,7 @@ namespace {
 const ReglagesAcces parDefaut;
 
 // The keys of a section, in the order they are written.
-enum class Cle { mode, pas, intervalle, antirebond, maintien, fixation, verrouille };
+enum class Cle { mode, pas, intervalle, antirebond, maintien, fixation, rayon, verrouille };
 const struct {
     Cle cle;
     const char* nom;
@@ -24,6 +24,7 @@ const struct {
             {Cle::antirebond, "antirebond"},
             {Cle::maintien, "maintien"},
             {Cle::fixation, "fixation"},
+            {Cle::rayon, "rayon"},
             {Cle::verrouille, "verrouille"}};
 
 int Valeur(const ReglagesAcces& r, Cle cle) {
@@ -40,6 +41,8 @@ int Valeur(const ReglagesAcces& r, Cle cle) {
         return r.maintienMs;
     case Cle::fixation:
         return r.fixationMs;
+    case Cle::rayon:
+        return r.rayonPx;
     case Cle::verrouille:
         return r.ecranVerrouille ? 1 : 0;
     }
@@ -68,6 +71,9 @@ void Stocker(ReglagesAcces& r, Cle cle, int v) {
         break;
     case Cle::fixation:
         r.fixationMs = v;
+        break;
+    case Cle::rayon:
+        r.rayonPx = v;
         break;
     case Cle::verrouille:
         r.ecranVerrouille = v != 0;

@@ -19,11 +19,13 @@ struct ListeEleves;
 //     antirebond=0
 //     maintien=0
 //     fixation=1500
+//     rayon=20
 //     verrouille=0
 //
 // A section is found by its pupil's name (names compared as NomsEgaux does); the k-th section
 // of a name goes to the k-th pupil of that name, so pupils of the same name keep their own
-// choices. A pupil without a section has the default choices.
+// choices. A pupil without a section has the default choices, and a key missing from a section
+// (the dwell radius in a file older than it) its default value.
 
 // The access file that goes with the pupil file `fichierEleves`: the same name with the
 // extension ".acces".

@@ -153,8 +153,11 @@ QString EcrivainJournal::Initialiser(bool& corrompu) {
     if (!base_.transaction())
         return echec(base_.lastError());
     bool ok = true;
+    // The schema made or brought to this version, with the version itself, in this one
+    // transaction: a migration cut short (killed, disk full) leaves the older log as it was,
+    // and the next start does it again; once done, the version says so and it is not redone.
     if (version < versionSchema) {
-        for (const QString& instruction : SchemaJournal())
+        for (const QString& instruction : MiseANiveauJournal(version))
             ok = ok && q.exec(instruction);
         ok = ok && q.exec(QStringLiteral("PRAGMA user_version = %1").arg(versionSchema));
     }

@@ -23,7 +23,7 @@ class QSqlQuery;
 // memory for the next Ecrire; any other failure puts the log out of service.
 class EcrivainJournal {
 public:
-    static constexpr int versionSchema = 1;
+    static constexpr int versionSchema = 2;
 
     // `signaler` is called on this thread with a French message: `horsService` true once, when
     // the log goes out of service; false for a read that another process stopped for now.

@@ -7,6 +7,7 @@
 #include <QMetaObject>
 #include <QtDebug>
 
+#include <iterator>
 #include <utility>
 
 QString FichierJournal(const Chemins& chemins) {
@@ -24,6 +25,44 @@ QString LettreMode(int mode) {
     default:
         return {};
     }
+}
+
+namespace {
+// In the order of ModeAcces: the key of the log, and the words of the access box.
+const struct {
+    const char* cle;
+    const char* mots;
+} modesAcces[] = {{"clavier-souris", "Clavier et souris"},
+                  {"un-contacteur", "Un contacteur"},
+                  {"deux-contacteurs", "Deux contacteurs"},
+                  {"defilement", "Défilement automatique"},
+                  {"regard", "Regard"}};
+} // namespace
+
+QString CleModeAcces(ModeAcces mode) {
+    const int i = static_cast<int>(mode);
+    if (i < 0 || i >= static_cast<int>(std::size(modesAcces)))
+        return {};
+    return QString::fromLatin1(modesAcces[i].cle);
+}
+
+QString ModeAccesEnMots(const QString& cle) {
+    for (const auto& m : modesAcces)
+        if (cle == QLatin1String(m.cle))
+            return QString::fromUtf8(m.mots);
+    return {};
+}
+
+QString TexteReglagesAcces(const ReglagesAcces& r) {
+    return QStringLiteral("pas=%1;intervalle_ms=%2;antirebond_ms=%3;maintien_ms=%4;"
+                          "fixation_ms=%5;rayon_px=%6;verrouille=%7")
+        .arg(r.pas)
+        .arg(r.intervalleMs)
+        .arg(r.antirebondMs)
+        .arg(r.maintienMs)
+        .arg(r.fixationMs)
+        .arg(r.rayonPx)
+        .arg(r.ecranVerrouille ? 1 : 0);
 }
 
 JournalSeances::JournalSeances(const Horloge& horloge)
@@ -94,7 +133,8 @@ qint64 JournalSeances::AjouterSeance(const Seance& seance) {
 }
 
 void JournalSeances::CommencerSeance(const QString& eleve, const QString& fond,
-                                     const std::array<QString, 3>& images, int mode) {
+                                     const std::array<QString, 3>& images, int mode,
+                                     const ReglagesAcces& acces) {
     if (seanceOuverte())
         CloreSansCompteurs(FinSeance::relance);
     if (!file_ || !enService())
@@ -105,6 +145,9 @@ void JournalSeances::CommencerSeance(const QString& eleve, const QString& fond,
     s.fond = fond;
     s.images = images;
     s.mode = LettreMode(mode);
+    const ReglagesAcces enVigueur = acces.Bornees();
+    s.modeAcces = CleModeAcces(enVigueur.mode);
+    s.reglagesAcces = TexteReglagesAcces(enVigueur);
     debutOuvert_ = horloge_.Millisecondes();
     cleOuverte_ = ++derniereCle_;
     eleveOuvert_ = eleve;

@@ -36,7 +36,7 @@ class FileTravail;
 // to SurErreur, and every later call does nothing (reads give nothing).
 class JournalSeances {
 public:
-    static constexpr int versionSchema = 1;
+    static constexpr int versionSchema = 2;
     static constexpr int delaiOccupeParDefautMs = 5000;
 
     explicit JournalSeances(const Horloge& horloge = HorlogeDuSysteme());
@@ -71,9 +71,11 @@ public:
 
     // Starts a session now: its row is queued, fin empty. A session still open is ended first
     // as "relance" with the counts it was last given (the caller ends it with its counts
-    // beforehand). `mode` is the input mode 0..2.
+    // beforehand). `mode` is the input mode 0..2; `acces`, the pupil's access choices in force
+    // (brought in range), gives the row its access mode and settings.
     void CommencerSeance(const QString& eleve, const QString& fond,
-                         const std::array<QString, 3>& images, int mode);
+                         const std::array<QString, 3>& images, int mode,
+                         const ReglagesAcces& acces);
     // Queues the open session's duration and counts so far (the slow timer of the screen).
     void EnregistrerSeance(const CompteursSeance& compteurs, int mode);
     // Ends the open session with `fin` (FinSeance); nothing when none is open. Queued.

@@ -24,23 +24,33 @@ const QString schema[] = {
                    "agrandissements INTEGER NOT NULL DEFAULT 0,"
                    "reductions INTEGER NOT NULL DEFAULT 0,"
                    "delai_premier_deplacement_ms INTEGER,"
-                   "fin TEXT)"),
+                   "fin TEXT,"
+                   "mode_acces TEXT NOT NULL DEFAULT '',"
+                   "reglages_acces TEXT NOT NULL DEFAULT '')"),
     QStringLiteral("CREATE INDEX IF NOT EXISTS seances_eleve_debut "
                    "ON seances (eleve, debut_epoch_ms)"),
+};
+
+// From version 1 to 2: how the pupil worked. The rows already there get empty texts.
+const QString versionDeux[] = {
+    QStringLiteral("ALTER TABLE seances ADD COLUMN mode_acces TEXT NOT NULL DEFAULT ''"),
+    QStringLiteral("ALTER TABLE seances ADD COLUMN reglages_acces TEXT NOT NULL DEFAULT ''"),
 };
 
 const QString colonnesLues = QStringLiteral(
     "id, eleve, debut_epoch_ms, duree_ms, fond, image1, image2, image3, mode, "
     "deplacements_clavier, deplacements_souris, deplacements_contacteur, deplacements_regard, "
-    "selections, agrandissements, reductions, delai_premier_deplacement_ms, fin");
+    "selections, agrandissements, reductions, delai_premier_deplacement_ms, fin, mode_acces, "
+    "reglages_acces");
 
 const QString insertion = QStringLiteral(
     "INSERT INTO seances (eleve, debut, debut_epoch_ms, duree_ms, fond, image1, image2, image3, "
     "mode, deplacements_clavier, deplacements_souris, deplacements_contacteur, "
     "deplacements_regard, selections, agrandissements, reductions, "
-    "delai_premier_deplacement_ms, fin) VALUES (:eleve, :debut, :epoch, :duree, :fond, :image1, "
-    ":image2, :image3, :mode, :clavier, :souris, :contacteur, :regard, :selections, "
-    ":agrandissements, :reductions, :delai, :fin)");
+    "delai_premier_deplacement_ms, fin, mode_acces, reglages_acces) VALUES (:eleve, :debut, "
+    ":epoch, :duree, :fond, :image1, :image2, :image3, :mode, :clavier, :souris, :contacteur, "
+    ":regard, :selections, :agrandissements, :reductions, :delai, :fin, :modeAcces, "
+    ":reglagesAcces)");
 
 const QString miseAJour = QStringLiteral(
     "UPDATE seances SET duree_ms = :duree, mode = :mode, deplacements_clavier = :clavier, "
@@ -94,6 +104,14 @@ std::span<const QString> SchemaJournal() {
     return schema;
 }
 
+std::span<const QString> MiseANiveauJournal(int version) {
+    if (version <= 0)
+        return schema;
+    if (version == 1)
+        return versionDeux;
+    return {};
+}
+
 const QString& ColonnesLues() {
     return colonnesLues;
 }
@@ -114,6 +132,8 @@ void LierInsertion(QSqlQuery& q, const Seance& s) {
     for (int i = 0; i < 3; ++i)
         q.bindValue(QStringLiteral(":image%1").arg(i + 1),
                     NonNul(s.images[static_cast<size_t>(i)]));
+    q.bindValue(QStringLiteral(":modeAcces"), NonNul(s.modeAcces));
+    q.bindValue(QStringLiteral(":reglagesAcces"), NonNul(s.reglagesAcces));
     LierCompteurs(q, s);
 }
 
@@ -144,5 +164,7 @@ Seance LireSeance(const QSqlQuery& q) {
     if (!q.value(16).isNull())
         s.delaiPremierDeplacementMs = q.value(16).toLongLong();
     s.fin = q.value(17).toString();
+    s.modeAcces = q.value(18).toString();
+    s.reglagesAcces = q.value(19).toString();
     return s;
 }

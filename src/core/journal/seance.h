@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/acces/acces_contacteurs.h"
+
 #include <QDateTime>
 #include <QString>
 
@@ -37,10 +39,26 @@ struct Seance {
     CompteursSeance compteurs;
     std::optional<qint64> delaiPremierDeplacementMs; // empty when the pupil never moved
     QString fin; // how it ended (FinSeance); empty while it is open
+    // How the pupil worked: the access mode's key (CleModeAcces) and the access settings in
+    // force (TexteReglagesAcces), fixed at the start; both empty for a row older than them.
+    QString modeAcces;
+    QString reglagesAcces;
 };
 
 // The input mode 0, 1, 2 as its key "C", "B", "S"; any other value gives an empty text.
 [[nodiscard]] QString LettreMode(int mode);
+
+// The access mode as the column mode_acces keeps it: "clavier-souris", "un-contacteur",
+// "deux-contacteurs", "defilement" or "regard"; an empty text for a value out of the enum.
+[[nodiscard]] QString CleModeAcces(ModeAcces mode);
+// The access mode of a key of CleModeAcces in French words, as the access box names it
+// ("Deux contacteurs"; the gaze mode plainly "Regard"); an empty text for an empty or unknown key
+// (a row older than the column).
+[[nodiscard]] QString ModeAccesEnMots(const QString& cle);
+// The settings as the column reglages_acces keeps them, "cle=valeur" pairs joined by ";" in
+// this order: "pas=20;intervalle_ms=1500;antirebond_ms=0;maintien_ms=0;fixation_ms=1500;
+// rayon_px=20;verrouille=0". The values are written as given (the caller brings them in range).
+[[nodiscard]] QString TexteReglagesAcces(const ReglagesAcces& reglages);
 
 // How a session ended, as stored in the column fin.
 namespace FinSeance {

@@ -25,7 +25,9 @@ QStringList EnTetesSeances() {
             QStringLiteral("Fond"),
             QStringLiteral("Image 1"),
             QStringLiteral("Image 2"),
-            QStringLiteral("Image 3")};
+            QStringLiteral("Image 3"),
+            QStringLiteral("Mode d'accès"),
+            QStringLiteral("Réglages d'accès")};
 }
 
 QString SecondesDecimales(qint64 ms) {
@@ -75,6 +77,10 @@ QString TexteCellule(const Seance& s, int colonne) {
     case ColonneSeance::Image2:
     case ColonneSeance::Image3:
         return s.images[static_cast<size_t>(colonne - ColonneSeance::Image1)];
+    case ColonneSeance::ModeAcces:
+        return ModeAccesEnMots(s.modeAcces);
+    case ColonneSeance::ReglagesAcces:
+        return s.reglagesAcces;
     default:
         return {};
     }
@@ -84,7 +90,7 @@ QStringList EnTetesAffiches() {
     QStringList entetes = EnTetesSeances();
     for (const int c : {int(ColonneSeance::Duree), int(ColonneSeance::Delai)})
         entetes[c].remove(QLatin1String(" (s)"));
-    return entetes;
+    return entetes.mid(0, colonnesAffichees);
 }
 
 QString DureeLisible(qint64 ms) {

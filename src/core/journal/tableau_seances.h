@@ -9,8 +9,9 @@
 #include <functional>
 #include <vector>
 
-// The sessions as a table of French texts: the columns of the progress window and of the
-// spreadsheet export, in this order.
+// The sessions as a table of French texts: the columns of the spreadsheet export, in this order
+// (the columns added later come last, so that a sheet built on the first ones still reads
+// them), and of the progress window, which shows all but the access settings.
 namespace ColonneSeance {
 enum : int {
     Date,
@@ -29,6 +30,8 @@ enum : int {
     Image1,
     Image2,
     Image3,
+    ModeAcces,     // in words (ModeAccesEnMots)
+    ReglagesAcces, // the settings text as the log keeps it
     Nombre
 };
 }
@@ -42,9 +45,12 @@ enum : int {
 
 // The headers and cells as the progress window shows them: the same as EnTetesSeances and
 // TexteCellule, but durations read as a person says them (DureeLisible), without the unit in
-// the header.
+// the header, and no column of access settings (colonnesAffichees of them).
 [[nodiscard]] QStringList EnTetesAffiches();
 [[nodiscard]] QString TexteAffiche(const Seance& seance, int colonne);
+// How many columns the progress window shows: the first ones of ColonneSeance, up to the
+// access mode.
+inline constexpr int colonnesAffichees = ColonneSeance::ReglagesAcces;
 
 // A duration as a person reads it: "9,6 s" under a minute (tenths, truncated), "17 min 09 s"
 // under an hour, "1 h 02 min" from there on.
