@@ -46,7 +46,7 @@ struct Poste : PosteEcran {
         const TSprite& t = sprites[static_cast<size_t>(s)];
         return {t.rectCible.left, t.rectCible.top};
     }
-    const CompteursSeance& comptes() { return ecran->animation().compteurs; }
+    const CompteursSeance& comptes() { return ecran->animation().compteurs(); }
 };
 
 ReglagesAcces Acces(ModeAcces mode, int pas = 20) {
@@ -198,9 +198,12 @@ TEST(EcranAcces, LeRegardPrendPuisLacheLImage) {
     // The picture follows the pointer by the point where it was taken.
     poste.Pointer({60, 50});
     EXPECT_EQ(poste.Coin(3), QPoint(50, 40));
-    EXPECT_GE(poste.comptes().deplacementsRegard, 1);
+    // The move counts once the picture has rested 200 ms.
+    EXPECT_EQ(poste.comptes().deplacementsRegard, 0);
+    poste.Avancer(200);
+    EXPECT_EQ(poste.comptes().deplacementsRegard, 1);
     // Resting still again drops it there.
-    poste.Avancer(1000);
+    poste.Avancer(800);
     EXPECT_EQ(poste.ecran->animation().spriteSelectionne, 0);
     poste.Pointer({150, 120});
     EXPECT_EQ(poste.Coin(3), QPoint(50, 40));

@@ -155,7 +155,8 @@ TEST(Animation, LePointTenuSuitLaSouris) {
     EXPECT_EQ(scene.table[1].rectCible.left, 10);
 }
 
-TEST(Animation, UnNouveauDepartGardePositionsEtEchelles) {
+// A new showing keeps the places; each picture shows at its own size, and "+" steps on from it.
+TEST(Animation, UnNouveauDepartGardeLesPositionsEtRepartDeLaTailleMontree) {
     Scene scene;
     scene.preparer({mobile(100, 100, qRgb(255, 0, 0)), QImage(), QImage()});
     auto& a = scene.animation;
@@ -167,10 +168,10 @@ TEST(Animation, UnNouveauDepartGardePositionsEtEchelles) {
 
     scene.preparer({mobile(100, 100, qRgb(255, 0, 0)), QImage(), QImage()});
     EXPECT_EQ(scene.table[1].rectCible, (Rectangle32{50, 60, 150, 160})); // own size again
-    EXPECT_DOUBLE_EQ(scene.table[1].echelle, 1.25);
+    EXPECT_DOUBLE_EQ(scene.table[1].echelle, 1.0);
     EXPECT_EQ(a.spriteSelectionne, 1);
     a.Redimensionner(1, Animation::facteurAgrandir);
-    EXPECT_EQ(a.sprite(1).width(), 156); // 100 x 1.5625
+    EXPECT_EQ(a.sprite(1).width(), 125); // one step from the 100 pixels shown
 }
 
 TEST(Animation, AucuneSelectionRienNeBouge) {
