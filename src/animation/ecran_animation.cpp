@@ -137,6 +137,13 @@ void TFEcran::Demarrer(int modeDeplacement, const QString& eleve, const Reglages
                                                                : FinSeance::autreEleve);
     animation_.modeDeplacement = modeDeplacement;
     PreparerAnimation();
+    if (disposer_) {
+        // Laid out over the screen as it will be shown, not the window as it is now.
+        const QSize surface =
+            ConvertirTailleEnPixelsAppareil(GeometrieEcran().size(), devicePixelRatioF());
+        animation_.DisposerAuCentre(surface.width(), surface.height());
+        disposer_ = false;
+    }
     CommencerAcces(acces);
     // The session starts when the screen is shown: the loading of the pictures is not part of
     // the pupil's time.

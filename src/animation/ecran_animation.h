@@ -66,6 +66,12 @@ public:
     void Demarrer(int modeDeplacement, const QString& eleve = QString(),
                   const ReglagesAcces& acces = {});
 
+    // The next Demarrer lays the three pictures out side by side in the middle third of the
+    // screen (Animation::DisposerAuCentre) rather than where the last showing left them: the
+    // first showing of a run, which the program asks for at its start. Later showings keep
+    // the places.
+    void DisposerAuProchainDemarrage() { disposer_ = true; }
+
     // The screen Demarrer opens on from now on (the window's own when null): the animation
     // covers exactly that screen's geometry.
     void UtiliserEcran(QScreen* ecran);
@@ -171,6 +177,7 @@ private:
     bool verrouille_ = false;
     // Left behind the main window by P: no pointer, key or tick does anything until Demarrer.
     bool enRetrait_ = false;
+    bool disposer_ = false; // DisposerAuProchainDemarrage
     // A release of the window system held back a moment: a press of the same key at the same
     // instant makes both a repeat of a held key.
     struct RelacheDifferee {

@@ -246,3 +246,35 @@ TEST(TFEcran, PleinEcranSurToutLEcran) {
     EXPECT_TRUE(e.ecran.isFullScreen());
     EXPECT_EQ(e.ecran.geometry(), ecranQt->geometry());
 }
+
+// The first showing of a run lays the pictures out in the middle third of the whole screen,
+// as shown; a later showing keeps where the pupil left them.
+TEST(TFEcran, LaPremiereMontreDisposeLesImagesAuMilieu) {
+    Ecran e(2, false);
+    const QScreen* ecranQt = QGuiApplication::primaryScreen();
+    ASSERT_NE(ecranQt, nullptr);
+    const QSize taille = ecranQt->geometry().size();
+    e.ecran.DisposerAuProchainDemarrage();
+    e.ecran.Demarrer(2);
+    const int tiers = taille.width() / 3;
+    const int debut = (taille.width() - tiers) / 2; // the middle third, centred
+    const int ecart = (tiers - 120) / 4;
+    for (int s = 1; s <= 3; ++s) {
+        const Rectangle32& r = e.sprites[static_cast<size_t>(s)].rectCible;
+        EXPECT_EQ(r, RectangleEn(debut + ecart + (s - 1) * (40 + ecart), (taille.height() - 30) / 2,
+                                 40, 30))
+            << "image " << s;
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return e.ecran.geometry() == ecranQt->geometry(); }));
+    QCoreApplication::processEvents();
+    // On the screen as shown.
+    const Rectangle32& r3 = e.sprites[3].rectCible;
+    EXPECT_EQ(e.ecran.grab().toImage().pixel(r3.left + 20, r3.top + 15), couleursSprites[2]);
+    e.appui(r3.left + 20, r3.top + 15);
+    QTest::mouseMove(&e.ecran, QPoint(120, 65));
+    e.touche(Qt::Key_P);
+    e.ecran.Demarrer(2);
+    EXPECT_EQ(e.sprites[3].rectCible, (Rectangle32{100, 50, 140, 80}));
+    EXPECT_EQ(e.sprites[1].rectCible,
+              RectangleEn(debut + ecart, (taille.height() - 30) / 2, 40, 30));
+}

@@ -224,3 +224,42 @@ TEST(Animation, ImageMonochromeTransparenteSurLeBlanc) {
     EXPECT_EQ(scene.pixel(5, 5), fondCouleur);
     EXPECT_EQ(scene.pixel(15, 5), qRgb(0, 0, 0));
 }
+
+// The first showing of a run: side by side in the middle third, vertically centred, apart while
+// their widths fit; each on the surface.
+TEST(Animation, LaPremiereDispositionAuTiersDuMilieu) {
+    const struct {
+        QSize surface;
+        std::array<QSize, 3> tailles;
+        std::array<int, 3> gauches; // expected left edges
+    } cas[] = {
+        {{1920, 1080}, {QSize(40, 30), QSize(40, 30), QSize(40, 30)}, {770, 940, 1110}},
+        {{1920, 1080}, {QSize(200, 100), QSize(300, 500), QSize(100, 60)}, {650, 860, 1170}},
+        {{1920, 1080}, {QSize(300, 100), QSize(300, 100), QSize(200, 100)}, {280, 860, 1440}},
+        {{1920, 1080}, {QSize(1000, 100), QSize(1000, 1200), QSize(1000, 100)}, {246, 460, 673}},
+        {{330, 212}, {QSize(40, 30), QSize(40, 30), QSize(40, 30)}, {52, 144, 236}},
+    };
+    for (const auto& c : cas) {
+        Scene scene;
+        scene.placer(1, 20, 20); // a place of no concern to a first showing
+        std::array<QImage, 3> mobiles;
+        for (size_t i = 0; i < 3; ++i)
+            mobiles[i] = mobile(c.tailles[i].width(), c.tailles[i].height(), qRgb(0, 0, 255));
+        scene.preparer(mobiles);
+        scene.animation.DisposerAuCentre(c.surface.width(), c.surface.height());
+        for (size_t i = 0; i < 3; ++i) {
+            const Rectangle32& r = scene.table[i + 1].rectCible;
+            EXPECT_EQ(r.left, c.gauches[i]) << c.surface.width() << " image " << i + 1;
+            EXPECT_EQ(r.right - r.left, c.tailles[i].width());
+            EXPECT_EQ(r.top, std::max(0, (c.surface.height() - c.tailles[i].height()) / 2));
+            EXPECT_EQ(scene.table[i + 1].rectAffiche, r);
+            EXPECT_EQ(scene.table[i + 1].origineX, r.left);
+        }
+    }
+    // Drawn there at once.
+    Scene scene;
+    scene.preparer({mobile(40, 30, qRgb(255, 0, 0)), QImage(), QImage()});
+    scene.animation.DisposerAuCentre(330, 212);
+    EXPECT_EQ(scene.pixel(147, 106), qRgb(255, 0, 0)); // at (127, 91)
+    EXPECT_EQ(scene.pixel(20, 15), fondCouleur);
+}

@@ -73,6 +73,35 @@ void Animation::PreparerAnimation(const QImage& fond, const std::array<QImage, 3
         DessinerSprite(s);
 }
 
+void Animation::DisposerAuCentre(int largeur, int hauteur) {
+    const qint64 tiers = largeur / 3;
+    qint64 total = 0;
+    for (int s = 1; s <= 3; ++s)
+        total += Slot(s).largeur;
+    // The band the pictures spread over: the middle third, or the whole width when they need it.
+    const qint64 bande = total <= tiers ? tiers : largeur;
+    const qint64 debut = (largeur - bande) / 2;
+    qint64 x = debut + std::max<qint64>(0, bande - total) / 4;
+    for (int s = 1; s <= 3; ++s) {
+        TSprite& t = Slot(s);
+        qint64 gauche = x;
+        if (total > largeur) // overlapping anyway: centred on its sixth of the middle third
+            gauche = tiers + tiers * (2 * s - 1) / 6 - t.largeur / 2;
+        gauche = std::clamp<qint64>(gauche, 0, std::max<qint64>(0, largeur - qint64{t.largeur}));
+        const qint64 haut = std::max<qint64>(0, (qint64{hauteur} - t.hauteur) / 2);
+        t.rectCible = RectangleEn(gauche, haut, t.largeur, t.hauteur);
+        t.origineX = t.rectCible.left;
+        t.origineY = t.rectCible.top;
+        x += t.largeur + std::max<qint64>(0, bande - total) / 4;
+    }
+    for (int k = 1; k <= 3; ++k)
+        Effacer(Slot(k).rectAffiche);
+    for (int k = 1; k <= 3; ++k) {
+        Slot(k).rectAffiche = Slot(k).rectCible;
+        DessinerSprite(k);
+    }
+}
+
 void Animation::MesurerSprite(int s) {
     if (s < 1 || s > 6)
         return;

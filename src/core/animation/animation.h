@@ -45,6 +45,14 @@ public:
     // size, which is its scale 1: "+" and "-" step on from the size shown.
     void PreparerAnimation(const QImage& fond, const std::array<QImage, 3>& mobiles);
 
+    // The first showing of a run: the three pictures side by side in the middle third of a
+    // surface of largeur x hauteur (the screen's, which the surface takes once shown),
+    // vertically centred, with equal gaps, so that they do not overlap while their widths fit
+    // in the third. Wider ones stand side by side around the centre, or, wider than the whole
+    // surface, centred on the three sixths of the middle third. Each is kept on the surface.
+    // Then the frame is drawn again.
+    void DisposerAuCentre(int largeur, int hauteur);
+
     // Slots 1-3: size of the picture at its current scale; 4-6: unscaled size of slot s - 3.
     // The origin becomes rectCible's top-left corner.
     void MesurerSprite(int s);
