@@ -145,6 +145,8 @@ void TFEcran::SuivreToucheSortie(int touche, Qt::KeyboardModifiers modificateurs
 }
 
 void TFEcran::AppliquerTouche(int touche, Qt::KeyboardModifiers modificateurs, bool appui) {
+    if (enRetrait_) // a release held back past P
+        return;
     if (verrouille_)
         SuivreToucheSortie(touche, modificateurs, appui);
     if (ModeContacteur() && ToucheContacteur(touche)) {

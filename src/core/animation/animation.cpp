@@ -238,7 +238,7 @@ void Animation::PlacerPrise(int x, int y, Entree entree) {
     QPoint coin(Borne32(qint64{x} - t.priseX), Borne32(qint64{y} - t.priseY));
     const bool image = s >= 1 && s <= 3;
     if (image && (entree == Entree::Contacteur || entree == Entree::Regard))
-        coin = CoinSurLaSurface(s, qint64{x} - t.priseX, qint64{y} - t.priseY);
+        coin = BornerCoin(s, qint64{x} - t.priseX, qint64{y} - t.priseY);
     t.rectCible = RectangleEn(coin.x(), coin.y(), t.largeur, t.hauteur);
     if (image && entree == Entree::Regard)
         EvaluerRegard();

@@ -12,8 +12,10 @@
 #include <optional>
 
 // The animation screen without its window: the background, the three moving pictures and the
-// frame composed from them. All pictures exist from PreparerAnimation on; a move only copies
-// rectangles and pixels into the frame, it never allocates.
+// frame composed from them, every move of a picture (keyboard, mouse, switch, gaze) and the
+// counts of the session; the window only feeds it the pupil's inputs and paints. All pictures
+// exist from PreparerAnimation on; a move only copies rectangles and pixels into the frame, it
+// never allocates. The switch and gaze moves are in animation_acces.cpp.
 class Animation {
 public:
     static constexpr int pasClavier = 5;
@@ -136,8 +138,8 @@ private:
     void NoterDeplacement(Entree entree);
     void Selectionner(int s, QPoint prise, Entree entree);
     // The top-left corner (x, y) of slot s kept so that the whole picture is on the surface.
-    [[nodiscard]] QPoint CoinSurLaSurface(int s, qint64 x, qint64 y) const;
-    [[nodiscard]] QPoint Coin(int s) const {
+    [[nodiscard]] QPoint BornerCoin(int s, qint64 x, qint64 y) const;
+    [[nodiscard]] QPoint LireCoin(int s) const {
         const TSprite& t = table_[static_cast<size_t>(s)];
         return {t.rectCible.left, t.rectCible.top};
     }

@@ -6,7 +6,7 @@
 
 namespace {
 // Whether a and b are at least Animation::ecartRegard pixels apart.
-bool Eloignes(QPoint a, QPoint b) {
+bool SontEloignes(QPoint a, QPoint b) {
     const QPoint d = a - b;
     return qint64{d.x()} * d.x() + qint64{d.y()} * d.y() >=
            qint64{Animation::ecartRegard} * Animation::ecartRegard;
@@ -45,7 +45,7 @@ int Animation::ImageSous(QPoint p) const {
     return n;
 }
 
-QPoint Animation::CoinSurLaSurface(int s, qint64 x, qint64 y) const {
+QPoint Animation::BornerCoin(int s, qint64 x, qint64 y) const {
     // A picture larger than the surface keeps its top-left corner at 0 on that axis.
     const TSprite& t = table_[static_cast<size_t>(s)];
     return {static_cast<int>(
@@ -72,13 +72,13 @@ void Animation::AppliquerAction(const ActionAcces& action, Entree entree,
         return;
     switch (action.genre) {
     case ActionAcces::Genre::selectionner:
-        Selectionner(s, prise.value_or(Coin(s)), entree);
+        Selectionner(s, prise.value_or(LireCoin(s)), entree);
         break;
     case ActionAcces::Genre::deplacer: {
         TSprite& t = Slot(s);
-        const QPoint coin = CoinSurLaSurface(s, qint64{t.rectCible.left} + action.delta.x(),
-                                             qint64{t.rectCible.top} + action.delta.y());
-        if (coin == Coin(s))
+        const QPoint coin = BornerCoin(s, qint64{t.rectCible.left} + action.delta.x(),
+                                       qint64{t.rectCible.top} + action.delta.y());
+        if (coin == LireCoin(s))
             return;
         t.rectCible = RectangleEn(coin.x(), coin.y(), t.largeur, t.hauteur);
         NoterDeplacement(entree);
@@ -114,7 +114,7 @@ QPoint Animation::SelectionnerSuivante() {
 
 void Animation::CommencerRegard(int s) {
     regard_.image = s;
-    regard_.compte = regard_.repos = Coin(s);
+    regard_.compte = regard_.repos = LireCoin(s);
     regard_.depuis = horloge_->Millisecondes();
 }
 
@@ -123,13 +123,13 @@ void Animation::EvaluerRegard() {
     if (s == 0 || s != spriteSelectionne)
         return;
     const qint64 t = horloge_->Millisecondes();
-    const QPoint coin = Coin(s);
-    if (Eloignes(coin, regard_.repos)) {
+    const QPoint coin = LireCoin(s);
+    if (SontEloignes(coin, regard_.repos)) {
         // Still moving: the rest starts again from here.
         regard_.repos = coin;
         regard_.depuis = t;
     }
-    if (Eloignes(regard_.repos, regard_.compte) && t - regard_.depuis >= arretRegardMs) {
+    if (SontEloignes(regard_.repos, regard_.compte) && t - regard_.depuis >= arretRegardMs) {
         regard_.compte = coin;
         NoterDeplacement(Entree::Regard);
     }
@@ -137,7 +137,7 @@ void Animation::EvaluerRegard() {
 
 std::optional<qint64> Animation::prochainComptageRegard() const {
     if (regard_.image == 0 || regard_.image != spriteSelectionne ||
-        !Eloignes(regard_.repos, regard_.compte))
+        !SontEloignes(regard_.repos, regard_.compte))
         return std::nullopt;
     return regard_.depuis + arretRegardMs;
 }
