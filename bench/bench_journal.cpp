@@ -41,7 +41,7 @@ void DeplacementCompte(benchmark::State& etat) {
     for (auto _ : etat) {
         x ^= 1;
         scene.animation.PlacerPrise(x, 0, Animation::Entree::Souris);
-        benchmark::DoNotOptimize(scene.animation.compteurs.deplacementsSouris);
+        benchmark::DoNotOptimize(scene.animation.compteurs().deplacementsSouris);
     }
 }
 BENCHMARK(DeplacementCompte);

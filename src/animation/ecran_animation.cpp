@@ -44,7 +44,7 @@ TFEcran::TFEcran(TableSprites& sprites, const Chemins& chemins, ChargeurImages& 
     , minuterieAcces_(new QTimer(this))
     , attenteRelache_(new QTimer(this)) {
     if (journal_ != nullptr)
-        animation_.horloge = &journal_->horloge();
+        animation_.UtiliserHorloge(journal_->horloge());
     enregistrement_->setInterval(intervalleEnregistrementMs);
     enregistrement_->setObjectName(QStringLiteral("MinuterieJournal"));
     connect(enregistrement_, &QTimer::timeout, this, &TFEcran::EnregistrerSeanceEnCours);
@@ -137,10 +137,18 @@ void TFEcran::Demarrer(int modeDeplacement, const QString& eleve, const Reglages
                                                                : FinSeance::autreEleve);
     animation_.modeDeplacement = modeDeplacement;
     PreparerAnimation();
+    if (disposer_) {
+        // Laid out over the screen as it will be shown, not the window as it is now.
+        const QSize surface =
+            ConvertirTailleEnPixelsAppareil(GeometrieEcran().size(), devicePixelRatioF());
+        animation_.DisposerAuCentre(surface.width(), surface.height());
+        disposer_ = false;
+    }
     CommencerAcces(acces);
     // The session starts when the screen is shown: the loading of the pictures is not part of
     // the pupil's time.
-    animation_.compteurs = CompteursSeance{};
+    animation_.RemettreCompteursAZero();
+    enRetrait_ = false;
     if (journal_ != nullptr) {
         std::array<QString, 3> images;
         for (size_t s = 1; s <= 3; ++s)
@@ -162,13 +170,13 @@ void TFEcran::Demarrer(int modeDeplacement, const QString& eleve, const Reglages
 
 void TFEcran::EnregistrerSeanceEnCours() {
     if (journal_ != nullptr)
-        journal_->EnregistrerSeance(animation_.compteurs, animation_.modeDeplacement);
+        journal_->EnregistrerSeance(animation_.compteurs(), animation_.modeDeplacement);
 }
 
 void TFEcran::TerminerSeance(const QString& fin) {
     enregistrement_->stop();
     if (journal_ != nullptr)
-        journal_->TerminerSeance(animation_.compteurs, animation_.modeDeplacement, fin);
+        journal_->TerminerSeance(animation_.compteurs(), animation_.modeDeplacement, fin);
 }
 
 void TFEcran::closeEvent(QCloseEvent* event) {
@@ -205,78 +213,4 @@ void TFEcran::paintEvent(QPaintEvent*) {
     QPainter peintre(this);
     PeindreEnPixelsAppareil(peintre, animation_.composition(), devicePixelRatioF());
     DessinerAcces(peintre);
-}
-
-void TFEcran::mousePressEvent(QMouseEvent* event) {
-    const QPoint p = ConvertirPointEnPixelsAppareil(event->position(), devicePixelRatioF());
-    if (!AppuiPermis(p))
-        return;
-    AppliquerCurseur(animation_.AppuiSouris(p.x(), p.y()));
-    AfficherFrame();
-}
-
-void TFEcran::mouseMoveEvent(QMouseEvent* event) {
-    const QPoint p = ConvertirPointEnPixelsAppareil(event->position(), devicePixelRatioF());
-    if (TraiterRegard(p) || animation_.modeDeplacement == 0)
-        return;
-    animation_.DeplacementSouris(p.x(), p.y());
-    AfficherFrame();
-}
-
-void TFEcran::keyPressEvent(QKeyEvent* event) {
-    if (TraiterToucheAcces(event, true)) {
-        event->accept();
-        return;
-    }
-    const int touche = event->key();
-    if (touche == Qt::Key_Escape) {
-        // Escape leaves: the session ends as when the window is closed, and the settings window
-        // comes back in front. It is no move of the pupil: nothing is placed or counted.
-        event->accept();
-        close();
-        Q_EMIT fenetrePrincipaleDemandee();
-        return;
-    }
-    switch (touche) {
-    case Qt::Key_C:
-        animation_.modeDeplacement = 0;
-        break;
-    case Qt::Key_B:
-        animation_.modeDeplacement = 1;
-        break;
-    case Qt::Key_S:
-        animation_.modeDeplacement = 2;
-        break;
-    case Qt::Key_P:
-        TerminerSeance(FinSeance::toucheP);
-        Q_EMIT fenetrePrincipaleDemandee();
-        break;
-    // "+" and "-" of the keypad or of the main row ("=" shifted or not, for keyboards where
-    // "+" is the shifted "="): many laptops have no keypad.
-    case Qt::Key_Plus:
-    case Qt::Key_Equal:
-        animation_.Redimensionner(animation_.spriteSelectionne, Animation::facteurAgrandir);
-        break;
-    case Qt::Key_Minus:
-        animation_.Redimensionner(animation_.spriteSelectionne, Animation::facteurReduire);
-        break;
-    default:
-        break;
-    }
-    Q_EMIT modeDeplacementAffiche(animation_.modeDeplacement);
-    if (animation_.modeDeplacement == 0) {
-        // Keyboard only: the pointer moves by the arrow step, stays within the surface, and
-        // the selected picture's held point goes there.
-        const int dx = touche == Qt::Key_Left    ? -Animation::pasClavier
-                       : touche == Qt::Key_Right ? Animation::pasClavier
-                                                 : 0;
-        const int dy = touche == Qt::Key_Up     ? -Animation::pasClavier
-                       : touche == Qt::Key_Down ? Animation::pasClavier
-                                                : 0;
-        const QPoint p = animation_.PointeurLimite(LirePositionPointeur(), dx, dy);
-        PlacerPointeur(p);
-        animation_.PlacerPrise(p.x(), p.y());
-    }
-    AfficherFrame();
-    event->accept();
 }

@@ -37,7 +37,8 @@ void PeindreEnPixelsAppareil(QPainter& peintre, const QImage& image, qreal ratio
 // or the arrow keys and scaled with + and - (keypad or main row); Escape leaves it. A pupil who
 // cannot use a mouse moves them with one or two switches (Space, Enter) or by gaze (the pointer
 // resting on a picture), and the screen may be locked so that only an adult leaves it
-// (ecran_animation_acces.cpp). The surface is
+// (ecran_animation_acces.cpp). Each access mode owns its inputs: on a switch or gaze pupil's
+// screen the other keys and the mouse move nothing (ecran_animation_entrees.cpp). The surface is
 // the window's drawing area as shown, measured again at each change of size. The frame is composed
 // off-screen by Animation and copied to the window in one operation.
 class TFEcran : public QWidget {
@@ -64,6 +65,12 @@ public:
     // mode keys and clicks outside the pictures, left only by Ctrl + Maj + Q held 2 s.
     void Demarrer(int modeDeplacement, const QString& eleve = QString(),
                   const ReglagesAcces& acces = {});
+
+    // The next Demarrer lays the three pictures out side by side in the middle third of the
+    // screen (Animation::DisposerAuCentre) rather than where the last showing left them: the
+    // first showing of a run, which the program asks for at its start. Later showings keep
+    // the places.
+    void DisposerAuProchainDemarrage() { disposer_ = true; }
 
     // The screen Demarrer opens on from now on (the window's own when null): the animation
     // covers exactly that screen's geometry.
@@ -118,7 +125,8 @@ private:
     void AppliquerCurseur(Animation::Curseur curseur);
     void AfficherFrame();
 
-    // Access (ecran_animation_acces.cpp).
+    // Access (ecran_animation_acces.cpp and, for the keys and the pointer,
+    // ecran_animation_entrees.cpp).
     [[nodiscard]] qint64 Maintenant() const;
     [[nodiscard]] bool ModeContacteur() const;
     void CommencerAcces(const ReglagesAcces& acces);
@@ -135,13 +143,14 @@ private:
     void SelectionnerSuivante();
     // A mouse event in gaze mode; true when the gaze took it.
     bool TraiterRegard(QPoint p);
-    // Whether a press at p is one the screen takes (the locked screen ignores bare background).
+    // Whether a press at p is one the screen takes: only in "Clavier et souris", and the locked
+    // screen ignores bare background.
     [[nodiscard]] bool AppuiPermis(QPoint p) const;
-    // The front-most moving picture whose rectangle holds p, or 0.
-    [[nodiscard]] int ImageSous(QPoint p) const;
-    void AppliquerActions(const std::vector<ActionAcces>& actions, bool parRegard);
-    void Deplacer(int s, QPoint delta, bool parRegard);
-    void NoterDeplacementAcces(bool parRegard);
+    // The keys of "Clavier et souris" (ecran_animation_entrees.cpp): the input modes, the
+    // scaling, and in mode C the arrows.
+    void AppliquerToucheClavier(int touche);
+    // The machines' actions, carried out by the animation for `entree` (Contacteur or Regard).
+    void AppliquerActions(const std::vector<ActionAcces>& actions, Animation::Entree entree);
     void ProgrammerTic();
     void QuitterVerrouillage();
     void DessinerAcces(QPainter& peintre);
@@ -170,6 +179,9 @@ private:
     SortieAdulte sortie_;
     QTimer* minuterieAcces_; // single shot, set to the next instant the machines wait for
     bool verrouille_ = false;
+    // Left behind the main window by P: no pointer, key or tick does anything until Demarrer.
+    bool enRetrait_ = false;
+    bool disposer_ = false; // DisposerAuProchainDemarrage
     // A release of the window system held back a moment: a press of the same key at the same
     // instant makes both a repeat of a held key.
     struct RelacheDifferee {

@@ -18,14 +18,10 @@ namespace {
 // The dwell ring is drawn again this often while it fills, and only then.
 constexpr int pasAnneauMs = 100;
 
-bool ToucheContacteur(int touche) {
-    return touche == Qt::Key_Space || touche == Qt::Key_Return || touche == Qt::Key_Enter;
-}
-
 } // namespace
 
 qint64 TFEcran::Maintenant() const {
-    return animation_.horloge->Millisecondes();
+    return animation_.horloge().Millisecondes();
 }
 
 bool TFEcran::ModeContacteur() const {
@@ -68,220 +64,27 @@ void TFEcran::changeEvent(QEvent* event) {
         grabKeyboard();
 }
 
-bool TFEcran::focusNextPrevChild(bool) {
-    return false;
-}
-
-void TFEcran::keyReleaseEvent(QKeyEvent* event) {
-    if (!TraiterToucheAcces(event, false))
-        QWidget::keyReleaseEvent(event);
-}
-
-bool TFEcran::ToucheSuivie(int touche) const {
-    return (ModeContacteur() && ToucheContacteur(touche)) ||
-           (verrouille_ &&
-            (touche == Qt::Key_Control || touche == Qt::Key_Shift || touche == Qt::Key_Q));
-}
-
-void TFEcran::SuivreToucheSortie(int touche, Qt::KeyboardModifiers modificateurs, bool appui) {
-    switch (touche) {
-    case Qt::Key_Control:
-        ctrl_ = appui;
-        break;
-    case Qt::Key_Shift:
-        maj_ = appui;
-        break;
-    case Qt::Key_Q:
-        q_ = appui;
-        // The modifiers may have gone down before the window had the keyboard.
-        if (appui) {
-            ctrl_ = modificateurs.testFlag(Qt::ControlModifier);
-            maj_ = modificateurs.testFlag(Qt::ShiftModifier);
-        }
-        break;
-    default:
-        return;
-    }
-    sortie_.Touches(ctrl_ && maj_ && q_, Maintenant());
-}
-
-void TFEcran::AppliquerTouche(int touche, Qt::KeyboardModifiers modificateurs, bool appui) {
-    if (verrouille_)
-        SuivreToucheSortie(touche, modificateurs, appui);
-    if (ModeContacteur() && ToucheContacteur(touche)) {
-        const Contact contact = acces_.mode == ModeAcces::deuxContacteurs && touche == Qt::Key_Space
-                                    ? Contact::avancer
-                                    : Contact::agir;
-        const qint64 t = Maintenant();
-        AppliquerActions(appui ? contacteurs_.Appui(contact, t) : contacteurs_.Relache(contact, t),
-                         false);
-    }
-    TicAcces();
-}
-
-void TFEcran::AppliquerRelacheDifferee() {
-    if (!relacheDifferee_)
-        return;
-    const RelacheDifferee r = *relacheDifferee_;
-    relacheDifferee_.reset();
-    attenteRelache_->stop();
-    AppliquerTouche(r.touche, r.modificateurs, false);
-}
-
-bool TFEcran::TraiterToucheAcces(QKeyEvent* event, bool appui) {
-    const int touche = event->key();
-    // A held key is one press: neither the repeats the toolkit marks, nor those it misses (a
-    // release and a press of the same key at the same instant of the window system, which
-    // comes with a release held back a moment) are presses or releases.
-    if (ToucheSuivie(touche) && !event->isAutoRepeat()) {
-        const quint64 instant = event->timestamp();
-        if (appui && relacheDifferee_ && relacheDifferee_->touche == touche && instant != 0 &&
-            relacheDifferee_->instant == instant) {
-            relacheDifferee_.reset();
-            attenteRelache_->stop();
-        } else {
-            AppliquerRelacheDifferee();
-            if (!appui && instant != 0) {
-                relacheDifferee_ = RelacheDifferee{touche, event->modifiers(), instant};
-                attenteRelache_->start();
-            } else {
-                AppliquerTouche(touche, event->modifiers(), appui);
-            }
-        }
-    }
-    if (ModeContacteur() && ToucheContacteur(touche))
-        return true;
-    if (!appui)
-        return false;
-    if (verrouille_) {
-        // Keys that would leave, hide the screen or change how the pupil works.
-        static const int ignorees[] = {Qt::Key_Escape, Qt::Key_P, Qt::Key_C,
-                                       Qt::Key_B,      Qt::Key_S, Qt::Key_F4};
-        if (std::find(std::begin(ignorees), std::end(ignorees), touche) != std::end(ignorees) ||
-            (touche == Qt::Key_Q && event->modifiers().testFlag(Qt::ControlModifier)))
-            return true;
-    }
-    if (touche == Qt::Key_Tab && animation_.modeDeplacement == 0) {
-        SelectionnerSuivante();
-        return true;
-    }
-    return false;
-}
-
-void TFEcran::SelectionnerSuivante() {
-    // Mode C: the next picture is taken where it stands, held by its centre, and the pointer
-    // goes there, so the arrows move it on from its place.
-    const int s = animation_.spriteSelectionne % 3 + 1;
-    animation_.spriteSelectionne = s;
-    ++animation_.compteurs.selections;
-    TSprite& t = sprites_[static_cast<size_t>(s)];
-    const QPoint p = animation_.PointeurLimite(QPoint((t.rectCible.left + t.rectCible.right) / 2,
-                                                      (t.rectCible.top + t.rectCible.bottom) / 2),
-                                               0, 0);
-    t.priseX = Borne32(qint64{p.x()} - t.rectCible.left);
-    t.priseY = Borne32(qint64{p.y()} - t.rectCible.top);
-    PlacerPointeur(p);
-    animation_.Redessiner(s);
-    AfficherFrame();
-}
-
-int TFEcran::ImageSous(QPoint p) const {
-    int n = 0;
-    for (size_t k = 1; k <= 3; ++k)
-        if (sprites_[k].rectCible.Contient(p.x(), p.y()))
-            n = static_cast<int>(k);
-    return n;
-}
-
-bool TFEcran::AppuiPermis(QPoint p) const {
-    if (acces_.mode == ModeAcces::regard)
-        return false;
-    return !verrouille_ || ImageSous(p) != 0;
-}
-
-bool TFEcran::TraiterRegard(QPoint p) {
-    if (acces_.mode != ModeAcces::regard)
-        return false;
-    const qint64 t = Maintenant();
-    AppliquerActions(regard_.Pointeur(p, ImageSous(p), t), true);
-    const int tenue = regard_.tenue();
-    // On a target "+" or "−" the held picture stays, so that the pointer can rest there.
-    if (tenue != 0 && regard_.cibleSous() == AccesRegard::Cible::aucune) {
-        // The held picture follows the pointer by the point where it was taken.
-        const TSprite& s = sprites_[static_cast<size_t>(tenue)];
-        Deplacer(tenue,
-                 QPoint(p.x() - s.priseX - s.rectCible.left, p.y() - s.priseY - s.rectCible.top),
-                 true);
-    }
-    ProgrammerTic();
-    AfficherFrame();
-    return true;
-}
-
-void TFEcran::NoterDeplacementAcces(bool parRegard) {
-    CompteursSeance& c = animation_.compteurs;
-    ++(parRegard ? c.deplacementsRegard : c.deplacementsContacteur);
-    if (c.instantPremierDeplacement < 0)
-        c.instantPremierDeplacement = Maintenant();
-}
-
-void TFEcran::Deplacer(int s, QPoint delta, bool parRegard) {
-    if (s < 1 || s > 3 || delta.isNull())
-        return;
-    TSprite& t = sprites_[static_cast<size_t>(s)];
-    // The top-left corner stays on the surface, so a picture is never lost off the screen.
-    const qint64 gauche = std::clamp<qint64>(qint64{t.rectCible.left} + delta.x(), 0,
-                                             std::max(0, animation_.largeurSurface() - 1));
-    const qint64 haut = std::clamp<qint64>(qint64{t.rectCible.top} + delta.y(), 0,
-                                           std::max(0, animation_.hauteurSurface() - 1));
-    if (gauche == t.rectCible.left && haut == t.rectCible.top)
-        return;
-    t.rectCible = RectangleEn(gauche, haut, t.largeur, t.hauteur);
-    NoterDeplacementAcces(parRegard);
-    animation_.Redessiner(s);
-}
-
-void TFEcran::AppliquerActions(const std::vector<ActionAcces>& actions, bool parRegard) {
-    for (const ActionAcces& a : actions) {
-        switch (a.genre) {
-        case ActionAcces::Genre::selectionner: {
-            animation_.spriteSelectionne = a.image;
-            ++animation_.compteurs.selections;
-            TSprite& t = sprites_[static_cast<size_t>(a.image)];
-            const QPoint c =
-                parRegard ? regard_.centre() : QPoint(t.rectCible.left, t.rectCible.top);
-            t.priseX = Borne32(qint64{c.x()} - t.rectCible.left);
-            t.priseY = Borne32(qint64{c.y()} - t.rectCible.top);
-            animation_.Redessiner(a.image);
-            break;
-        }
-        case ActionAcces::Genre::deplacer:
-            Deplacer(a.image, a.delta, parRegard);
-            break;
-        case ActionAcces::Genre::agrandir:
-            animation_.spriteSelectionne = a.image;
-            animation_.Redimensionner(a.image, Animation::facteurAgrandir);
-            break;
-        case ActionAcces::Genre::reduire:
-            animation_.spriteSelectionne = a.image;
-            animation_.Redimensionner(a.image, Animation::facteurReduire);
-            break;
-        case ActionAcces::Genre::deposer:
-            animation_.spriteSelectionne = 0;
-            animation_.Redessiner(a.image);
-            break;
-        }
-    }
+void TFEcran::AppliquerActions(const std::vector<ActionAcces>& actions, Animation::Entree entree) {
+    // By gaze a picture is taken by the point the pointer rests on.
+    for (const ActionAcces& a : actions)
+        animation_.AppliquerAction(a, entree,
+                                   entree == Animation::Entree::Regard
+                                       ? std::optional<QPoint>(regard_.centre())
+                                       : std::nullopt);
     if (!actions.empty())
         AfficherFrame();
 }
 
 void TFEcran::TicAcces() {
     const qint64 t = Maintenant();
-    if (ModeContacteur())
-        AppliquerActions(contacteurs_.Tic(t), false);
-    else if (acces_.mode == ModeAcces::regard)
-        AppliquerActions(regard_.Tic(t), true);
+    if (enRetrait_)
+        return;
+    if (ModeContacteur()) {
+        AppliquerActions(contacteurs_.Tic(t), Animation::Entree::Contacteur);
+    } else if (acces_.mode == ModeAcces::regard) {
+        AppliquerActions(regard_.Tic(t), Animation::Entree::Regard);
+        animation_.EvaluerRegard();
+    }
     if (verrouille_ && sortie_.Sortir(t)) {
         QuitterVerrouillage();
         return;
@@ -302,6 +105,7 @@ void TFEcran::ProgrammerTic() {
     if (acces_.mode == ModeAcces::regard) {
         SuivreTenueRegard();
         garder(regard_.prochainTic());
+        garder(animation_.prochainComptageRegard());
         if (regard_.fixationEnCours())
             garder(t + pasAnneauMs);
     }

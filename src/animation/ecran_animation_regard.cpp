@@ -30,16 +30,8 @@ void TFEcran::SuivreTenueRegard() {
     const int s = regard_.tenue();
     if (s < 1 || s > 3)
         return;
-    TSprite& t = sprites_[static_cast<size_t>(s)];
-    const Rectangle32& r = t.rectCible;
+    const Rectangle32& r = sprites_[static_cast<size_t>(s)].rectCible;
     const QRect rectangle(r.left, r.top, r.right - r.left, r.bottom - r.top);
-    // A scaling keeps the held point at the same place within the picture, so that a pointer
-    // coming back from a target finds the picture under it.
-    const std::optional<QRect> avant = regard_.rectangleTenue();
-    if (avant && avant->size() != rectangle.size() && !avant->isEmpty()) {
-        t.priseX = Borne32(qint64{t.priseX} * rectangle.width() / avant->width());
-        t.priseY = Borne32(qint64{t.priseY} * rectangle.height() / avant->height());
-    }
     regard_.PlacerTenue(rectangle, QSize(animation_.largeurSurface(), animation_.hauteurSurface()));
 }
 

@@ -22,6 +22,8 @@ Fenetres::Fenetres(Contexte& contexte)
     // Hand-overs of the animation side.
     TFParametres* p = principale.get();
     TFEcran* e = ecran.get();
+    // A new run: the first showing lays the pictures out in the middle of the screen.
+    e->DisposerAuProchainDemarrage();
     // The screen opens on the pupil's screen chosen in the main window.
     QObject::connect(p, &TFParametres::animationDemandee, e,
                      [p, e](int mode, const QString& eleve, const ReglagesAcces& acces) {

@@ -1,7 +1,7 @@
 // The animation screen driven as pupils who cannot use a mouse drive it: switches (Space,
 // Enter), gaze (the pointer resting), Tab in mode C, and the locked screen, on a clock the test
 // moves.
-#include "ecran_test.h"
+#include "poste_acces.h"
 
 #include "core/acces/marque_acces.h"
 
@@ -17,47 +17,7 @@
 #include <functional>
 
 namespace {
-struct Poste : PosteEcran {
-    // Shows the screen with picture `selection` selected (0: none), at its design size unless
-    // it is locked.
-    void Demarrer(const ReglagesAcces& acces, int mode = 2, int selection = 0) {
-        ecran->animation().spriteSelectionne = selection;
-        ecran->Demarrer(mode, QStringLiteral("Ana"), acces);
-        if (!acces.ecranVerrouille)
-            RamenerATailleDeConception();
-        QCoreApplication::processEvents();
-    }
-    // instant: the window system's time of the event (0: none, as for a synthetic event).
-    void Touche(int touche, bool appui, bool repetition = false,
-                Qt::KeyboardModifiers modificateurs = Qt::NoModifier, quint64 instant = 0) {
-        QKeyEvent e(appui ? QEvent::KeyPress : QEvent::KeyRelease, touche, modificateurs, QString(),
-                    repetition);
-        e.setTimestamp(instant);
-        QCoreApplication::sendEvent(ecran.get(), &e);
-    }
-    void Taper(int touche) {
-        Touche(touche, true);
-        Touche(touche, false);
-    }
-    // The clock moves on and the screen's timer fires.
-    void Avancer(qint64 ms) {
-        horloge.Avancer(ms);
-        ecran->TicAcces();
-    }
-    void Pointer(QPoint p) { QTest::mouseMove(ecran.get(), p); }
-    QPoint Coin(int s) const {
-        const TSprite& t = sprites[static_cast<size_t>(s)];
-        return {t.rectCible.left, t.rectCible.top};
-    }
-    const CompteursSeance& comptes() { return ecran->animation().compteurs; }
-};
-
-ReglagesAcces Acces(ModeAcces mode, int pas = 20) {
-    ReglagesAcces r;
-    r.mode = mode;
-    r.pas = pas;
-    return r;
-}
+using Poste = PosteAcces;
 } // namespace
 
 TEST(EcranAcces, LesContacteursDeplacentLImageParPas) {
@@ -248,9 +208,12 @@ TEST(EcranAcces, LeRegardPrendPuisLacheLImage) {
     // The picture follows the pointer by the point where it was taken.
     poste.Pointer({60, 50});
     EXPECT_EQ(poste.Coin(3), QPoint(50, 40));
-    EXPECT_GE(poste.comptes().deplacementsRegard, 1);
+    // The move counts once the picture has rested 200 ms.
+    EXPECT_EQ(poste.comptes().deplacementsRegard, 0);
+    poste.Avancer(200);
+    EXPECT_EQ(poste.comptes().deplacementsRegard, 1);
     // Resting still again drops it there.
-    poste.Avancer(1000);
+    poste.Avancer(800);
     EXPECT_EQ(poste.ecran->animation().spriteSelectionne, 0);
     poste.Pointer({150, 120});
     EXPECT_EQ(poste.Coin(3), QPoint(50, 40));

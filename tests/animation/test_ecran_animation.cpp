@@ -93,6 +93,9 @@ TEST(TFEcran, TouchesDeModeEtDuPave) {
     }
     EXPECT_EQ(parametres.count(), 1);
 
+    // After P the screen takes nothing until it is shown again.
+    e.ecran.Demarrer(2);
+    e.Redimensionner(QSize(330, 212));
     e.appui(10, 10); // selects slot 3
     ASSERT_EQ(e.animation().spriteSelectionne, 3);
     e.touche(Qt::Key_Plus, Qt::KeypadModifier);
@@ -153,7 +156,7 @@ TEST(TFEcran, LaSurfaceEstLaZoneDeDessinAffichee) {
     // Mode 0: the pointer is kept within the real surface.
     e.touche(Qt::Key_C);
     e.pointeur.position = QPoint(1200, 900);
-    e.touche(Qt::Key_A);
+    e.touche(Qt::Key_Right);
     EXPECT_EQ(e.pointeur.position, QPoint(640, 400));
 }
 
@@ -178,8 +181,8 @@ TEST(TFEcran, FlechesDuModeClavier) {
     Ecran e;
     e.appui(10, 5); // slot 3 held at (10, 5)
     e.pointeur.position = QPoint(100, 100);
-    e.touche(Qt::Key_C); // mode 0: the held point goes to the pointer
-    EXPECT_EQ(e.sprites[3].rectCible, (Rectangle32{90, 95, 130, 125}));
+    e.touche(Qt::Key_C); // mode 0: a letter moves nothing, the arrows take the held point
+    EXPECT_EQ(e.sprites[3].rectCible, (Rectangle32{0, 0, 40, 30}));
     const struct {
         Qt::Key touche;
         QPoint pointeur;
@@ -199,9 +202,9 @@ TEST(TFEcran, FlechesDuModeClavier) {
     QTest::mouseMove(&e.ecran, QPoint(200, 150));
     EXPECT_EQ(e.sprites[3].rectCible.left, 90);
 
-    // The pointer stays within 0..330 x 0..212 after any key.
+    // The pointer stays within 0..330 x 0..212 after any arrow.
     e.pointeur.position = QPoint(1200, 900);
-    e.touche(Qt::Key_A);
+    e.touche(Qt::Key_Right);
     EXPECT_EQ(e.pointeur.position, QPoint(330, 212));
     e.pointeur.position = QPoint(2, -30);
     e.touche(Qt::Key_Left);
@@ -216,7 +219,7 @@ TEST(TFEcran, UnNouveauDepartReprendLesPositions) {
     e.touche(Qt::Key_P);
     e.ecran.Demarrer(2);
     EXPECT_EQ(e.sprites[3].rectCible, (Rectangle32{100, 50, 140, 80}));
-    EXPECT_DOUBLE_EQ(e.sprites[3].echelle, 1.25);
+    EXPECT_DOUBLE_EQ(e.sprites[3].echelle, 1.0); // shown at its own size
     EXPECT_EQ(e.animation().spriteSelectionne, 3);
     EXPECT_TRUE(e.ecran.curseurInvisible());
 }
@@ -242,4 +245,36 @@ TEST(TFEcran, PleinEcranSurToutLEcran) {
     e.ecran.Demarrer(2);
     EXPECT_TRUE(e.ecran.isFullScreen());
     EXPECT_EQ(e.ecran.geometry(), ecranQt->geometry());
+}
+
+// The first showing of a run lays the pictures out in the middle third of the whole screen,
+// as shown; a later showing keeps where the pupil left them.
+TEST(TFEcran, LaPremiereMontreDisposeLesImagesAuMilieu) {
+    Ecran e(2, false);
+    const QScreen* ecranQt = QGuiApplication::primaryScreen();
+    ASSERT_NE(ecranQt, nullptr);
+    const QSize taille = ecranQt->geometry().size();
+    e.ecran.DisposerAuProchainDemarrage();
+    e.ecran.Demarrer(2);
+    const int tiers = taille.width() / 3;
+    const int debut = (taille.width() - tiers) / 2; // the middle third, centred
+    const int ecart = (tiers - 120) / 4;
+    for (int s = 1; s <= 3; ++s) {
+        const Rectangle32& r = e.sprites[static_cast<size_t>(s)].rectCible;
+        EXPECT_EQ(r, RectangleEn(debut + ecart + (s - 1) * (40 + ecart), (taille.height() - 30) / 2,
+                                 40, 30))
+            << "image " << s;
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return e.ecran.geometry() == ecranQt->geometry(); }));
+    QCoreApplication::processEvents();
+    // On the screen as shown.
+    const Rectangle32& r3 = e.sprites[3].rectCible;
+    EXPECT_EQ(e.ecran.grab().toImage().pixel(r3.left + 20, r3.top + 15), couleursSprites[2]);
+    e.appui(r3.left + 20, r3.top + 15);
+    QTest::mouseMove(&e.ecran, QPoint(120, 65));
+    e.touche(Qt::Key_P);
+    e.ecran.Demarrer(2);
+    EXPECT_EQ(e.sprites[3].rectCible, (Rectangle32{100, 50, 140, 80}));
+    EXPECT_EQ(e.sprites[1].rectCible,
+              RectangleEn(debut + ecart, (taille.height() - 30) / 2, 40, 30));
 }

@@ -116,7 +116,7 @@ TEST(EcranRegard, LeRayonDesReglagesToléreLeTremblement) {
             poste.Pointer(c + tremblement[k % 4]);
         }
         EXPECT_EQ(poste.ecran->regard().tenue() == 3, prise);
-        EXPECT_EQ(poste.ecran->animation().compteurs.selections, prise ? 1 : 0);
+        EXPECT_EQ(poste.ecran->animation().compteurs().selections, prise ? 1 : 0);
     }
 }
 
@@ -145,13 +145,13 @@ TEST(EcranRegard, LesCiblesAgrandissentEtReduisentLImageTenue) {
     EXPECT_EQ(poste.Rectangle(3), QRect(140, 80, 50, 37));
     EXPECT_EQ(poste.ecran->regard().tenue(), 3);
     EXPECT_EQ(poste.ecran->animation().spriteSelectionne, 3);
-    EXPECT_EQ(poste.ecran->animation().compteurs.agrandissements, 1);
+    EXPECT_EQ(poste.ecran->animation().compteurs().agrandissements, 1);
     // "−", then the picture follows the pointer again, and its targets with it.
     poste.Pointer(cibles()[1].center());
     for (int pas = 0; pas < 15; ++pas)
         poste.Avancer(100);
     EXPECT_EQ(poste.Rectangle(3), QRect(140, 80, 40, 30));
-    EXPECT_EQ(poste.ecran->animation().compteurs.reductions, 1);
+    EXPECT_EQ(poste.ecran->animation().compteurs().reductions, 1);
     // Held by the point where it was taken (20, 15), give or take the rounding of the sizes.
     poste.Pointer({60, 150});
     EXPECT_LE((poste.Rectangle(3).topLeft() - QPoint(40, 135)).manhattanLength(), 1);

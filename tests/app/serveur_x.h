@@ -3,10 +3,13 @@
 // An X server of the tests' own (Xvfb), for the tests that run the real program under it.
 #include <QByteArray>
 #include <QDeadlineTimer>
+#include <QImage>
 #include <QProcess>
 #include <QStringList>
 #include <QThread>
+#include <QtEndian>
 
+#include <cstring>
 #include <functional>
 
 // How long any awaited state may take to come: generous, for a loaded machine. Only a broken
@@ -67,3 +70,23 @@ private:
     QProcess processus_;
     QString affichage_;
 };
+
+// A dump of xwd (ZPixmap, 32 bits a pixel, least significant byte first, as Xvfb's 24-bit
+// screens give) as an image; null for any other form.
+inline QImage LireXwd(const QByteArray& octets) {
+    const auto champ = [&](int i) {
+        return qFromBigEndian<quint32>(octets.constData() + 4 * i);
+    };
+    if (octets.size() < 100 || champ(1) != 7 || champ(2) != 2 || champ(11) != 32 || champ(7) != 0)
+        return {};
+    const int largeur = int(champ(4));
+    const int hauteur = int(champ(5));
+    const qsizetype ligne = champ(12);
+    const qsizetype debut = qsizetype(champ(0)) + 12 * qsizetype(champ(19));
+    if (debut + ligne * hauteur > octets.size() || ligne < 4 * largeur)
+        return {};
+    QImage image(largeur, hauteur, QImage::Format_RGB32);
+    for (int y = 0; y < hauteur; ++y)
+        memcpy(image.scanLine(y), octets.constData() + debut + ligne * y, size_t(4 * largeur));
+    return image;
+}

@@ -1,6 +1,6 @@
 // The real program under an X server of its own (Xvfb, no window manager), driven with xdotool
-// as a pupil with one switch and an adult would drive it: the keys go through the X server, its
-// keyboard grab and its key repeat, which the in-process tests cannot show.
+// as a pupil with one switch and an adult would drive it: the keys and the pointer go through
+// the X server, its keyboard grab and its key repeat, which the in-process tests cannot show.
 #include "fichiers_test.h"
 #include "serveur_x.h"
 
@@ -8,6 +8,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QRect>
@@ -61,8 +62,9 @@ protected:
                                   dossier_.filePath(QStringLiteral("Pictures"))));
         ASSERT_TRUE(CopierDossier(donnees + QStringLiteral("/Parameters"),
                                   dossier_.filePath(QStringLiteral("Parameters"))));
-        // No picture named: the pupil gets the default pictures.
-        eleves_ = "Ana\t\t\t\t\t0\t0\t2\t0\t0\t0\r\n";
+        // The shipped pictures, named: 100 x 100, 100 x 100 and 120 x 70 on Fond2.jpg; mode S.
+        eleves_ = "Ana\tPictures/Sprite1.bmp\tPictures/Sprite2.bmp\tPictures/Sprite3.bmp\t"
+                  "Pictures/Fond2.jpg\t0\t0\t2\t0\t0\t0\r\n";
         acces_ = "[Ana]\r\nmode=1\r\npas=50\r\nintervalle=1500\r\nantirebond=0\r\n"
                  "maintien=0\r\nfixation=1500\r\nrayon=20\r\nverrouille=1\r\n";
         EcrireOctets(fichierEleves(), eleves_);
@@ -205,8 +207,26 @@ protected:
         EXPECT_EQ(programme_.exitCode(), 0);
     }
 
-    // Ana's sessions in the log, as "switch moves|end".
-    QStringList SeancesAna() const {
+    // The whole X screen (xwd); null when xwd is missing or failed.
+    QImage Capturer() const {
+        const QString xwd = QStandardPaths::findExecutable(QStringLiteral("xwd"));
+        if (xwd.isEmpty())
+            return {};
+        QProcess p;
+        p.setProcessEnvironment(env_);
+        p.setStandardErrorFile(QProcess::nullDevice());
+        p.start(xwd, {QStringLiteral("-root"), QStringLiteral("-silent")});
+        if (!p.waitForFinished(60000)) {
+            p.kill();
+            p.waitForFinished();
+            return {};
+        }
+        return LireXwd(p.readAllStandardOutput());
+    }
+
+    // Ana's sessions in the log, as "<colonne>|end" (switch moves by default).
+    QStringList
+    SeancesAna(const QString& colonne = QStringLiteral("deplacements_contacteur")) const {
         QStringList seances;
         {
             QSqlDatabase base = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"),
@@ -214,9 +234,9 @@ protected:
             base.setDatabaseName(dossier_.filePath(QStringLiteral("Parameters/journal.sqlite")));
             EXPECT_TRUE(base.open());
             QSqlQuery q(base);
-            EXPECT_TRUE(q.exec(QStringLiteral("SELECT deplacements_contacteur, IFNULL(fin, "
-                                              "'ouverte') FROM seances WHERE eleve = 'Ana' "
-                                              "ORDER BY id")));
+            EXPECT_TRUE(q.exec(QStringLiteral("SELECT %1, IFNULL(fin, 'ouverte') FROM seances "
+                                              "WHERE eleve = 'Ana' ORDER BY id")
+                                   .arg(colonne)));
             while (q.next())
                 seances << q.value(0).toString() + QLatin1Char('|') + q.value(1).toString();
         }
@@ -303,4 +323,64 @@ TEST_F(EcranAccesX, VerrouilleSurvitAuxTouchesPuisLeMaintienDeLAdulteLeQuitte) {
     ASSERT_EQ(seances.size(), 1);
     EXPECT_TRUE(seances.front().endsWith(QStringLiteral("|écran fermé")))
         << seances.front().toStdString();
+}
+
+// The share of the picture's own pixels (all but its transparent colour, its bottom-left pixel)
+// that the screen shows with its top-left corner at `coin`, over the columns left of `finX`.
+double PartMontree(const QImage& ecran, const QImage& image, QPoint coin, int finX) {
+    const QRgb cle = image.pixel(0, image.height() - 1);
+    int propres = 0, montres = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width() && coin.x() + x < finX; ++x) {
+            if (image.pixel(x, y) == cle)
+                continue;
+            ++propres;
+            montres += (ecran.pixel(coin.x() + x, coin.y() + y) & 0xffffff) ==
+                       (image.pixel(x, y) & 0xffffff);
+        }
+    return propres == 0 ? 0.0 : double(montres) / propres;
+}
+
+// A one-switch pupil's screen takes no mouse: the pointer wiggled 50 times between the taps (a
+// teacher's mouse, a pupil's hand on it) neither drags the chosen picture nor counts, and the
+// picture stands where the switch left it, laid out first in the middle third of the screen.
+TEST_F(EcranAccesX, LaSourisAgiteeEntreLesAppuisNeBougeNiNeCompte) {
+    if (QStandardPaths::findExecutable(QStringLiteral("xwd")).isEmpty())
+        GTEST_SKIP() << "xwd absent (paquet x11-apps, scripts/deps.sh)";
+    const auto agiter = [this] {
+        QStringList mouvements;
+        for (int i = 0; i < 50; ++i)
+            mouvements << QStringLiteral("mousemove") << QString::number(100 + (i * 263) % 1400)
+                       << QString::number(100 + (i * 151) % 800);
+        mouvements << QStringLiteral("mousemove") << QStringLiteral("200") << QStringLiteral("200");
+        bool reussi = false;
+        Xdotool(mouvements, &reussi);
+        EXPECT_TRUE(reussi) << "xdotool mousemove";
+    };
+    // Picture 1 (100 x 100) is first of the three (320 pixels wide in all) in the middle third
+    // (533 pixels from x = 533), a quarter of the 213 pixels left before it; vertically centred.
+    const QPoint depart(533 + 213 / 4, (hauteurEcran - 100) / 2);
+    const QImage image(dossier_.filePath(QStringLiteral("Pictures/Sprite1.bmp")));
+    ASSERT_EQ(image.size(), QSize(100, 100));
+    agiter();
+    Touches({QStringLiteral("space")}); // chooses picture 1
+    agiter();
+    Touches({QStringLiteral("space")}); // one step of 50 px to the right
+    agiter();
+    // Picture 2 stands in front from x = 739 on: only what is left of it is compared.
+    const QPoint arrivee = depart + QPoint(50, 0);
+    QImage vue;
+    const bool montree = Attendre([&] {
+        vue = Capturer();
+        return !vue.isNull() && PartMontree(vue, image, arrivee, 739) > 0.6;
+    });
+    EXPECT_TRUE(montree) << "l'image 1 n'est pas là où le contacteur l'a laissée ("
+                         << PartMontree(vue, image, arrivee, 739) << " de ses pixels)";
+    EXPECT_LT(PartMontree(vue, image, QPoint(200, 200), largeurEcran), 0.1)
+        << "l'image 1 a suivi la souris";
+    ASSERT_TRUE(MaintenirSortie()) << "le maintien de Ctrl + Maj + Q n'a pas quitté l'écran";
+    Terminer();
+    EXPECT_EQ(SeancesAna(), QStringList{QStringLiteral("1|écran fermé")});
+    EXPECT_EQ(SeancesAna(QStringLiteral("deplacements_souris")),
+              QStringList{QStringLiteral("0|écran fermé")});
 }

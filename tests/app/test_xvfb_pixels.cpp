@@ -10,7 +10,6 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QtEndian>
 
 #include <gtest/gtest.h>
 
@@ -35,26 +34,6 @@ int CompterEcarts(const QImage& image, int y) {
     for (int x = 0; x < image.width(); ++x)
         ecarts += (image.pixel(x, y) & 0xffffff) != (x % 2 == 0 ? 0u : 0xffffffu);
     return ecarts;
-}
-
-// A dump of xwd (ZPixmap, 32 bits a pixel, least significant byte first, as Xvfb's 24-bit
-// screens give) as an image; null for any other form.
-QImage LireXwd(const QByteArray& octets) {
-    const auto champ = [&](int i) {
-        return qFromBigEndian<quint32>(octets.constData() + 4 * i);
-    };
-    if (octets.size() < 100 || champ(1) != 7 || champ(2) != 2 || champ(11) != 32 || champ(7) != 0)
-        return {};
-    const int largeur = int(champ(4));
-    const int hauteur = int(champ(5));
-    const qsizetype ligne = champ(12);
-    const qsizetype debut = qsizetype(champ(0)) + 12 * qsizetype(champ(19));
-    if (debut + ligne * hauteur > octets.size() || ligne < 4 * largeur)
-        return {};
-    QImage image(largeur, hauteur, QImage::Format_RGB32);
-    for (int y = 0; y < hauteur; ++y)
-        memcpy(image.scanLine(y), octets.constData() + debut + ligne * y, size_t(4 * largeur));
-    return image;
 }
 
 class PixelsX : public testing::TestWithParam<const char*> {

@@ -155,7 +155,8 @@ TEST(Animation, LePointTenuSuitLaSouris) {
     EXPECT_EQ(scene.table[1].rectCible.left, 10);
 }
 
-TEST(Animation, UnNouveauDepartGardePositionsEtEchelles) {
+// A new showing keeps the places; each picture shows at its own size, and "+" steps on from it.
+TEST(Animation, UnNouveauDepartGardeLesPositionsEtRepartDeLaTailleMontree) {
     Scene scene;
     scene.preparer({mobile(100, 100, qRgb(255, 0, 0)), QImage(), QImage()});
     auto& a = scene.animation;
@@ -167,10 +168,10 @@ TEST(Animation, UnNouveauDepartGardePositionsEtEchelles) {
 
     scene.preparer({mobile(100, 100, qRgb(255, 0, 0)), QImage(), QImage()});
     EXPECT_EQ(scene.table[1].rectCible, (Rectangle32{50, 60, 150, 160})); // own size again
-    EXPECT_DOUBLE_EQ(scene.table[1].echelle, 1.25);
+    EXPECT_DOUBLE_EQ(scene.table[1].echelle, 1.0);
     EXPECT_EQ(a.spriteSelectionne, 1);
     a.Redimensionner(1, Animation::facteurAgrandir);
-    EXPECT_EQ(a.sprite(1).width(), 156); // 100 x 1.5625
+    EXPECT_EQ(a.sprite(1).width(), 125); // one step from the 100 pixels shown
 }
 
 TEST(Animation, AucuneSelectionRienNeBouge) {
@@ -222,4 +223,43 @@ TEST(Animation, ImageMonochromeTransparenteSurLeBlanc) {
     EXPECT_EQ(scene.animation.couleurTransparente(1), qRgb(255, 255, 255));
     EXPECT_EQ(scene.pixel(5, 5), fondCouleur);
     EXPECT_EQ(scene.pixel(15, 5), qRgb(0, 0, 0));
+}
+
+// The first showing of a run: side by side in the middle third, vertically centred, apart while
+// their widths fit; each on the surface.
+TEST(Animation, LaPremiereDispositionAuTiersDuMilieu) {
+    const struct {
+        QSize surface;
+        std::array<QSize, 3> tailles;
+        std::array<int, 3> gauches; // expected left edges
+    } cas[] = {
+        {{1920, 1080}, {QSize(40, 30), QSize(40, 30), QSize(40, 30)}, {770, 940, 1110}},
+        {{1920, 1080}, {QSize(200, 100), QSize(300, 500), QSize(100, 60)}, {650, 860, 1170}},
+        {{1920, 1080}, {QSize(300, 100), QSize(300, 100), QSize(200, 100)}, {280, 860, 1440}},
+        {{1920, 1080}, {QSize(1000, 100), QSize(1000, 1200), QSize(1000, 100)}, {246, 460, 673}},
+        {{330, 212}, {QSize(40, 30), QSize(40, 30), QSize(40, 30)}, {52, 144, 236}},
+    };
+    for (const auto& c : cas) {
+        Scene scene;
+        scene.placer(1, 20, 20); // a place of no concern to a first showing
+        std::array<QImage, 3> mobiles;
+        for (size_t i = 0; i < 3; ++i)
+            mobiles[i] = mobile(c.tailles[i].width(), c.tailles[i].height(), qRgb(0, 0, 255));
+        scene.preparer(mobiles);
+        scene.animation.DisposerAuCentre(c.surface.width(), c.surface.height());
+        for (size_t i = 0; i < 3; ++i) {
+            const Rectangle32& r = scene.table[i + 1].rectCible;
+            EXPECT_EQ(r.left, c.gauches[i]) << c.surface.width() << " image " << i + 1;
+            EXPECT_EQ(r.right - r.left, c.tailles[i].width());
+            EXPECT_EQ(r.top, std::max(0, (c.surface.height() - c.tailles[i].height()) / 2));
+            EXPECT_EQ(scene.table[i + 1].rectAffiche, r);
+            EXPECT_EQ(scene.table[i + 1].origineX, r.left);
+        }
+    }
+    // Drawn there at once.
+    Scene scene;
+    scene.preparer({mobile(40, 30, qRgb(255, 0, 0)), QImage(), QImage()});
+    scene.animation.DisposerAuCentre(330, 212);
+    EXPECT_EQ(scene.pixel(147, 106), qRgb(255, 0, 0)); // at (127, 91)
+    EXPECT_EQ(scene.pixel(20, 15), fondCouleur);
 }

@@ -58,6 +58,9 @@ void Animation::PreparerAnimation(const QImage& fond, const std::array<QImage, 3
                     mobiles[i].format() == QImage::Format_MonoLSB;
         sprites_[i] = originaux_[i].convertToFormat(QImage::Format_RGB32);
     }
+    // Shown at its own size, so its scale is 1 again: "+" steps on from what the pupil sees.
+    for (int s = 1; s <= 3; ++s)
+        Slot(s).echelle = 1.0;
     for (int s = 1; s <= 6; ++s) {
         MesurerSprite(s);
         TSprite& t = Slot(s);
@@ -68,6 +71,35 @@ void Animation::PreparerAnimation(const QImage& fond, const std::array<QImage, 3
         RendreTransparent(s);
     for (int s = 1; s <= 3; ++s)
         DessinerSprite(s);
+}
+
+void Animation::DisposerAuCentre(int largeur, int hauteur) {
+    const qint64 tiers = largeur / 3;
+    qint64 total = 0;
+    for (int s = 1; s <= 3; ++s)
+        total += Slot(s).largeur;
+    // The band the pictures spread over: the middle third, or the whole width when they need it.
+    const qint64 bande = total <= tiers ? tiers : largeur;
+    const qint64 debut = (largeur - bande) / 2;
+    qint64 x = debut + std::max<qint64>(0, bande - total) / 4;
+    for (int s = 1; s <= 3; ++s) {
+        TSprite& t = Slot(s);
+        qint64 gauche = x;
+        if (total > largeur) // overlapping anyway: centred on its sixth of the middle third
+            gauche = tiers + tiers * (2 * s - 1) / 6 - t.largeur / 2;
+        gauche = std::clamp<qint64>(gauche, 0, std::max<qint64>(0, largeur - qint64{t.largeur}));
+        const qint64 haut = std::max<qint64>(0, (qint64{hauteur} - t.hauteur) / 2);
+        t.rectCible = RectangleEn(gauche, haut, t.largeur, t.hauteur);
+        t.origineX = t.rectCible.left;
+        t.origineY = t.rectCible.top;
+        x += t.largeur + std::max<qint64>(0, bande - total) / 4;
+    }
+    for (int k = 1; k <= 3; ++k)
+        Effacer(Slot(k).rectAffiche);
+    for (int k = 1; k <= 3; ++k) {
+        Slot(k).rectAffiche = Slot(k).rectCible;
+        DessinerSprite(k);
+    }
 }
 
 void Animation::MesurerSprite(int s) {
@@ -153,9 +185,9 @@ void Animation::Redimensionner(int s, double facteur) {
         return; // a picture this large is not resampled; nothing changes
     t.echelle = echelle;
     if (echelle > echelleAvant)
-        ++compteurs.agrandissements;
+        ++compteurs_.agrandissements;
     else if (echelle < echelleAvant)
-        ++compteurs.reductions;
+        ++compteurs_.reductions;
     Effacer(t.rectAffiche);
     const auto i = static_cast<size_t>(s - 1);
     if (w > 0 && h > 0 && !originaux_[i].isNull())
@@ -175,10 +207,7 @@ void Animation::Redimensionner(int s, double facteur) {
 Animation::Curseur Animation::AppuiSouris(int x, int y) {
     if (modeDeplacement != 2)
         return Curseur::Inchange;
-    int n = 0;
-    for (int k = 1; k <= 3; ++k)
-        if (Slot(k).rectCible.Contient(x, y))
-            n = k;
+    const int n = ImageSous(QPoint(x, y));
     Curseur curseur = Curseur::Invisible;
     if (n == spriteSelectionne) {
         spriteSelectionne = 0;
@@ -186,7 +215,7 @@ Animation::Curseur Animation::AppuiSouris(int x, int y) {
     } else {
         spriteSelectionne = n;
         if (n != 0)
-            ++compteurs.selections;
+            ++compteurs_.selections;
     }
     TSprite& t = Slot(spriteSelectionne);
     t.priseX = Borne32(qint64{x} - t.rectCible.left);
@@ -203,14 +232,19 @@ void Animation::DeplacementSouris(int x, int y) {
 }
 
 void Animation::PlacerPrise(int x, int y, Entree entree) {
-    TSprite& t = Slot(spriteSelectionne);
-    const qint32 gauche = t.rectCible.left;
-    const qint32 haut = t.rectCible.top;
-    t.rectCible = RectangleEn(qint64{x} - t.priseX, qint64{y} - t.priseY, t.largeur, t.hauteur);
-    if (spriteSelectionne >= 1 && spriteSelectionne <= 3 &&
-        (t.rectCible.left != gauche || t.rectCible.top != haut))
+    const int s = spriteSelectionne;
+    TSprite& t = Slot(s);
+    const QPoint avant(t.rectCible.left, t.rectCible.top);
+    QPoint coin(Borne32(qint64{x} - t.priseX), Borne32(qint64{y} - t.priseY));
+    const bool image = s >= 1 && s <= 3;
+    if (image && (entree == Entree::Contacteur || entree == Entree::Regard))
+        coin = BornerCoin(s, qint64{x} - t.priseX, qint64{y} - t.priseY);
+    t.rectCible = RectangleEn(coin.x(), coin.y(), t.largeur, t.hauteur);
+    if (image && entree == Entree::Regard)
+        EvaluerRegard();
+    else if (image && coin != avant)
         NoterDeplacement(entree);
-    Redessiner(spriteSelectionne);
+    Redessiner(s);
 }
 
 QPoint Animation::PointeurLimite(QPoint position, int dx, int dy) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/acces/acces_contacteurs.h"
 #include "core/animation/sprite.h"
 #include "core/journal/horloge.h"
 #include "core/journal/seance.h"
@@ -8,10 +9,13 @@
 #include <QPoint>
 
 #include <array>
+#include <optional>
 
 // The animation screen without its window: the background, the three moving pictures and the
-// frame composed from them. All pictures exist from PreparerAnimation on; a move only copies
-// rectangles and pixels into the frame, it never allocates.
+// frame composed from them, every move of a picture (keyboard, mouse, switch, gaze) and the
+// counts of the session; the window only feeds it the pupil's inputs and paints. All pictures
+// exist from PreparerAnimation on; a move only copies rectangles and pixels into the frame, it
+// never allocates. The switch and gaze moves are in animation_acces.cpp.
 class Animation {
 public:
     static constexpr int pasClavier = 5;
@@ -21,8 +25,13 @@ public:
     static constexpr double echelleMin = 1.0 / echelleMax;
 
     enum class Curseur { Inchange, Fleche, Invisible };
-    // The input that asked for a placement, for the counts of the session.
-    enum class Entree { Clavier, Souris };
+    // The input that asked for a move, for the counts of the session. A switch or gaze move
+    // keeps the whole picture on the surface; keyboard and mouse moves are not held back.
+    enum class Entree { Clavier, Souris, Contacteur, Regard };
+    // A gaze move counts once the held picture has gone this many pixels from where it was last
+    // counted (or taken), then rested within them for arretRegardMs.
+    static constexpr int ecartRegard = 5;
+    static constexpr int arretRegardMs = 200;
 
     // The surface starts at the design size of the screen's drawing area; the window gives
     // its real size through ChangerSurface. The sprite table is the program's.
@@ -35,8 +44,16 @@ public:
 
     // fond: the background (stretched over the surface); mobiles: the pictures of slots 1-3.
     // Each picture keeps its top-left corner from the previous showing and starts at its own
-    // size; the echelle values are left as they are.
+    // size, which is its scale 1: "+" and "-" step on from the size shown.
     void PreparerAnimation(const QImage& fond, const std::array<QImage, 3>& mobiles);
+
+    // The first showing of a run: the three pictures side by side in the middle third of a
+    // surface of largeur x hauteur (the screen's, which the surface takes once shown),
+    // vertically centred, with equal gaps, so that they do not overlap while their widths fit
+    // in the third. Wider ones stand side by side around the centre, or, wider than the whole
+    // surface, centred on the three sixths of the middle third. Each is kept on the surface.
+    // Then the frame is drawn again.
+    void DisposerAuCentre(int largeur, int hauteur);
 
     // Slots 1-3: size of the picture at its current scale; 4-6: unscaled size of slot s - 3.
     // The origin becomes rectCible's top-left corner.
@@ -58,9 +75,34 @@ public:
     // follows it.
     void DeplacementSouris(int x, int y);
 
-    // Mode 0: the held point of the selected picture goes to (x, y), then the frame is redrawn.
-    // When that changed where a selected picture is, it counts as one move of `entree`.
+    // The held point of the selected picture goes to (x, y), then the frame is redrawn (the
+    // keyboard's mode 0, the mouse, the picture held by gaze). A switch or gaze placement keeps
+    // the whole picture on the surface. When that changed where a selected picture is, it
+    // counts as one move of `entree`, except by gaze (see EvaluerRegard).
     void PlacerPrise(int x, int y, Entree entree = Entree::Clavier);
+
+    // Carries out one action of the switch or gaze machine for `entree` (Contacteur or Regard):
+    // selectionner takes the picture by `prise` (surface coordinates; its top-left corner when
+    // none) and counts one selection; deplacer moves it by the action's delta, kept wholly on
+    // the surface, and counts a move when it moved; agrandir and reduire select it and scale
+    // it; deposer lets it go. Slots outside 1..3 do nothing.
+    void AppliquerAction(const ActionAcces& action, Entree entree,
+                         std::optional<QPoint> prise = std::nullopt);
+
+    // Mode C's Tab: the next picture (1, 2, 3, 1 ...) is selected where it stands, held by its
+    // centre (kept on the surface), and counted as a selection. Returns the held point, where
+    // the pointer goes.
+    QPoint SelectionnerSuivante();
+
+    // The gaze count at the clock's instant: the picture held by gaze that has gone at least
+    // ecartRegard pixels from where it was last counted, and has since stayed within
+    // ecartRegard pixels for arretRegardMs, counts one gaze move. Called on each pointer event
+    // and tick; prochainComptageRegard says when it may count next (none while nothing waits).
+    void EvaluerRegard();
+    [[nodiscard]] std::optional<qint64> prochainComptageRegard() const;
+
+    // The front-most moving picture whose rectangle holds p, or 0.
+    [[nodiscard]] int ImageSous(QPoint p) const;
 
     // The pointer moved by (dx, dy) and kept within 0..largeur x 0..hauteur of the surface,
     // both ends included.
@@ -78,10 +120,14 @@ public:
     int modeDeplacement = 0; // 0 keyboard only, 1 mouse without buttons, 2 mouse with buttons
 
     // What the pupil did since the counts were last reset (by the screen at each start): moves
-    // by input kind, selections by a press, scalings that changed the scale. Counting is a few
-    // increments; the clock is read at the first move only.
-    CompteursSeance compteurs;
-    const Horloge* horloge = &HorlogeDuSysteme();
+    // by input kind, selections, scalings that changed the scale. Counting is a few increments;
+    // the clock is read at the first move and by the gaze count.
+    [[nodiscard]] const CompteursSeance& compteurs() const { return compteurs_; }
+    void RemettreCompteursAZero();
+
+    // The clock of the counts (the system's by default); it must outlive the animation.
+    void UtiliserHorloge(const Horloge& horloge) { horloge_ = &horloge; }
+    [[nodiscard]] const Horloge& horloge() const { return *horloge_; }
 
 private:
     TSprite& Slot(int s) { return table_[static_cast<size_t>(s)]; }
@@ -89,12 +135,27 @@ private:
     void DessinerSprite(int s);
     void RendreTransparent(int s);
     void EtirerFond();
-    void NoterDeplacement(Entree entree) {
-        (entree == Entree::Clavier ? compteurs.deplacementsClavier
-                                   : compteurs.deplacementsSouris)++;
-        if (compteurs.instantPremierDeplacement < 0)
-            compteurs.instantPremierDeplacement = horloge->Millisecondes();
+    void NoterDeplacement(Entree entree);
+    void Selectionner(int s, QPoint prise, Entree entree);
+    // The top-left corner (x, y) of slot s kept so that the whole picture is on the surface.
+    [[nodiscard]] QPoint BornerCoin(int s, qint64 x, qint64 y) const;
+    [[nodiscard]] QPoint LireCoin(int s) const {
+        const TSprite& t = table_[static_cast<size_t>(s)];
+        return {t.rectCible.left, t.rectCible.top};
     }
+    void CommencerRegard(int s);
+
+    CompteursSeance compteurs_;
+    const Horloge* horloge_ = &HorlogeDuSysteme();
+    // The gaze count: the held picture, its corner when last counted (or taken), and the place
+    // and instant it has rested at since.
+    struct SuiviRegard {
+        int image = 0;
+        QPoint compte;
+        QPoint repos;
+        qint64 depuis = 0;
+    };
+    SuiviRegard regard_;
 
     TableSprites& table_;
     int largeurSurface_;
