@@ -197,6 +197,24 @@ private:
         std::function<bool(const ValeursChamps& valeurs)> differe;
     };
     void CreerTableChamps();
+    // The rows: an integer field of the description, a group whose click handler sets its
+    // member, and the fields of their own kind.
+    ChampDessin LierEntier(QLineEdit* champ, const char* nom, int DescriptionDessin::*membre);
+    ChampDessin LierGroupe(TRadioGroup* groupe, const char* nom, int DescriptionDessin::*membre);
+    ChampDessin LierLettre();
+    ChampDessin LierPlume();
+    ChampDessin LierQualite();
+    ChampDessin LierFonte();
+    ChampDessin LierStyle();
+    ChampDessin LierTypeDessin();
+    // The whole number of `champ` into `valeur`; false, with the message naming the field,
+    // when it holds none.
+    bool LireEntierDuChamp(const QLineEdit* champ, int& valeur);
+    // Reads the fields into the description, in the order of the table. A numeric text that is not
+    // a whole number stops the reading there with the French conversion message, and false: the
+    // fields before it are taken, the later ones are not. An empty letter field keeps the
+    // previous letter.
+    bool LireParametresDessin();
     ValeursChamps ValeursCourantes() const;
     // The names of the fields that `champs` sets, their values taken into `valeurs`.
     static QStringList PrendreIntention(const ChampsDessin& champs, ValeursChamps& valeurs);
@@ -229,11 +247,6 @@ private:
     // Shows the controls of the drawing type and sets typeDessin.
     void AdapterTypeDessin();
     void MontrerControlesDuType(bool motifs);
-    // Reads the fields into the description, in a fixed order. A numeric text that is not a
-    // whole number stops the reading there with the French conversion message, and false: the
-    // fields before it are taken, the later ones are not. An empty letter field keeps the
-    // previous letter.
-    bool LireParametresDessin();
     // The prefix in use: choixPrefixe and its text, from the prefix group.
     void LirePrefixe();
     void ClicTypeDessin();

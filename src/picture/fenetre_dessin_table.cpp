@@ -37,154 +37,163 @@ bool ChoisirItem(TRadioGroup* groupe, int item) {
 }
 } // namespace
 
+// In the order they are read (LireParametresDessin), then those that are not read.
 void TForm2::CreerTableChamps() {
-    // An integer field of the description, read before every render; its handler renders.
-    const auto entier = [this](QLineEdit* champ, const char* nom, int DescriptionDessin::*membre) {
-        return ChampDessin{champ, nom,
-                           [this, champ, membre] {
-                               const std::optional<int> v = EntierDecimal(champ->text());
-                               if (!v) {
-                                   // The field's name first: the message comes back at every change
-                                   // until it is fixed.
-                                   dialogues_.Erreur(this,
-                                                     MessageEntierIncorrect(champ->accessibleName(),
-                                                                            champ->text()));
-                                   return false;
-                               }
-                               description_.*membre = *v;
-                               return true;
-                           },
-                           [champ, membre](const ValeursChamps& v) {
-                               return EcrireEntier(champ, v.description.*membre);
-                           },
-                           [this, champ, membre](const ValeursChamps& v) {
-                               // The value changes, or the field shows another number.
-                               const std::optional<int> affiche = EntierDecimal(champ->text());
-                               return v.description.*membre != description_.*membre ||
-                                      (affiche && *affiche != v.description.*membre);
-                           }};
-    };
-    // A group whose click handler sets its member: the display takes the value too.
-    const auto groupe = [this](TRadioGroup* g, const char* nom, int DescriptionDessin::*membre) {
-        return ChampDessin{g,
-                           nom,
-                           {},
-                           [this, g, membre](const ValeursChamps& v) {
-                               description_.*membre = v.description.*membre;
-                               return ChoisirItem(g, v.description.*membre);
-                           },
-                           [this, g, membre](const ValeursChamps& v) {
-                               return v.description.*membre != description_.*membre ||
-                                      g->ItemIndex() != v.description.*membre;
-                           }};
-    };
-    ChampDessin lettre{edit3_, "lettre",
-                       [this] {
-                           // An empty field keeps the previous letter.
-                           if (const std::optional<char> octet = OctetDeLettre(edit3_->text()))
-                               description_.lettre = *octet;
-                           return true;
-                       },
-                       [this](const ValeursChamps& v) {
-                           const QString texte = TexteDeLettre(v.description.lettre);
-                           if (edit3_->text() == texte)
-                               return false;
-                           edit3_->setText(texte);
-                           return true;
-                       },
-                       [this](const ValeursChamps& v) {
-                           const std::optional<char> affiche = OctetDeLettre(edit3_->text());
-                           return v.description.lettre != description_.lettre ||
-                                  (affiche && *affiche != v.description.lettre);
-                       }};
-    ChampDessin plume{radioGroup4_, "plumeNoire",
-                      [this] {
-                          description_.plumeNoire = radioGroup4_->ItemIndex() == 0;
-                          return true;
-                      },
-                      [this](const ValeursChamps& v) {
-                          return ChoisirItem(radioGroup4_, v.description.plumeNoire ? 0 : 1);
-                      },
-                      [this](const ValeursChamps& v) {
-                          return v.description.plumeNoire != description_.plumeNoire ||
-                                 (radioGroup4_->ItemIndex() == 0) != v.description.plumeNoire;
-                      }};
-    // The JPEG quality belongs to the settings; its field has no handler, so it never renders.
-    ChampDessin qualite{
-        edit1_, "qualiteJpeg",
-        [this] {
-            const std::optional<int> v = EntierDecimal(edit1_->text());
-            if (!v) {
-                dialogues_.Erreur(this,
-                                  MessageEntierIncorrect(edit1_->accessibleName(), edit1_->text()));
+    champs_ = {LierLettre(),
+               LierEntier(edit9_, "largeurDePlume", &DescriptionDessin::largeurDePlume),
+               LierPlume(),
+               LierEntier(edit56_, "decalageHorizontal", &DescriptionDessin::decalageHorizontal),
+               LierEntier(edit57_, "decalageVertical", &DescriptionDessin::decalageVertical),
+               LierQualite(),
+               LierEntier(edit4_, "tailleDessin", &DescriptionDessin::tailleDessin),
+               LierEntier(edit8_, "nombreDeTraces", &DescriptionDessin::nombreDeTraces),
+               LierEntier(edit2_, "tailleFonte", &DescriptionDessin::tailleFonte),
+               LierEntier(edit5_, "nombreDeMotifs", &DescriptionDessin::nombreDeMotifs),
+               LierFonte(),
+               LierStyle(),
+               LierTypeDessin(),
+               LierGroupe(radioGroup6_, "choixFond", &DescriptionDessin::choixFond),
+               LierGroupe(radioGroup7_, "choixRemplissage", &DescriptionDessin::choixRemplissage)};
+}
+
+bool TForm2::LireEntierDuChamp(const QLineEdit* champ, int& valeur) {
+    const std::optional<int> v = EntierDecimal(champ->text());
+    if (!v) {
+        // The field's name first: the message comes back at every change until it is fixed.
+        dialogues_.Erreur(this, MessageEntierIncorrect(champ->accessibleName(), champ->text()));
+        return false;
+    }
+    valeur = *v;
+    return true;
+}
+
+TForm2::ChampDessin TForm2::LierEntier(QLineEdit* champ, const char* nom,
+                                       int DescriptionDessin::*membre) {
+    return {champ, nom,
+            [this, champ, membre] { return LireEntierDuChamp(champ, description_.*membre); },
+            [champ, membre](const ValeursChamps& v) {
+                return EcrireEntier(champ, v.description.*membre);
+            },
+            // The value changes, or the field shows another number.
+            [this, champ, membre](const ValeursChamps& v) {
+                const std::optional<int> affiche = EntierDecimal(champ->text());
+                return v.description.*membre != description_.*membre ||
+                       (affiche && *affiche != v.description.*membre);
+            }};
+}
+
+TForm2::ChampDessin TForm2::LierGroupe(TRadioGroup* groupe, const char* nom,
+                                       int DescriptionDessin::*membre) {
+    return {groupe,
+            nom,
+            {},
+            [this, groupe, membre](const ValeursChamps& v) {
+                description_.*membre = v.description.*membre;
+                return ChoisirItem(groupe, v.description.*membre);
+            },
+            [this, groupe, membre](const ValeursChamps& v) {
+                return v.description.*membre != description_.*membre ||
+                       groupe->ItemIndex() != v.description.*membre;
+            }};
+}
+
+TForm2::ChampDessin TForm2::LierLettre() {
+    return {edit3_, "lettre",
+            [this] {
+                // An empty field keeps the previous letter.
+                if (const std::optional<char> octet = OctetDeLettre(edit3_->text()))
+                    description_.lettre = *octet;
+                return true;
+            },
+            [this](const ValeursChamps& v) {
+                const QString texte = TexteDeLettre(v.description.lettre);
+                if (edit3_->text() == texte)
+                    return false;
+                edit3_->setText(texte);
+                return true;
+            },
+            [this](const ValeursChamps& v) {
+                const std::optional<char> affiche = OctetDeLettre(edit3_->text());
+                return v.description.lettre != description_.lettre ||
+                       (affiche && *affiche != v.description.lettre);
+            }};
+}
+
+TForm2::ChampDessin TForm2::LierPlume() {
+    return {radioGroup4_, "plumeNoire",
+            [this] {
+                description_.plumeNoire = radioGroup4_->ItemIndex() == 0;
+                return true;
+            },
+            [this](const ValeursChamps& v) {
+                return ChoisirItem(radioGroup4_, v.description.plumeNoire ? 0 : 1);
+            },
+            [this](const ValeursChamps& v) {
+                return v.description.plumeNoire != description_.plumeNoire ||
+                       (radioGroup4_->ItemIndex() == 0) != v.description.plumeNoire;
+            }};
+}
+
+// The JPEG quality belongs to the settings; its field has no handler, so it never renders.
+TForm2::ChampDessin TForm2::LierQualite() {
+    return {edit1_, "qualiteJpeg",
+            [this] { return LireEntierDuChamp(edit1_, reglages_.qualiteJpeg); },
+            [this](const ValeursChamps& v) {
+                (void)EcrireEntier(edit1_, v.qualiteJpeg);
                 return false;
-            }
-            reglages_.qualiteJpeg = *v;
-            return true;
-        },
-        [this](const ValeursChamps& v) {
-            (void)EcrireEntier(edit1_, v.qualiteJpeg);
-            return false;
-        },
-        [this](const ValeursChamps& v) {
-            return v.qualiteJpeg != reglages_.qualiteJpeg;
-        }};
-    // The font's name is a label: it shows the description's name and renders nothing itself.
-    ChampDessin fonte{label3_,
-                      "NomFonte",
-                      {},
-                      [this](const ValeursChamps& v) {
-                          description_.NomFonte = v.description.NomFonte;
-                          label3_->setText(v.description.NomFonte);
-                          return false;
-                      },
-                      [this](const ValeursChamps& v) {
-                          return v.description.NomFonte != description_.NomFonte ||
-                                 label3_->text() != v.description.NomFonte;
-                      }};
-    // A style outside the six items keeps the group as it is (as the font dialog leaves it).
-    ChampDessin style{radioGroup5_,
-                      "styleFonte",
-                      {},
-                      [this](const ValeursChamps& v) {
-                          description_.styleFonte = v.description.styleFonte;
-                          const int item = ItemPourStyle(v.description.styleFonte);
-                          return item >= 0 && ChoisirItem(radioGroup5_, item);
-                      },
-                      [this](const ValeursChamps& v) {
-                          return v.description.styleFonte != description_.styleFonte;
-                      }};
-    // The drawing type is shown by two groups: " Type de dessin " and the figure.
-    ChampDessin type{radioGroup1_,
-                     "typeDessin",
-                     {},
-                     [this](const ValeursChamps& v) {
-                         const QSignalBlocker silence(radioGroup2_);
-                         const int t = v.description.typeDessin;
-                         description_.typeDessin = t;
-                         const bool figure = t >= RayuresVerticales && t <= Triangles;
-                         const bool change = figure && ChoisirItem(radioGroup2_, t - 1);
-                         return ChoisirItem(radioGroup1_, t == MotifGlyphe ? 1 : 0) || change;
-                     },
-                     [this](const ValeursChamps& v) {
-                         return v.description.typeDessin != description_.typeDessin;
-                     }};
-    // In the order they are read (LireParametresDessin), then those that are not read.
-    champs_ = {lettre,
-               entier(edit9_, "largeurDePlume", &DescriptionDessin::largeurDePlume),
-               plume,
-               entier(edit56_, "decalageHorizontal", &DescriptionDessin::decalageHorizontal),
-               entier(edit57_, "decalageVertical", &DescriptionDessin::decalageVertical),
-               qualite,
-               entier(edit4_, "tailleDessin", &DescriptionDessin::tailleDessin),
-               entier(edit8_, "nombreDeTraces", &DescriptionDessin::nombreDeTraces),
-               entier(edit2_, "tailleFonte", &DescriptionDessin::tailleFonte),
-               entier(edit5_, "nombreDeMotifs", &DescriptionDessin::nombreDeMotifs),
-               fonte,
-               style,
-               type,
-               groupe(radioGroup6_, "choixFond", &DescriptionDessin::choixFond),
-               groupe(radioGroup7_, "choixRemplissage", &DescriptionDessin::choixRemplissage)};
+            },
+            [this](const ValeursChamps& v) {
+                return v.qualiteJpeg != reglages_.qualiteJpeg;
+            }};
+}
+
+// The font's name is a label: it shows the description's name and renders nothing itself.
+TForm2::ChampDessin TForm2::LierFonte() {
+    return {label3_,
+            "NomFonte",
+            {},
+            [this](const ValeursChamps& v) {
+                description_.NomFonte = v.description.NomFonte;
+                label3_->setText(v.description.NomFonte);
+                return false;
+            },
+            [this](const ValeursChamps& v) {
+                return v.description.NomFonte != description_.NomFonte ||
+                       label3_->text() != v.description.NomFonte;
+            }};
+}
+
+// A style outside the six items keeps the group as it is (as the font dialog leaves it).
+TForm2::ChampDessin TForm2::LierStyle() {
+    return {radioGroup5_,
+            "styleFonte",
+            {},
+            [this](const ValeursChamps& v) {
+                description_.styleFonte = v.description.styleFonte;
+                const int item = ItemPourStyle(v.description.styleFonte);
+                return item >= 0 && ChoisirItem(radioGroup5_, item);
+            },
+            [this](const ValeursChamps& v) {
+                return v.description.styleFonte != description_.styleFonte;
+            }};
+}
+
+// The drawing type is shown by two groups: " Type de dessin " and the figure.
+TForm2::ChampDessin TForm2::LierTypeDessin() {
+    return {radioGroup1_,
+            "typeDessin",
+            {},
+            [this](const ValeursChamps& v) {
+                const QSignalBlocker silence(radioGroup2_);
+                const int t = v.description.typeDessin;
+                description_.typeDessin = t;
+                const bool figure = t >= RayuresVerticales && t <= Triangles;
+                const bool change = figure && ChoisirItem(radioGroup2_, t - 1);
+                return ChoisirItem(radioGroup1_, t == MotifGlyphe ? 1 : 0) || change;
+            },
+            [this](const ValeursChamps& v) {
+                return v.description.typeDessin != description_.typeDessin;
+            }};
 }
 
 TForm2::ValeursChamps TForm2::ValeursCourantes() const {
