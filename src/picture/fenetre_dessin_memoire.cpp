@@ -24,9 +24,11 @@ void TForm2::RappelerChoix1() {
     // Entry 2 before entry 1, as writing "2" then "1" into the position fields applied them:
     // what entry 1 does not apply (a list without it, a pattern without a font name) stays
     // as entry 2 left it. One render follows, for what the fields show in the end.
-    const bool motif = RappelerMotif(2) | RappelerMotif(1);
-    const bool couleurs = RappelerCouleurs(2) | RappelerCouleurs(1);
-    if (motif || couleurs)
+    bool applique = RappelerMotif(2);
+    applique = RappelerMotif(1) || applique;
+    applique = RappelerCouleurs(2) || applique;
+    applique = RappelerCouleurs(1) || applique;
+    if (applique)
         DemanderRendu();
 }
 
