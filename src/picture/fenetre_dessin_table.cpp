@@ -16,6 +16,8 @@
 #include <QSignalBlocker>
 #include <QTimer>
 
+#include <utility>
+
 namespace {
 // Writes `valeur` into an integer field as a display; an integer field keeps the number it
 // holds (its rule applied) as its typing would. True when the text changed.
