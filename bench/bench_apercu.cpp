@@ -1,6 +1,8 @@
 // Speed of the drawing window's refresh, the path every keystroke in an integer field takes:
 // read the fields, render the picture at full size, show it reduced in the picture area and
-// paint the area. Run under the offscreen platform, from build/bench.
+// paint the area; the same through a field's handler, the render run when the event loop is
+// free; and a pattern-and-colour file opened from the menu, from the command to the preview
+// shown, to compare with one refresh. Run under the offscreen platform, from build/bench.
 #include "application_bench.h"
 #include "controls/dialogues.h"
 #include "controls/radio_group.h"
@@ -12,8 +14,11 @@
 #include "dialogues_muets.h"
 #include "picture/fenetre_dessin.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QLineEdit>
 
 #include <benchmark/benchmark.h>
 
@@ -72,6 +77,75 @@ void RafraichirApercu(benchmark::State& etat) {
 BENCHMARK(RafraichirApercu)
     ->ArgsProduct({{0, 1, 2}, {1, 2, 3, 4, 5, 6, 7, 8, 20}})
     ->ArgNames({"taille", "type"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// A key typed in "L" (or "Taille du motif" for glyphs): the field's handler, then the event
+// loop, then the area painted. Two values alternate so that each key changes the field.
+void FrapperDansUnChamp(benchmark::State& etat) {
+    DemarrerApplication();
+    const QSize taille = tailles[static_cast<std::size_t>(etat.range(0))];
+    const int typeDessin = static_cast<int>(etat.range(1));
+    Fenetre f(taille, typeDessin);
+    auto* champ = f.fenetre.findChild<QLineEdit*>(
+        QLatin1String(typeDessin == MotifGlyphe ? "Edit2" : "Edit4"));
+    QWidget* zone = f.fenetre.findChild<QWidget*>(QStringLiteral("Image1"));
+    bool pair = false;
+    for (auto _ : etat) {
+        pair = !pair;
+        champ->setText(pair ? QStringLiteral("16") : QStringLiteral("15"));
+        QCoreApplication::processEvents();
+        zone->repaint();
+    }
+    etat.SetLabel(std::to_string(taille.width()) + "x" + std::to_string(taille.height()) +
+                  " type " + std::to_string(typeDessin));
+}
+BENCHMARK(FrapperDansUnChamp)
+    ->ArgsProduct({{0, 1, 2}, {1, 20}})
+    ->ArgNames({"taille", "type"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// "Ouvrir des motifs et couleurs…" of the menu "Fichier" on a file of one pattern and two
+// colour sets, glyphs at the picture size: read, recalled into the fields, drawn, painted
+// (charge:1). charge:0 is one refresh of the same window once the file is loaded: the render
+// of the same picture, which the load is compared with.
+void ChargerMotifsDepuisLeMenu(benchmark::State& etat) {
+    DemarrerApplication();
+    const QSize taille = tailles[static_cast<std::size_t>(etat.range(0))];
+    Fenetre f(taille, MotifGlyphe);
+    const QString fichier = QDir::temp().filePath(QStringLiteral("bench_apercu_motifs.jop"));
+    QFile ecrit(fichier);
+    if (!ecrit.open(QIODevice::WriteOnly) ||
+        ecrit.write("DejaVu Sans\tb\t250\t3\t2\t5\n\r0000FF\t00FF00\t000000\n"
+                    "00FF00\t000000\t000000\n") < 0) {
+        etat.SkipWithError("pattern file not written");
+        return;
+    }
+    ecrit.close();
+    f.dialogues.fichierAOuvrir = fichier;
+    // The recent files go to the window's store, kept in memory: the bench leaves the user's
+    // settings file alone, and the store's own cost (a whole-file write, synced) is not the
+    // window's.
+    auto* ouvrir = f.fenetre.findChild<QAction*>(QStringLiteral("OuvrirMotifs1"));
+    QWidget* zone = f.fenetre.findChild<QWidget*>(QStringLiteral("Image1"));
+    const bool charger = etat.range(1) != 0;
+    ouvrir->trigger();
+    QCoreApplication::processEvents();
+    for (auto _ : etat) {
+        if (charger)
+            ouvrir->trigger();
+        else
+            f.fenetre.RafraichirApercu();
+        QCoreApplication::processEvents();
+        zone->repaint();
+    }
+    QFile::remove(fichier);
+    etat.SetLabel(std::to_string(taille.width()) + "x" + std::to_string(taille.height()));
+}
+BENCHMARK(ChargerMotifsDepuisLeMenu)
+    ->ArgsProduct({{0, 2}, {0, 1}})
+    ->ArgNames({"taille", "charge"})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 } // namespace

@@ -150,16 +150,17 @@ private:
     void ClicNombreCouleurs();
 
     // choix_couleurs_actions.cpp — the codes, the arrows and the swatches
-    // A code typed (or pasted) into a hexadecimal field becomes the colour and its base; a code
-    // the chooser writes itself only repaints the swatches: the colour is already the
-    // description's (a -1 stays -1, though its code reads FFFFFF).
+    // A code typed (or pasted) into a hexadecimal field becomes the colour and its base; the
+    // codes the chooser writes itself do not come here (EcrireCodeHexa): the colour is already
+    // the description's (a -1 stays -1, though its code reads FFFFFF).
     void CodeHexaModifie(int k, const QString& texte);
     // Colour k's base becomes `couleur`, its arrows back to the middle position.
     void PrendreCommeBase(int k, Couleur couleur);
-    // Writes colour k's code into its field as the chooser's own writing (not a typed code);
-    // the description's colour k must already be the one to show.
+    // Writes colour k's code into its field as a display (its handler does not run, the code
+    // is not a typed one) and repaints the swatches when it changed; the description's colour k
+    // must already be the one to show.
     void EcrireCodeHexa(int k);
-    // Writes the three colours into the hexadecimal fields (their handlers run).
+    // Writes the three colours into the hexadecimal fields (EcrireCodeHexa).
     void AfficherCodesHexa();
     void PositionModifiee(int k);
     // Colour k from its base at the arrows' position; the field and the swatches follow.
@@ -195,8 +196,6 @@ private:
     ReglageCouleurs reglage_;
     HasardCouleurs hasard_;
     bool deuxCouleurs_ = true;
-    // True while the chooser writes the hexadecimal fields itself.
-    bool ecritureCodes_ = false;
     // The colours the swatches were last painted in, colour 1 first.
     std::array<Couleur, 3> couleursAffichees_{0, 0, 0};
     // The arrows' position that each colour shows (the arrows move before the colour follows).

@@ -14,6 +14,7 @@
 #include <QFrame>
 #include <QLineEdit>
 #include <QScopedValueRollback>
+#include <QSignalBlocker>
 #include <QUndoCommand>
 #include <QUndoStack>
 
@@ -266,9 +267,15 @@ void TForm1::AfficherCodesHexa() {
 }
 
 void TForm1::EcrireCodeHexa(int k) {
-    const QScopedValueRollback<bool> ecriture(ecritureCodes_, true);
-    couleurs_[static_cast<std::size_t>(k - 1)].hexa->setText(
-        CodeHexa(CouleurNumero(description_, k)));
+    QLineEdit* hexa = couleurs_[static_cast<std::size_t>(k - 1)].hexa;
+    const QString code = CodeHexa(CouleurNumero(description_, k));
+    if (hexa->text() == code)
+        return;
+    {
+        const QSignalBlocker silence(hexa);
+        hexa->setText(code);
+    }
+    AfficherCouleurs();
 }
 
 void TForm1::ClicNombreCouleurs() {
@@ -280,13 +287,10 @@ void TForm1::ClicNombreCouleurs() {
 // A typed code is the colour the user wants to work from: the arrows start again from it. The
 // codes the chooser writes (a draw, an arrow step, the colour dialog, a swap, a recall) leave
 // the base where it is, so that successive arrow steps do not compound, and show a colour the
-// description already holds: they only repaint. Read back, the six digits of a colour -1 (no
-// colour set) would be FFFFFF, a colour set the memory never adds.
+// description already holds: they are written as a display (EcrireCodeHexa) and never come
+// here. Read back, the six digits of a colour -1 (no colour set) would be FFFFFF, a colour set
+// the memory never adds.
 void TForm1::CodeHexaModifie(int k, const QString& texte) {
-    if (ecritureCodes_) {
-        AfficherCouleurs();
-        return;
-    }
     const Couleur couleur = LireCodeHexa(texte);
     EnregistrerChangement(QStringLiteral("le code de la couleur %1").arg(k), FusionCode(k),
                           [this, k, couleur] {
@@ -318,7 +322,7 @@ void TForm1::AppliquerPosition(int k) {
             const auto i = static_cast<std::size_t>(k - 1);
             atelier_.DefinirCouleur(k,
                                     CouleurALaPosition(reglage_.bases[i], reglage_.positions[i]));
-            // A new code repaints through the field's handler; the same code does not run it.
+            // A new code repaints as it is written (EcrireCodeHexa); the same code repaints here.
             if (couleurs_[i].hexa->text() == CodeHexa(CouleurNumero(description_, k)))
                 AfficherCouleurs();
             else

@@ -73,6 +73,7 @@ TForm2::TForm2(AtelierImages& atelier, Dialogues& dialogues, const Chemins& chem
     AfficherFond();
     AfficherRemplissage();
     AjusterFlechesMemoire();
+    CreerTableChamps();
     Connecter();
     resize(848, 671);
 }
@@ -126,23 +127,23 @@ void TForm2::Connecter() {
     connect(radioGroup1_, &TRadioGroup::OnExit, this, &TForm2::AdapterTypeDessin);
     connect(radioGroup2_, &TRadioGroup::OnClick, this, [this] {
         AdapterTypeDessin();
-        RafraichirApercu();
+        DemanderRendu();
     });
     connect(radioGroup2_, &TRadioGroup::OnExit, this, &TForm2::AdapterTypeDessin);
     connect(radioGroup4_, &TRadioGroup::OnClick, this, [this] {
         AdapterTypeDessin();
-        RafraichirApercu();
+        DemanderRendu();
     });
     for (TCustomEditEntier* champ : {edit2_, edit4_, edit5_, edit8_, edit9_, edit56_, edit57_}) {
         connect(champ, &TCustomEditEntier::OnDoitAgir, this, [this] {
             AfficherRemplissage();
-            RafraichirApercu();
+            DemanderRendu();
         });
     }
     connect(radioGroup7_, &TRadioGroup::OnClick, this, [this] {
         description_.choixRemplissage = radioGroup7_->ItemIndex();
         AfficherRemplissage();
-        RafraichirApercu();
+        DemanderRendu();
     });
     connect(radioGroup6_, &TRadioGroup::OnClick, this, &TForm2::ClicFond);
     connect(radioGroup5_, &TRadioGroup::OnClick, this, &TForm2::ClicStyle);
@@ -217,5 +218,5 @@ void TForm2::ChoisirCouleurs() {
 
 void TForm2::PermuterCouleurs() {
     Q_EMIT permutationCouleursDemandee();
-    RafraichirApercu();
+    DemanderRendu();
 }

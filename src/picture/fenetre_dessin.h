@@ -12,6 +12,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class AtelierImages;
 class Dialogues;
@@ -41,11 +42,15 @@ struct Reglages;
 // the right-hand panel and sees it re-rendered at full size and shown reduced by a whole factor
 // in the picture area on the left, after every change.
 //
-// Every change of a control runs its handler, whether the user made it or the program wrote
-// it (an integer field's text, a radio group's selection); filling the window therefore
-// re-renders through the fields' own handlers. The fields are the master copy of what the
-// window edits: the other windows act on it through its intents (IntentionsDessin), which
-// write the fields as a user would.
+// A change the user makes to a control runs its handler, which reads the fields into the
+// description at once and asks for a render (DemanderRendu); the render runs once, when the
+// event loop is free, however many handlers asked for it: one action draws one picture. What
+// the program writes into the fields (the start-up values, an intent's values, a recalled
+// pattern, a pattern-file load) goes through the table of fields (champs_,
+// fenetre_dessin_table.cpp) as a display, without running the fields' handlers; it then does
+// at once what those handlers show (the groups' colours, the fill item's caption) and asks for
+// one render. The fields are the master copy of what the window edits: the other windows act
+// on it through its intents (IntentionsDessin).
 //
 // Renders wait while the window is hidden: the picture is drawn once when the window is shown,
 // and again whenever the picture area changes size. Hiding the window releases the full-size
@@ -53,10 +58,11 @@ struct Reglages;
 //
 // The window's code is split by concern: fenetre_dessin.cpp builds and wires it,
 // fenetre_dessin_panneau.cpp builds the groups of the right-hand panel, fenetre_dessin_apercu.cpp
-// frames and draws the preview, fenetre_dessin_champs.cpp reads the fields and runs their
-// handlers, and each feature has its own unit: fenetre_dessin_enregistrement.cpp (saving),
-// fenetre_dessin_memoire.cpp (the memory's positions), fenetre_dessin_modeles.cpp (the
-// pattern-and-colour files), fenetre_dessin_impression.cpp (print preview and printing).
+// frames and draws the preview, fenetre_dessin_table.cpp holds the table of fields and writes
+// them, fenetre_dessin_champs.cpp reads the fields and runs their handlers, and each feature has
+// its own unit: fenetre_dessin_enregistrement.cpp (saving), fenetre_dessin_memoire.cpp (the
+// memory's positions), fenetre_dessin_modeles.cpp (the pattern-and-colour files),
+// fenetre_dessin_impression.cpp (print preview and printing).
 //
 // The menu "Fichier" runs the panel's own commands (the same handlers as its buttons), opens
 // the pictures folder in the desktop's file manager and reopens the recent pattern-and-colour
@@ -95,6 +101,10 @@ public:
     void RappelerChoix1() override;
     int MontrerModal() override;
     void MontrerEtRafraichir() override;
+
+    // Draws now the render that a handler asked for and the event loop has not run yet; nothing
+    // when none waits. Whatever reads the preview right after an action calls it first.
+    void RendreSiDemande();
 
     // The description's colours changed (couleursModifiees of AtelierImages runs it): the
     // background and fill groups are painted in them again. Nothing is rendered.
@@ -162,6 +172,61 @@ private:
     void DecrireItems();
     void DecrireItemsPrefixes();
 
+    // fenetre_dessin_table.cpp — the table of fields
+    // The values the fields show: the description's and the JPEG quality of the settings.
+    struct ValeursChamps {
+        DescriptionDessin description;
+        int qualiteJpeg = 0;
+    };
+    // One field of the panel: its control, the name its value is stored and asked under (in
+    // the settings, the memory and ChampsDessin), and how it is read and written.
+    struct ChampDessin {
+        QWidget* controle = nullptr;
+        const char* nom = "";
+        // Field → description, for the fields read before every render; false when the field
+        // does not hold a whole number (the message has been said). Empty for the fields whose
+        // own handler sets their value (the groups) and for the font's label.
+        std::function<bool()> lire;
+        // The value in `valeurs` → the field, as a display (the caller blocks the control's
+        // signals); a field that is not read takes the value into the description too. True
+        // when a field whose handler renders changed.
+        std::function<bool(const ValeursChamps& valeurs)> afficher;
+        // The value in `valeurs` is not the one the window holds.
+        std::function<bool(const ValeursChamps& valeurs)> differe;
+    };
+    void CreerTableChamps();
+    // The rows: an integer field of the description, a group whose click handler sets its
+    // member, and the fields of their own kind.
+    ChampDessin LierEntier(QLineEdit* champ, const char* nom, int DescriptionDessin::*membre);
+    ChampDessin LierGroupe(TRadioGroup* groupe, const char* nom, int DescriptionDessin::*membre);
+    ChampDessin LierLettre();
+    ChampDessin LierPlume();
+    ChampDessin LierQualite();
+    ChampDessin LierFonte();
+    ChampDessin LierStyle();
+    ChampDessin LierTypeDessin();
+    // The whole number of `champ` into `valeur`; false, with the message naming the field,
+    // when it holds none.
+    bool LireEntierDuChamp(const QLineEdit* champ, int& valeur);
+    // Reads the fields into the description, in the order of the table. A numeric text that is not
+    // a whole number stops the reading there with the French conversion message, and false: the
+    // fields before it are taken, the later ones are not. An empty letter field keeps the
+    // previous letter.
+    bool LireParametresDessin();
+    ValeursChamps ValeursCourantes() const;
+    // The names of the fields that `champs` sets, their values taken into `valeurs`.
+    static QStringList PrendreIntention(const ChampsDessin& champs, ValeursChamps& valeurs);
+    // Writes the rows `choisi` picks from `valeurs`, signals blocked, then shows what their
+    // handlers would (AfficherEtatDesGroupes). True when a field whose handler renders changed.
+    bool AfficherValeurs(const ValeursChamps& valeurs,
+                         const std::function<bool(const ChampDessin&)>& choisi);
+    // The controls of the drawing type, the fill item named after the background, and the
+    // colours of the background and fill groups, from the groups' selections.
+    void AfficherEtatDesGroupes();
+    // Reads the fields (a field that does not read says so and asks for nothing), then asks
+    // for one render when the event loop is free.
+    void DemanderRendu();
+
     // fenetre_dessin_apercu.cpp — framing and drawing the preview
     // Frames the area, renders the description at full size and shows it reduced.
     void AfficherApercu();
@@ -180,11 +245,6 @@ private:
     // Shows the controls of the drawing type and sets typeDessin.
     void AdapterTypeDessin();
     void MontrerControlesDuType(bool motifs);
-    // Reads the fields into the description, in a fixed order. A numeric text that is not a
-    // whole number stops the reading there with the French conversion message, and false: the
-    // fields before it are taken, the later ones are not. An empty letter field keeps the
-    // previous letter.
-    bool LireParametresDessin();
     // The prefix in use: choixPrefixe and its text, from the prefix group.
     void LirePrefixe();
     void ClicTypeDessin();
@@ -208,6 +268,10 @@ private:
     void PositionMotifModifiee(const QString& texte);
     void PositionCouleursModifiee(const QString& texte);
     void PositionQuittee(QLineEdit* champ);
+    // Memory entry `position` into the fields (a pattern) or the description (a colour set);
+    // false when the memory has no such entry (nothing changes).
+    bool RappelerMotif(int position);
+    bool RappelerCouleurs(int position);
     void AjusterFlechesMemoire();
 
     // fenetre_dessin_modeles.cpp — the pattern-and-colour files
@@ -291,6 +355,8 @@ private:
 
     QImage bitmapDessin_; // the last full-size render, handed back to the renderer for reuse
     bool apercuEnAttente_ = true;
+    bool renduDemande_ = false;       // a handler asked for a render that has not run yet
+    std::vector<ChampDessin> champs_; // the table of fields, in the order they are read
     QSize tailleZoneDessinee_;
     QRect rectApercu_;
     QString prefixeCourant_;

@@ -32,6 +32,8 @@ void TForm2::RafraichirApercu() {
 }
 
 void TForm2::AfficherApercu() {
+    // Whatever asked for a render is answered by this one: it draws the current description.
+    renduDemande_ = false;
     if (!image1_->isVisible()) {
         apercuEnAttente_ = true;
         return;

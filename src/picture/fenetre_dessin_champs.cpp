@@ -5,7 +5,6 @@
 #include "controls/dialogues.h"
 #include "controls/edit_entier.h"
 #include "controls/radio_group.h"
-#include "core/commun/entier_decimal.h"
 #include "core/dessin/lettre_dessin.h"
 #include "core/reglages/reglages.h"
 #include "picture/fenetre_dessin_mesures.h"
@@ -52,29 +51,6 @@ void TForm2::MontrerControlesDuType(bool motifs) {
     label1_->setVisible(!motifs && radioGroup2_->ItemIndex() < 2);
 }
 
-bool TForm2::LireParametresDessin() {
-    if (const std::optional<char> octet = OctetDeLettre(edit3_->text()))
-        description_.lettre = *octet;
-
-    const auto lire = [this](const QLineEdit* champ, int& valeur) {
-        const std::optional<int> v = EntierDecimal(champ->text());
-        if (!v) {
-            // The field's name first: the message comes back at every change until it is fixed.
-            dialogues_.Erreur(this, MessageEntierIncorrect(champ->accessibleName(), champ->text()));
-            return false;
-        }
-        valeur = *v;
-        return true;
-    };
-    if (!lire(edit9_, description_.largeurDePlume))
-        return false;
-    description_.plumeNoire = radioGroup4_->ItemIndex() == 0;
-    return lire(edit56_, description_.decalageHorizontal) &&
-           lire(edit57_, description_.decalageVertical) && lire(edit1_, reglages_.qualiteJpeg) &&
-           lire(edit4_, description_.tailleDessin) && lire(edit8_, description_.nombreDeTraces) &&
-           lire(edit2_, description_.tailleFonte) && lire(edit5_, description_.nombreDeMotifs);
-}
-
 void TForm2::LirePrefixe() {
     const int choix = radioGroup3_->ItemIndex();
     // Nothing selected happens only while the items are being replaced: keep the prefix in use.
@@ -98,21 +74,23 @@ void TForm2::InitialiserFenetreDessin() {
     radioGroup3_->setItems({s.NomNoirEtBlanc, s.NomVif, s.NomPastel});
     DecrireItemsPrefixes();
     radioGroup3_->setItemIndex(reglages_.choixPrefixe - 1);
-    edit1_->setText(QString::number(s.qualiteJpeg));
     setWindowIcon(QApplication::windowIcon());
     label3_->setText(description_.NomFonte);
-    edit5_->setText(QString::number(s.nombreDeMotifs));
-    edit8_->setText(QString::number(s.nombreDeTraces));
-    edit9_->setText(QString::number(s.largeurDePlume));
-    radioGroup4_->setItemIndex(0);
-    edit2_->setText(QString::number(s.tailleFonte));
-    edit4_->setText(QString::number(s.tailleDessin));
+    ChampsDessin depart;
+    depart.qualiteJpeg = s.qualiteJpeg;
+    depart.nombreDeMotifs = s.nombreDeMotifs;
+    depart.nombreDeTraces = s.nombreDeTraces;
+    depart.largeurDePlume = s.largeurDePlume;
+    depart.plumeNoire = true;
+    depart.tailleFonte = s.tailleFonte;
+    depart.tailleDessin = s.tailleDessin;
+    AppliquerChamps(depart);
 }
 
 void TForm2::ClicTypeDessin() {
     AdapterTypeDessin();
     AfficherRemplissage();
-    RafraichirApercu();
+    DemanderRendu();
 }
 
 void TForm2::ClicFond() {
@@ -122,24 +100,24 @@ void TForm2::ClicFond() {
         radioGroup7_->setItem(RemplirCommeFond, radioGroup6_->Items().at(choix));
     AfficherFond();
     AfficherRemplissage();
-    RafraichirApercu();
+    DemanderRendu();
 }
 
 void TForm2::ClicStyle() {
     const int choix = radioGroup5_->ItemIndex();
     if (choix >= 0 && choix < 6)
         description_.styleFonte = StylePourItem(choix);
-    RafraichirApercu();
+    DemanderRendu();
 }
 
 // The field keeps one character: the one typed last, selected so that the next key replaces
-// it. Writing it back is itself a change to one character, which renders.
+// it. Writing it back is itself a change to one character, which asks for the render.
 void TForm2::LettreModifiee(const QString& texte) {
     if (texte.isEmpty())
         return;
     const QString dernier = DernierCaractere(texte);
     if (dernier.size() == texte.size()) {
-        RafraichirApercu();
+        DemanderRendu();
         return;
     }
     edit3_->setText(dernier);
@@ -158,25 +136,6 @@ void TForm2::ChoisirFonte() {
     // nothing, and the new font shows at the next render.
     if (const int item = ItemPourStyle(description_.styleFonte); item >= 0)
         radioGroup5_->setItemIndex(item);
-}
-
-void TForm2::AppliquerChamps(const ChampsDessin& champs) {
-    const auto ecrire = [](QLineEdit* champ, const std::optional<int>& valeur) {
-        if (valeur)
-            champ->setText(QString::number(*valeur));
-    };
-    ecrire(edit1_, champs.qualiteJpeg);
-    ecrire(edit5_, champs.nombreDeMotifs);
-    ecrire(edit8_, champs.nombreDeTraces);
-    ecrire(edit9_, champs.largeurDePlume);
-    if (champs.plumeNoire)
-        radioGroup4_->setItemIndex(*champs.plumeNoire ? 0 : 1);
-    if (champs.choixFond)
-        radioGroup6_->setItemIndex(*champs.choixFond);
-    ecrire(edit56_, champs.decalageHorizontal);
-    ecrire(edit57_, champs.decalageVertical);
-    ecrire(edit2_, champs.tailleFonte);
-    ecrire(edit4_, champs.tailleDessin);
 }
 
 void TForm2::AfficherPrefixes() {

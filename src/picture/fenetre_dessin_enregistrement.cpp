@@ -28,8 +28,11 @@ void TForm2::EnregistrerImage() {
         if (!plein.isEmpty())
             dialogues_.Avertissement(this, plein);
     }
-    if (r.apercu && apercuPossible)
+    // The saved picture is the current one: it answers a render still asked for.
+    if (r.apercu && apercuPossible) {
         DessinerDansApercu(r.image);
+        renduDemande_ = false;
+    }
     if (r.etiquettes) {
         label6_->setText(
             QStringLiteral("Nom du fichier : ") + r.nomFichier +

@@ -12,47 +12,59 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalBlocker>
 
 #include <algorithm>
 
 void TForm2::RappelerChoix1() {
-    // Writing 2 first makes the field change even when it already shows 1.
     for (QLineEdit* position : {edit6_, edit7_}) {
-        position->setText(QStringLiteral("2"));
+        const QSignalBlocker silence(position);
         position->setText(QStringLiteral("1"));
     }
+    // Entry 2 before entry 1, as writing "2" then "1" into the position fields applied them:
+    // what entry 1 does not apply (a list without it, a pattern without a font name) stays
+    // as entry 2 left it. One render follows, for what the fields show in the end.
+    bool applique = RappelerMotif(2);
+    applique = RappelerMotif(1) || applique;
+    applique = RappelerCouleurs(2) || applique;
+    applique = RappelerCouleurs(1) || applique;
+    if (applique)
+        DemanderRendu();
 }
 
-// A pattern position: the entry's font, letter, count, size and offsets go into the fields as
-// typed, then the picture is drawn again. An entry without a font name applies nothing.
+// A pattern position: the entry's font, letter, count, size and offsets go into the fields,
+// then the picture is drawn again. An entry without a font name applies nothing.
 void TForm2::PositionMotifModifiee(const QString& texte) {
     // A text that is not a number yet is checked when the field is left (PositionQuittee).
-    const std::optional<int> position = EntierDecimal(texte);
-    if (!position)
-        return;
-    const std::optional<TMotifCouleur> motif = atelier_.memoire().RappelerMotif(*position);
-    if (!motif)
-        return;
-    description_.NomFonte = motif->NomFonte;
-    label3_->setText(motif->NomFonte);
-    edit3_->setText(TexteDeLettre(motif->lettre));
-    edit5_->setText(QString::number(motif->nombreDeMotifs));
-    edit2_->setText(QString::number(motif->tailleFonte));
-    edit56_->setText(QString::number(motif->decalageHorizontal));
-    edit57_->setText(QString::number(motif->decalageVertical));
-    RafraichirApercu();
+    if (const std::optional<int> position = EntierDecimal(texte);
+        position && RappelerMotif(*position))
+        DemanderRendu();
 }
 
 // A colour position: its three colours become current, taken as the entry holds them.
 void TForm2::PositionCouleursModifiee(const QString& texte) {
-    const std::optional<int> position = EntierDecimal(texte);
-    if (!position)
-        return;
-    const std::optional<JeuCouleurs> couleurs = atelier_.memoire().RappelerCouleurs(*position);
+    if (const std::optional<int> position = EntierDecimal(texte);
+        position && RappelerCouleurs(*position))
+        DemanderRendu();
+}
+
+bool TForm2::RappelerMotif(int position) {
+    const std::optional<TMotifCouleur> motif = atelier_.memoire().RappelerMotif(position);
+    if (!motif)
+        return false;
+    // The fields the pattern changes are written; the others keep what they show.
+    ValeursChamps valeurs = ValeursCourantes();
+    AppliquerMotif(valeurs.description, *motif);
+    (void)AfficherValeurs(valeurs, [&valeurs](const ChampDessin& c) { return c.differe(valeurs); });
+    return true;
+}
+
+bool TForm2::RappelerCouleurs(int position) {
+    const std::optional<JeuCouleurs> couleurs = atelier_.memoire().RappelerCouleurs(position);
     if (!couleurs)
-        return;
+        return false;
     atelier_.DefinirCouleurs(*couleurs); // the colour groups follow couleursModifiees
-    RafraichirApercu();
+    return true;
 }
 
 // While the user types, an emptied field is a number on its way; left so, or holding anything

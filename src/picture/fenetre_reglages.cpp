@@ -280,7 +280,7 @@ void TForm3::AppliquerFormat(int k) {
     radioGroup1_->setItemIndex(1);
 
     reglages_.qualiteJpeg = 100;
-    // Each field that changes re-renders in the drawing window, as typing would.
+    // The drawing window shows the values in its fields and draws the picture once.
     champsDessinEcrits_ = true;
     dessin_.AppliquerChamps(valeursDessinParDefaut);
 }

@@ -3,8 +3,10 @@
 #include <optional>
 
 // Values that another window writes into the drawing window's fields. Each value that is set
-// is written, in the order of the members, as the user would type it: a field whose value
-// actually changes runs its own handler (and re-renders); the others are left alone.
+// is written into its field as a display, without running the field's handler; what the
+// handlers show follows at once (the colour groups, the fill item named after the background),
+// and when a field that draws changed, the picture is drawn once, when the event loop is free.
+// The fields left unset are left alone.
 struct ChampsDessin {
     std::optional<int> qualiteJpeg;
     std::optional<int> nombreDeMotifs;
@@ -21,8 +23,8 @@ struct ChampsDessin {
 };
 
 // What the other windows of picture making may ask of the drawing window. The drawing window
-// keeps its fields as the master copy of what it edits, so every intent goes through them as
-// a user's action would; nobody reaches its widgets.
+// keeps its fields as the master copy of what it edits, so every intent goes through them (its
+// table of fields); nobody reaches its widgets.
 class IntentionsDessin {
 public:
     virtual ~IntentionsDessin() = default;
@@ -33,7 +35,8 @@ public:
     // prefix is not read.
     virtual bool LireChamps() = 0;
 
-    // Reads the fields and, when they all read, draws the preview again.
+    // Reads the fields and, when they all read, draws the preview now (a render a field's
+    // handler asked for is answered by it).
     virtual void RafraichirApercu() = 0;
 
     // Puts the values loaded at start-up back into the fields.
@@ -47,13 +50,15 @@ public:
     virtual void AfficherPrefixes() = 0;
 
     // Runs the " Type de dessin " click handler: the controls of the type, the fill group's
-    // colour, a render.
+    // colour, a render asked for.
     virtual void AppliquerTypeDessin() = 0;
 
     // Appends the default pattern-and-colour file to the memory; the viewer gets its text.
     virtual void ChargerFichierParDefaut() = 0;
 
-    // Applies remembered pattern 1 and colour set 1 ("2" then "1" in both position fields).
+    // Applies remembered pattern 2 then 1 and colour set 2 then 1, as "2" then "1" in both
+    // position fields did (what entry 1 does not apply stays as entry 2 left it); both fields
+    // then show 1, and the picture is drawn once.
     virtual void RappelerChoix1() = 0;
 
     // Shows the drawing window modally; returns when it closes, with the dialog's result.

@@ -586,6 +586,7 @@ TEST(TForm1, CouleursDeLImageAvecLaFenetreDeDessin) {
     EXPECT_EQ(groupeFond(), QColor(Qt::red));
 
     dessin.RappelerChoix1();
+    dessin.RendreSiDemande(); // the chooser follows the colours once they are drawn
     EXPECT_EQ(atelier.description().couleur1, 0xFFFFFF);
     EXPECT_EQ(groupeFond(), QColor(Qt::white));
     EXPECT_EQ(hexa("Edit1"), QStringLiteral("FFFFFF"));

@@ -169,6 +169,7 @@ TEST(TForm2, ApercuEstLeRenduPleineTailleReduit) {
     Banc banc;
     banc.choisir("RadioGroup1", 0);
     banc.edit("Edit8")->setText(QStringLiteral("7"));
+    banc.AttendreRendu();
     banc.choisir("RadioGroup6", 2);
     ASSERT_EQ(banc.rendus, 3);
 
@@ -259,12 +260,14 @@ TEST(TForm2, ChampLettre) {
     EXPECT_EQ(banc.description.lettre, 'b');
 
     QTest::keyClick(lettre, Qt::Key_C); // replaces the selection
+    banc.AttendreRendu();
     EXPECT_EQ(lettre->text(), QStringLiteral("c"));
     EXPECT_EQ(banc.rendus, 2);
 
     lettre->clear();
     EXPECT_EQ(banc.rendus, 2);
     banc.edit("Edit56")->setText(QStringLiteral("4"));
+    banc.AttendreRendu();
     EXPECT_EQ(banc.rendus, 3);
     EXPECT_EQ(banc.description.lettre, 'c');
     EXPECT_EQ(banc.description.decalageHorizontal, 4);
@@ -348,7 +351,7 @@ TEST(TForm2, ChoixDeLaFonte) {
     fonte.setBold(true);
     fonte.setUnderline(true);
     banc.dialogues.reponsesFonte.push_back(fonte);
-    QTest::mouseClick(banc.controle<QPushButton>("Button3"), Qt::LeftButton);
+    banc.cliquer("Button3");
     EXPECT_EQ(banc.etiquette("Label3")->text(), QStringLiteral("DejaVu Sans"));
     EXPECT_EQ(banc.description.NomFonte, QStringLiteral("DejaVu Sans"));
     EXPECT_EQ(banc.description.styleFonte, StyleGras | StyleSouligne);
@@ -356,14 +359,14 @@ TEST(TForm2, ChoixDeLaFonte) {
     EXPECT_EQ(banc.rendus, 0);
 
     banc.dialogues.reponsesFonte.push_back(std::nullopt);
-    QTest::mouseClick(banc.controle<QPushButton>("Button3"), Qt::LeftButton); // cancelled
+    banc.cliquer("Button3"); // cancelled
     EXPECT_EQ(banc.description.styleFonte, StyleGras | StyleSouligne);
     EXPECT_EQ(banc.etiquette("Label3")->text(), QStringLiteral("DejaVu Sans"));
 
     QFont italique(QStringLiteral("DejaVu Serif"));
     italique.setItalic(true);
     banc.dialogues.reponsesFonte.push_back(italique);
-    QTest::mouseClick(banc.controle<QPushButton>("Button3"), Qt::LeftButton);
+    banc.cliquer("Button3");
     EXPECT_EQ(banc.groupe("RadioGroup5")->ItemIndex(), 1);
     EXPECT_EQ(banc.description.styleFonte, StyleItalique);
     EXPECT_EQ(banc.description.NomFonte, QStringLiteral("DejaVu Serif"));
@@ -383,6 +386,7 @@ TEST(TForm2, ErreurDeConversion) {
     banc.edit("Edit57")->setText(QStringLiteral("-6"));
     banc.edit("Edit1")->setText(QStringLiteral("abc"));
     EXPECT_TRUE(banc.dialogues.messages.empty());
+    banc.AttendreRendu();
     banc.rendus = 0;
     d.largeurDePlume = d.decalageHorizontal = d.decalageVertical = -99;
     d.tailleDessin = d.nombreDeTraces = d.tailleFonte = d.nombreDeMotifs = -99;
@@ -416,8 +420,8 @@ TEST(TForm2, ErreurDeConversion) {
     EXPECT_EQ(banc.rendus, 0);
 }
 
-// The fill-in puts the values loaded at start-up back into the fields; each field that changes
-// draws through its own handler.
+// The fill-in puts the values loaded at start-up back into the fields and draws the picture
+// once, when the event loop is free, however many fields changed.
 TEST(TForm2, InitialiserFenetreDessin) {
     Banc banc;
     SessionReglages& s = banc.reglages.SessionPrecedente;
@@ -433,9 +437,12 @@ TEST(TForm2, InitialiserFenetreDessin) {
     banc.description.NomFonte = QStringLiteral("DejaVu Sans");
     banc.groupe("RadioGroup4")->setItemIndex(1);
     banc.reglages.choixPrefixe = 2;
+    banc.AttendreRendu();
     banc.rendus = 0;
 
     banc.fenetre.InitialiserFenetreDessin();
+    EXPECT_EQ(banc.rendus, 0) << "drawn when the event loop is free";
+    banc.AttendreRendu();
     EXPECT_EQ(
         banc.groupe("RadioGroup3")->Items(),
         (QStringList{QStringLiteral("Noir"), QStringLiteral("Vives"), QStringLiteral("Douces")}));
@@ -450,8 +457,8 @@ TEST(TForm2, InitialiserFenetreDessin) {
     } champs[] = {{"Edit5", "3"}, {"Edit8", "4"}, {"Edit9", "2"}, {"Edit2", "66"}, {"Edit4", "77"}};
     for (const auto& c : champs)
         EXPECT_EQ(banc.edit(c.champ)->text(), QString::fromLatin1(c.texte)) << c.champ;
-    // Edit5, Edit8, the pen, Edit2 and Edit4 changed.
-    EXPECT_EQ(banc.rendus, 5);
+    // Edit5, Edit8, the pen, Edit2 and Edit4 changed: one picture for them all.
+    EXPECT_EQ(banc.rendus, 1);
     EXPECT_EQ(banc.description.tailleDessin, 77);
     EXPECT_EQ(banc.description.nombreDeMotifs, 3);
     EXPECT_EQ(banc.reglages.qualiteJpeg, 55);
@@ -615,14 +622,16 @@ TEST(TForm2, MenuOuvreSesFenetres) {
 }
 
 // A size preset of the settings window writes the default drawing values into this window's
-// fields as typing would: each field whose value changes draws once, the others not at all.
+// fields: the picture is drawn once for all the fields that changed.
 TEST(TForm2, PreselectionDesParametresEcritLesChamps) {
     Banc banc;
     banc.edit("Edit1")->setText(QStringLiteral("40"));
     banc.groupe("RadioGroup4")->setItemIndex(1);
+    banc.AttendreRendu();
     banc.rendus = 0;
 
     banc.parametres.findChild<QPushButton*>(QStringLiteral("Button5"))->click();
+    banc.AttendreRendu();
     const struct {
         const char* champ;
         const char* texte;
@@ -631,8 +640,9 @@ TEST(TForm2, PreselectionDesParametresEcritLesChamps) {
     for (const auto& c : champs)
         EXPECT_EQ(banc.edit(c.champ)->text(), QString::fromLatin1(c.texte)) << c.champ;
     EXPECT_EQ(banc.groupe("RadioGroup4")->ItemIndex(), 0);
-    // Edit5, Edit8, the pen, Edit2 and Edit4 changed; Edit9 and the offsets already held theirs.
-    EXPECT_EQ(banc.rendus, 5);
+    // Edit5, Edit8, the pen, Edit2 and Edit4 changed (Edit9 and the offsets already held
+    // theirs): one picture.
+    EXPECT_EQ(banc.rendus, 1);
     EXPECT_EQ(banc.reglages.qualiteJpeg, 100);
     EXPECT_EQ(banc.description.tailleDessin, 15);
     EXPECT_EQ(banc.description.tailleFonte, 250);
@@ -748,7 +758,7 @@ TEST(TForm2, MesuresEtUnite) {
     unite->setCurrentIndex(3); // cycles/degré
     banc.effacerEtTaper("EditMesure", QStringLiteral("1"));
     banc.rendus = 0;
-    QTest::mouseClick(banc.controle<QPushButton>("BoutonAppliquerMesure"), Qt::LeftButton);
+    banc.cliquer("BoutonAppliquerMesure");
     // A step of 38 pixels: the fill makes up for the 2 pixels of the pen in the background's
     // colour, so the stripe shows 19, as wide as the gap.
     EXPECT_EQ(banc.edit("Edit4")->text(), QStringLiteral("21"));
@@ -775,7 +785,7 @@ TEST(TForm2, MesuresEtUnite) {
     banc.fenetre.RafraichirApercu();
 
     banc.effacerEtTaper("EditMesure", QStringLiteral("30"));
-    QTest::mouseClick(banc.controle<QPushButton>("BoutonAppliquerMesure"), Qt::LeftButton);
+    banc.cliquer("BoutonAppliquerMesure");
     const QStringList refus = banc.dialogues.prendreMessages();
     ASSERT_EQ(refus.size(), 1);
     EXPECT_TRUE(refus[0].contains(QStringLiteral("18,80 c/°"))) << refus[0].toStdString();

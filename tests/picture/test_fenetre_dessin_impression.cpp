@@ -154,6 +154,7 @@ TEST(ApercuImpression, LaPageReduiteEtCentreeAvecSaMire) {
 
     // A change in preview re-renders the page view; a second preview reads no printer.
     banc.fenetre.findChild<TRadioGroup*>(QStringLiteral("RadioGroup2"))->setItemIndex(4);
+    banc.AttendreRendu();
     EXPECT_EQ(banc.rendus, 2);
     EXPECT_EQ(banc.description.largeurImage, 501);
     banc.cliquer("Button4");

@@ -89,19 +89,27 @@ struct BancDessin {
     TRadioGroup* groupe(const char* nom) { return controle<TRadioGroup>(nom); }
     QLabel* etiquette(const char* nom) { return controle<QLabel>(nom); }
     QString texte(const char* nom) { return etiquette(nom)->text(); }
+    // What the user does ends when the event loop is free again: the render it asked for is
+    // drawn (AttendreRendu). A write the test makes itself into a control waits for it.
+    void AttendreRendu() { fenetre.RendreSiDemande(); }
     // A click on a button, as the user makes it.
-    void cliquer(const char* nom) { QTest::mouseClick(controle<QPushButton>(nom), Qt::LeftButton); }
+    void cliquer(const char* nom) {
+        QTest::mouseClick(controle<QPushButton>(nom), Qt::LeftButton);
+        AttendreRendu();
+    }
     // A click on an item's round mark, as the user makes it.
     void choisir(const char* nom, int item) {
         QRadioButton* b = groupe(nom)->Bouton(item);
         QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
+        AttendreRendu();
     }
-    // Text typed at the end of a field.
+    // Text typed at the end of a field, as one action (the keys come faster than the render).
     void taper(const char* nom, const QString& texte) {
         QLineEdit* champ = edit(nom);
         champ->setFocus();
         champ->end(false);
         QTest::keyClicks(champ, texte);
+        AttendreRendu();
     }
     void effacerEtTaper(const char* nom, const QString& texte) {
         edit(nom)->selectAll();
