@@ -5,10 +5,6 @@
 #include <algorithm>
 #include <cmath>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 QRgb VersQRgb(Couleur couleur) {
     const auto c = std::uint32_t(couleur);
     return qRgb(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
@@ -19,26 +15,6 @@ Couleur DepuisQRgb(QRgb pixel) {
 }
 
 namespace {
-
-// Every pixel of a 32-bit raster set to `couleur`.
-void RemplirEnFlux(QImage& image, QRgb couleur) {
-    for (int y = 0; y < image.height(); ++y) {
-        auto* ligne = reinterpret_cast<std::uint32_t*>(image.scanLine(y));
-        int x = 0;
-#if defined(__SSE2__)
-        const __m128i c = _mm_set1_epi32(int(couleur));
-        for (; x < image.width() && (reinterpret_cast<std::uintptr_t>(ligne + x) & 15) != 0; ++x)
-            ligne[x] = couleur;
-        for (; x + 4 <= image.width(); x += 4)
-            _mm_stream_si128(reinterpret_cast<__m128i*>(ligne + x), c);
-#endif
-        for (; x < image.width(); ++x)
-            ligne[x] = couleur;
-    }
-#if defined(__SSE2__)
-    _mm_sfence();
-#endif
-}
 
 int LargeurPlumeMax(int largeur, int hauteur) {
     return int(std::min<std::int64_t>(2 * (std::int64_t(largeur) + hauteur) + 64, 1 << 20));
@@ -93,6 +69,10 @@ void Canevas::InitialiserPeintre() {
     peintre_->setRenderHint(QPainter::TextAntialiasing, false);
     peintre_->setRenderHint(QPainter::SmoothPixmapTransform, false);
     peintre_->setBackgroundMode(Qt::TransparentMode);
+    // The painter has just begun on the raster (and detached it): its pixels stay where they
+    // are until the painter ends.
+    if (raster_)
+        pixels_ = PixelsRaster::De(*raster_);
     peintre_->setBrush(QColor::fromRgb(VersQRgb(etat_.pinceau)));
     MettreAJourPlume();
     MettreAJourFonte();
@@ -168,19 +148,18 @@ void Canevas::RemplirRectangle(int gauche, int haut, int droite, int bas) {
         return;
     Compter();
     const bool toutLeRaster = g == 0 && h == 0 && d == largeur_ && b == hauteur_;
-    if (toutLeRaster && raster_ && raster_->format() == QImage::Format_RGB32 &&
-        raster_->sizeInBytes() > (qsizetype(1) << 26)) {
-        // A raster larger than the caches is filled with stores that bypass them: they need
-        // not read the old pixels first, which halves the memory traffic. (A smaller one is
-        // better left in the caches for the drawing that follows.)
-        const QRgb couleur = VersQRgb(etat_.pinceau);
-        TravaillerSurPixels([couleur](QImage& image) { RemplirEnFlux(image, couleur); }, QRect());
+    const QRgb couleur = VersQRgb(etat_.pinceau);
+    if (pixels_.Valides() && toutLeRaster && raster_->sizeInBytes() > (qsizetype(1) << 26)) {
+        // A raster larger than the caches is filled with stores that bypass them. (A smaller
+        // one is better left in the caches for the drawing that follows.)
+        RemplirEnFlux(pixels_, couleur);
+    } else if (pixels_.Valides()) {
+        RemplirRectanglePixels(pixels_, int(g), int(h), int(d), int(b), couleur);
     } else if (peintre_) {
-        peintre_->fillRect(QRect(int(g), int(h), int(d - g), int(b - h)),
-                           QColor::fromRgb(VersQRgb(etat_.pinceau)));
+        peintre_->fillRect(QRect(int(g), int(h), int(d - g), int(b - h)), QColor::fromRgb(couleur));
     }
     if (toutLeRaster)
-        tuiles_.Reinitialiser(largeur_, hauteur_, VersQRgb(etat_.pinceau));
+        tuiles_.Reinitialiser(largeur_, hauteur_, couleur);
     else
         tuiles_.Toucher(QRect(int(g), int(h), int(d - g), int(b - h)));
 }
@@ -262,8 +241,7 @@ void Canevas::EllipseParLignes(std::int64_t gauche, std::int64_t haut, std::int6
     const int largeur = std::clamp(etat_.largeurPlume, 1, etat_.largeurPlumeMax);
     const double exterieur = largeur <= 1 ? 0 : largeur / 2.0;
     const double interieur = largeur <= 1 ? 1 : largeur / 2.0;
-    const QColor pinceau = QColor::fromRgb(VersQRgb(etat_.pinceau));
-    const QColor plume = QColor::fromRgb(VersQRgb(etat_.plume));
+    const QRgb pinceau = VersQRgb(etat_.pinceau), plume = VersQRgb(etat_.plume);
     // Pixel columns [first, last] of row dy (from the centre) inside the ellipse of half-axes
     // a, b centred at rx, or first > last.
     const auto colonnes = [rx](double a, double b, double dy) {
@@ -274,12 +252,17 @@ void Canevas::EllipseParLignes(std::int64_t gauche, std::int64_t haut, std::int6
         return std::pair{std::int64_t(std::ceil(rx - demi - 0.5)),
                          std::int64_t(std::floor(rx + demi - 0.5))};
     };
-    const auto segment = [&](std::int64_t premier, std::int64_t dernier, int y,
-                             const QColor& couleur) {
+    // Each row's spans are written straight into the raster's pixels: a few stores per 16
+    // pixels, where a one-pixel-high fillRect costs a trip through the paint engine.
+    const auto segment = [&](std::int64_t premier, std::int64_t dernier, int y, QRgb couleur) {
         const std::int64_t g = Borne(gauche + premier, 0, largeur_);
         const std::int64_t d = Borne(gauche + dernier + 1, 0, largeur_);
-        if (g < d)
-            peintre_->fillRect(QRect(int(g), y, int(d - g), 1), couleur);
+        if (g >= d)
+            return;
+        if (pixels_.Valides())
+            RemplirPlage(pixels_.Ligne(y), g, d, couleur);
+        else
+            peintre_->fillRect(QRect(int(g), y, int(d - g), 1), QColor::fromRgb(couleur));
     };
     const std::int64_t yDebut = Borne(haut - largeur, 0, hauteur_);
     const std::int64_t yFin = Borne(bas + largeur, 0, hauteur_);

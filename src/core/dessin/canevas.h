@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/dessin/description_dessin.h"
+#include "core/dessin/ecriture_pixels.h"
 #include "core/dessin/remplissage.h"
 
 #include <QFont>
@@ -142,6 +143,7 @@ private:
     void Toucher(std::int64_t gauche, std::int64_t haut, std::int64_t droite, std::int64_t bas);
 
     QImage* raster_ = nullptr;
+    PixelsRaster pixels_;         // the raster's pixels for direct writes, while painting
     QPainter propre_;             // the canvas's own painter, on a raster or a page
     QPainter* peintre_ = nullptr; // the painter drawing; none when the canvas only counts
     int largeur_ = 0;
