@@ -180,6 +180,11 @@ void Canevas::Polygone(std::span<const QPoint> points) {
     Toucher(g, h, d + 1, b + 1);
     if (!peintre_)
         return;
+    if (RectanglePourPixels(points)) {
+        DessinerRectanglePlume(pixels_, g, h, d, b, etat_.largeurPlume, VersQRgb(etat_.pinceau),
+                               VersQRgb(etat_.plume));
+        return;
+    }
     if (raster_ || etat_.largeurPlume > 1) {
         peintre_->drawPolygon(points.data(), int(points.size()));
         return;
@@ -195,6 +200,34 @@ void Canevas::Polygone(std::span<const QPoint> points) {
     peintre_->drawPolygon(points.data(), int(points.size()));
     peintre_->translate(-0.5, -0.5);
     peintre_->setBrush(QColor::fromRgb(VersQRgb(etat_.pinceau)));
+}
+
+// Rectangles of the stripes and squares (an axis-aligned one, of positive size) are written
+// straight into the raster for the pens whose pixels that gives exactly as QPainter: even
+// widths up to 20 (wider pens round their corners through curves that QPainter flattens, and
+// odd ones put pixel centres on the pen's edge). Corners within 2^22 pixels of the origin,
+// where QPainter's fixed-point coordinates are exact. A polygon costs about 1 µs and 8 ns a
+// row this way, against 10 to 50 µs and some 30 ns a row through the stroker.
+bool Canevas::RectanglePourPixels(std::span<const QPoint> points) const {
+    const int plume = etat_.largeurPlume;
+    if (!pixels_.Valides() || points.size() != 4 || plume < 2 || plume > 20 || plume % 2 != 0 ||
+        plume > etat_.largeurPlumeMax)
+        return false;
+    constexpr int limite = 1 << 22;
+    const bool premierHorizontal = points[0].y() == points[1].y();
+    for (std::size_t i = 0; i < 4; ++i) {
+        const QPoint& p = points[i];
+        const QPoint& q = points[(i + 1) % 4];
+        if (std::abs(p.x()) > limite || std::abs(p.y()) > limite)
+            return false;
+        // Each side is horizontal or vertical, of non-zero length, and they alternate.
+        const bool horizontal = p.y() == q.y() && p.x() != q.x();
+        const bool vertical = p.x() == q.x() && p.y() != q.y();
+        if (!(horizontal || vertical) || horizontal != ((i % 2 == 0) == premierHorizontal))
+            return false;
+    }
+    // Four such sides, (a, b) → (c, b) → (c, e) → (a, e) or the same turned, make a rectangle.
+    return true;
 }
 
 void Canevas::Ellipse(int gauche, int haut, int droite, int bas) {

@@ -135,6 +135,7 @@ private:
     void MettreAJourFonte();
     bool TouchePeutEtre(std::int64_t gauche, std::int64_t haut, std::int64_t droite,
                         std::int64_t bas) const;
+    bool RectanglePourPixels(std::span<const QPoint> points) const;
     void EllipseParLignes(std::int64_t gauche, std::int64_t haut, std::int64_t droite,
                           std::int64_t bas);
     void EllipseVectorielle(std::int64_t gauche, std::int64_t haut, std::int64_t droite,

@@ -47,3 +47,12 @@ void RemplirRectanglePixels(const PixelsRaster& pixels, int gauche, int haut, in
 // Every pixel set to `couleur` with stores that bypass the caches: for a raster larger than
 // them, they need not read the old pixels first, which halves the memory traffic.
 void RemplirEnFlux(const PixelsRaster& pixels, std::uint32_t couleur);
+
+// An axis-aligned rectangle with corners (gauche, haut) and (droite, bas) (gauche < droite,
+// haut < bas), drawn as QPainter draws that polygon with the brush `pinceau` and a solid pen
+// `plume` of even width `largeurPlume` (round joins): the pen takes the pixels whose centres
+// lie nearer the outline than half its width, the brush the other pixels whose centres lie
+// inside. One span per row and colour; nothing outside the raster is written.
+void DessinerRectanglePlume(const PixelsRaster& pixels, std::int64_t gauche, std::int64_t haut,
+                            std::int64_t droite, std::int64_t bas, int largeurPlume,
+                            std::uint32_t pinceau, std::uint32_t plume);
