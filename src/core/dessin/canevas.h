@@ -49,7 +49,9 @@ struct CanevasTropCharge {};
 // paint device, such as a printer page or a PDF page (flood fill does nothing there), where
 // shapes and text go to the device as vectors. Coordinates are device pixels with (0, 0) at
 // the top-left corner; every operation accepts any 32-bit value and draws only what lands on
-// the canvas.
+// the canvas. On a 32-bit raster the fills, the ellipses' rows and the rectangles outlined with
+// an even pen up to 20 are written straight into its pixels (ecriture_pixels.h), with the
+// pixels QPainter gives them; the rest goes through QPainter.
 class Canevas {
 public:
     explicit Canevas(QImage& raster);
