@@ -5,10 +5,6 @@
 #include <algorithm>
 #include <cmath>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 QRgb VersQRgb(Couleur couleur) {
     const auto c = std::uint32_t(couleur);
     return qRgb(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
@@ -19,26 +15,6 @@ Couleur DepuisQRgb(QRgb pixel) {
 }
 
 namespace {
-
-// Every pixel of a 32-bit raster set to `couleur`.
-void RemplirEnFlux(QImage& image, QRgb couleur) {
-    for (int y = 0; y < image.height(); ++y) {
-        auto* ligne = reinterpret_cast<std::uint32_t*>(image.scanLine(y));
-        int x = 0;
-#if defined(__SSE2__)
-        const __m128i c = _mm_set1_epi32(int(couleur));
-        for (; x < image.width() && (reinterpret_cast<std::uintptr_t>(ligne + x) & 15) != 0; ++x)
-            ligne[x] = couleur;
-        for (; x + 4 <= image.width(); x += 4)
-            _mm_stream_si128(reinterpret_cast<__m128i*>(ligne + x), c);
-#endif
-        for (; x < image.width(); ++x)
-            ligne[x] = couleur;
-    }
-#if defined(__SSE2__)
-    _mm_sfence();
-#endif
-}
 
 int LargeurPlumeMax(int largeur, int hauteur) {
     return int(std::min<std::int64_t>(2 * (std::int64_t(largeur) + hauteur) + 64, 1 << 20));
@@ -93,6 +69,10 @@ void Canevas::InitialiserPeintre() {
     peintre_->setRenderHint(QPainter::TextAntialiasing, false);
     peintre_->setRenderHint(QPainter::SmoothPixmapTransform, false);
     peintre_->setBackgroundMode(Qt::TransparentMode);
+    // The painter has just begun on the raster (and detached it): its pixels stay where they
+    // are until the painter ends.
+    if (raster_)
+        pixels_ = PixelsRaster::De(*raster_);
     peintre_->setBrush(QColor::fromRgb(VersQRgb(etat_.pinceau)));
     MettreAJourPlume();
     MettreAJourFonte();
@@ -168,19 +148,18 @@ void Canevas::RemplirRectangle(int gauche, int haut, int droite, int bas) {
         return;
     Compter();
     const bool toutLeRaster = g == 0 && h == 0 && d == largeur_ && b == hauteur_;
-    if (toutLeRaster && raster_ && raster_->format() == QImage::Format_RGB32 &&
-        raster_->sizeInBytes() > (qsizetype(1) << 26)) {
-        // A raster larger than the caches is filled with stores that bypass them: they need
-        // not read the old pixels first, which halves the memory traffic. (A smaller one is
-        // better left in the caches for the drawing that follows.)
-        const QRgb couleur = VersQRgb(etat_.pinceau);
-        TravaillerSurPixels([couleur](QImage& image) { RemplirEnFlux(image, couleur); }, QRect());
+    const QRgb couleur = VersQRgb(etat_.pinceau);
+    if (pixels_.Valides() && toutLeRaster && raster_->sizeInBytes() > (qsizetype(1) << 26)) {
+        // A raster larger than the caches is filled with stores that bypass them. (A smaller
+        // one is better left in the caches for the drawing that follows.)
+        RemplirEnFlux(pixels_, couleur);
+    } else if (pixels_.Valides()) {
+        RemplirRectanglePixels(pixels_, int(g), int(h), int(d), int(b), couleur);
     } else if (peintre_) {
-        peintre_->fillRect(QRect(int(g), int(h), int(d - g), int(b - h)),
-                           QColor::fromRgb(VersQRgb(etat_.pinceau)));
+        peintre_->fillRect(QRect(int(g), int(h), int(d - g), int(b - h)), QColor::fromRgb(couleur));
     }
     if (toutLeRaster)
-        tuiles_.Reinitialiser(largeur_, hauteur_, VersQRgb(etat_.pinceau));
+        tuiles_.Reinitialiser(largeur_, hauteur_, couleur);
     else
         tuiles_.Toucher(QRect(int(g), int(h), int(d - g), int(b - h)));
 }
@@ -201,6 +180,11 @@ void Canevas::Polygone(std::span<const QPoint> points) {
     Toucher(g, h, d + 1, b + 1);
     if (!peintre_)
         return;
+    if (RectanglePourPixels(points)) {
+        DessinerRectanglePlume(pixels_, g, h, d, b, etat_.largeurPlume, VersQRgb(etat_.pinceau),
+                               VersQRgb(etat_.plume));
+        return;
+    }
     if (raster_ || etat_.largeurPlume > 1) {
         peintre_->drawPolygon(points.data(), int(points.size()));
         return;
@@ -216,6 +200,34 @@ void Canevas::Polygone(std::span<const QPoint> points) {
     peintre_->drawPolygon(points.data(), int(points.size()));
     peintre_->translate(-0.5, -0.5);
     peintre_->setBrush(QColor::fromRgb(VersQRgb(etat_.pinceau)));
+}
+
+// Rectangles of the stripes and squares (an axis-aligned one, of positive size) are written
+// straight into the raster for the pens whose pixels that gives exactly as QPainter: even
+// widths up to 20 (wider pens round their corners through curves that QPainter flattens, and
+// odd ones put pixel centres on the pen's edge). Corners within 2^22 pixels of the origin,
+// where QPainter's fixed-point coordinates are exact. A polygon costs about 1 µs and 8 ns a
+// row this way, against 10 to 50 µs and some 30 ns a row through the stroker.
+bool Canevas::RectanglePourPixels(std::span<const QPoint> points) const {
+    const int plume = etat_.largeurPlume;
+    if (!pixels_.Valides() || points.size() != 4 || plume < 2 || plume > 20 || plume % 2 != 0 ||
+        plume > etat_.largeurPlumeMax)
+        return false;
+    constexpr int limite = 1 << 22;
+    const bool premierHorizontal = points[0].y() == points[1].y();
+    for (std::size_t i = 0; i < 4; ++i) {
+        const QPoint& p = points[i];
+        const QPoint& q = points[(i + 1) % 4];
+        if (std::abs(p.x()) > limite || std::abs(p.y()) > limite)
+            return false;
+        // Each side is horizontal or vertical, of non-zero length, and they alternate.
+        const bool horizontal = p.y() == q.y() && p.x() != q.x();
+        const bool vertical = p.x() == q.x() && p.y() != q.y();
+        if (!(horizontal || vertical) || horizontal != ((i % 2 == 0) == premierHorizontal))
+            return false;
+    }
+    // Four such sides, (a, b) → (c, b) → (c, e) → (a, e) or the same turned, make a rectangle.
+    return true;
 }
 
 void Canevas::Ellipse(int gauche, int haut, int droite, int bas) {
@@ -262,8 +274,7 @@ void Canevas::EllipseParLignes(std::int64_t gauche, std::int64_t haut, std::int6
     const int largeur = std::clamp(etat_.largeurPlume, 1, etat_.largeurPlumeMax);
     const double exterieur = largeur <= 1 ? 0 : largeur / 2.0;
     const double interieur = largeur <= 1 ? 1 : largeur / 2.0;
-    const QColor pinceau = QColor::fromRgb(VersQRgb(etat_.pinceau));
-    const QColor plume = QColor::fromRgb(VersQRgb(etat_.plume));
+    const QRgb pinceau = VersQRgb(etat_.pinceau), plume = VersQRgb(etat_.plume);
     // Pixel columns [first, last] of row dy (from the centre) inside the ellipse of half-axes
     // a, b centred at rx, or first > last.
     const auto colonnes = [rx](double a, double b, double dy) {
@@ -274,12 +285,17 @@ void Canevas::EllipseParLignes(std::int64_t gauche, std::int64_t haut, std::int6
         return std::pair{std::int64_t(std::ceil(rx - demi - 0.5)),
                          std::int64_t(std::floor(rx + demi - 0.5))};
     };
-    const auto segment = [&](std::int64_t premier, std::int64_t dernier, int y,
-                             const QColor& couleur) {
+    // Each row's spans are written straight into the raster's pixels: a few stores per 16
+    // pixels, where a one-pixel-high fillRect costs a trip through the paint engine.
+    const auto segment = [&](std::int64_t premier, std::int64_t dernier, int y, QRgb couleur) {
         const std::int64_t g = Borne(gauche + premier, 0, largeur_);
         const std::int64_t d = Borne(gauche + dernier + 1, 0, largeur_);
-        if (g < d)
-            peintre_->fillRect(QRect(int(g), y, int(d - g), 1), couleur);
+        if (g >= d)
+            return;
+        if (pixels_.Valides())
+            RemplirPlage(pixels_.Ligne(y), g, d, couleur);
+        else
+            peintre_->fillRect(QRect(int(g), y, int(d - g), 1), QColor::fromRgb(couleur));
     };
     const std::int64_t yDebut = Borne(haut - largeur, 0, hauteur_);
     const std::int64_t yFin = Borne(bas + largeur, 0, hauteur_);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/dessin/description_dessin.h"
+#include "core/dessin/ecriture_pixels.h"
 #include "core/dessin/remplissage.h"
 
 #include <QFont>
@@ -48,7 +49,9 @@ struct CanevasTropCharge {};
 // paint device, such as a printer page or a PDF page (flood fill does nothing there), where
 // shapes and text go to the device as vectors. Coordinates are device pixels with (0, 0) at
 // the top-left corner; every operation accepts any 32-bit value and draws only what lands on
-// the canvas.
+// the canvas. On a 32-bit raster the fills, the ellipses' rows and the rectangles outlined with
+// an even pen up to 20 are written straight into its pixels (ecriture_pixels.h), with the
+// pixels QPainter gives them; the rest goes through QPainter.
 class Canevas {
 public:
     explicit Canevas(QImage& raster);
@@ -134,6 +137,7 @@ private:
     void MettreAJourFonte();
     bool TouchePeutEtre(std::int64_t gauche, std::int64_t haut, std::int64_t droite,
                         std::int64_t bas) const;
+    bool RectanglePourPixels(std::span<const QPoint> points) const;
     void EllipseParLignes(std::int64_t gauche, std::int64_t haut, std::int64_t droite,
                           std::int64_t bas);
     void EllipseVectorielle(std::int64_t gauche, std::int64_t haut, std::int64_t droite,
@@ -142,6 +146,7 @@ private:
     void Toucher(std::int64_t gauche, std::int64_t haut, std::int64_t droite, std::int64_t bas);
 
     QImage* raster_ = nullptr;
+    PixelsRaster pixels_;         // the raster's pixels for direct writes, while painting
     QPainter propre_;             // the canvas's own painter, on a raster or a page
     QPainter* peintre_ = nullptr; // the painter drawing; none when the canvas only counts
     int largeur_ = 0;
