@@ -192,9 +192,10 @@ bool PlanifierImages(const OptionsImages& options, std::optional<PlanSerie>& pla
 }
 
 // Before a series of picture files: a large one is announced on the standard error, and one past
-// the bounds refused (false, the message written) unless --accepterGrandeSerie asks for it.
-bool VerifierTailleSerie(const PlanSerie& plan, const OptionsImages& options) {
-    const TailleSerie taille = EstimerSerie(plan, options.qualiteJpeg);
+// the bounds refused (false, the message written) unless --accepterGrandeSerie asks for it. The
+// first picture encoded for the estimate goes into the plan, to be written as it is.
+bool VerifierTailleSerie(PlanSerie& plan, const OptionsImages& options) {
+    TailleSerie taille = EstimerSerie(plan, options.qualiteJpeg);
     if (const QString refus = RefusGrandeSerie(taille, options.accepterGrandeSerie);
         !refus.isEmpty()) {
         Signaler(refus);
@@ -202,6 +203,7 @@ bool VerifierTailleSerie(const PlanSerie& plan, const OptionsImages& options) {
     }
     if (const QString annonce = AnnonceSerie(taille, plan); !annonce.isEmpty())
         Signaler(annonce);
+    plan.premiereEncodee = std::move(taille.premiere);
     return true;
 }
 

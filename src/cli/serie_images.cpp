@@ -141,10 +141,13 @@ private:
         return suivante_++;
     }
 
-    // Renders picture i, reusing the raster of the worker's previous picture, and writes it.
+    // Renders picture i, reusing the raster of the worker's previous picture, and writes it
+    // (the first picture's bytes as the plan holds them, when it does).
     Resultat Ecrire(int i, QImage& recyclage) const {
         DescriptionDessin d = plan_.images[i];
         const QString chemin = plan_.dossier + Nom(i);
+        if (i == 0 && !plan_.premiereEncodee.isEmpty())
+            return EcrireFichierEntier(plan_.premiereEncodee, chemin);
         QImage image = DessinerImage(d, d.typeDessin, std::move(recyclage));
         const Resultat r = image.isNull()
                                ? Resultat{.ok = false,

@@ -3,6 +3,7 @@
 #include "cli/options_images.h"
 #include "core/commun/resultat.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -16,6 +17,9 @@ struct PlanSerie {
     QString prefixe;
     bool bitmap = false;
     QString remarque; // lines of the file past the first 500 of a list, left out; or empty
+    // The bytes of the first picture's file when they were already made (EstimerSerie encodes
+    // it), written as they are instead of drawing it again; or empty.
+    QByteArray premiereEncodee;
 };
 
 // Reads the pattern-and-colour file named by options.serie with the program's own reader
@@ -43,7 +47,8 @@ struct BilanSerie {
 };
 
 // Renders, encodes and writes the pictures (each file whole and flushed) on several threads,
-// so that both cores work while files are flushed. The bytes of each file are those of a
+// so that both cores work while files are flushed; the first one's bytes are
+// plan.premiereEncodee when set. The bytes of each file are those of a
 // one-at-a-time run. At the first picture that cannot be drawn or written no further picture
 // is started; those already started finish whole, and those after the failed one are then
 // removed, so that what stays is the first pictures of the series without a hole.

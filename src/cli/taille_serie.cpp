@@ -38,8 +38,10 @@ TailleSerie EstimerSerie(const PlanSerie& plan, int qualiteJpeg) {
     const QImage image = DessinerImage(premiere, premiere.typeDessin);
     if (image.isNull())
         return taille; // the series says why when it comes to that picture
-    if (const std::optional<QByteArray> jpeg = EncoderJpeg(image, qualiteJpeg))
+    if (std::optional<QByteArray> jpeg = EncoderJpeg(image, qualiteJpeg)) {
         taille.octets = std::int64_t(jpeg->size()) * taille.fichiers;
+        taille.premiere = std::move(*jpeg);
+    }
     return taille;
 }
 

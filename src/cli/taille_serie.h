@@ -2,6 +2,7 @@
 
 #include "cli/serie_images.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <cstdint>
@@ -17,11 +18,13 @@ inline constexpr std::int64_t octetsMax = 500'000'000;
 struct TailleSerie {
     qsizetype fichiers = 0;
     std::int64_t octets = 0; // exact for bitmaps, the first picture's JPEG times the count else
+    QByteArray premiere;     // that JPEG, when it was made: the series writes it as it is
 };
 
 // The files of `plan` and their size. Bitmaps are counted from their sizes alone; a JPEG series
 // that may reach the announced bounds (its bitmaps would) costs one render and one encoding of
-// its first picture, otherwise its bitmap size stands for it.
+// its first picture (kept in `premiere`, so that the series does not make it again), otherwise
+// its bitmap size stands for it.
 [[nodiscard]] TailleSerie EstimerSerie(const PlanSerie& plan, int qualiteJpeg);
 
 // The French line that announces `taille` ("série de 770 fichiers, environ 915 Mo, dans

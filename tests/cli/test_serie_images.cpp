@@ -439,3 +439,39 @@ TEST(SerieImages, ProgressionHorsTerminal) {
             << l.toStdString();
     EXPECT_TRUE(avec.sortie.startsWith(QStringLiteral("6 images sur 6")));
 }
+
+// A series large enough to be announced has its first picture encoded for the estimate, and
+// that file is written as it is: it and the next are still those of single runs, at the
+// series' quality and in each line's colours.
+TEST(SerieImages, GrandeSerieMemesOctetsQuUneImageALaFois) {
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    const QString jop = dossier.filePath(QStringLiteral("cent.jop"));
+    EcrireOctets(jop, "\r00FFFF\tFF0000\t000000\n" +
+                          QByteArray("0000FF\t00FF00\tFFFFFF\n").repeated(99));
+    const QStringList dessin = {
+        QStringLiteral("--typeDessin=5"), QStringLiteral("--nombreDeTraces=3"),
+        QStringLiteral("--LargeurEcran=64"), QStringLiteral("--HauteurEcran=40"),
+        QStringLiteral("--qualiteJpeg=55")};
+    const Execution serie =
+        Lancer(dessin + QStringList{QStringLiteral("--serie=") + jop,
+                                    dossier.filePath(QStringLiteral("s/Vif.jpg"))});
+    ASSERT_EQ(serie.code, 0) << serie.erreurs.toStdString();
+    EXPECT_TRUE(serie.erreurs.contains(QStringLiteral("série de 100 fichiers")))
+        << serie.erreurs.toStdString();
+    const QStringList couleurs[] = {
+        {QStringLiteral("--couleur1=00FFFF"), QStringLiteral("--couleur2=FF0000"),
+         QStringLiteral("--couleur3=000000")},
+        {QStringLiteral("--couleur1=0000FF"), QStringLiteral("--couleur2=00FF00"),
+         QStringLiteral("--couleur3=FFFFFF")},
+    };
+    for (int k = 0; k < 2; ++k) {
+        SCOPED_TRACE(k + 1);
+        const QString seule = dossier.filePath(QStringLiteral("seule%1.jpg").arg(k + 1));
+        const Execution e = Lancer(dessin + couleurs[k] + QStringList{seule});
+        ASSERT_EQ(e.code, 0) << e.erreurs.toStdString();
+        const QByteArray attendu = LireOctets(seule);
+        ASSERT_FALSE(attendu.isEmpty());
+        EXPECT_EQ(LireOctets(dossier.filePath(QStringLiteral("s/Vif%1.jpg").arg(k + 1))), attendu);
+    }
+}
