@@ -138,7 +138,7 @@ void TForm2::Connecter() {
         DemanderRendu();
     });
     for (TCustomEditEntier* champ :
-         {champTailleMotif_, champTailleTraces_, champNombreMotifs_, champNombreTraces_,
+         {champTailleMotif_, champTailleDessin_, champNombreMotifs_, champNombreTraces_,
           champLargeurPlume_, champDecalageHorizontal_, champDecalageVertical_}) {
         connect(champ, &TCustomEditEntier::OnDoitAgir, this, [this] {
             AfficherRemplissage();

@@ -393,7 +393,7 @@ private:
     QGroupBox* groupeTraces_ = nullptr;              // GroupBox3: "Tracés", size and count
     TRadioGroup* groupePlume_ = nullptr;             // RadioGroup4: plume noire ou blanche
     TCustomEditEntier* champLargeurPlume_ = nullptr; // Edit9
-    TCustomEditEntier* champTailleTraces_ = nullptr; // Edit4: "L", the figures' size
+    TCustomEditEntier* champTailleDessin_ = nullptr; // Edit4: "L", the figures' size
     TCustomEditEntier* champNombreTraces_ = nullptr; // Edit8: "x", the count of figures
     QGroupBox* groupeMotif_ = nullptr;               // GroupBox1: "Choix du motif"
     QLineEdit* champLettre_ = nullptr;               // Edit3: the pattern's letter

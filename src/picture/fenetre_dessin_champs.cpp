@@ -42,7 +42,7 @@ void TForm2::MontrerControlesDuType(bool motifs) {
     blocTraces_->setVisible(!motifs);
     blocUnite_->setVisible(!motifs);
     for (QWidget* c :
-         std::initializer_list<QWidget*>{champTailleTraces_, champNombreTraces_, champLargeurPlume_,
+         std::initializer_list<QWidget*>{champTailleDessin_, champNombreTraces_, champLargeurPlume_,
                                          groupePlume_, groupeTypeTrace_, groupeTraces_})
         c->setVisible(!motifs);
     groupeTypeTrace_->setFixedHeight(motifs ? mesures_dessin::hauteurTracesMotifs

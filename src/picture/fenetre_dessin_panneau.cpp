@@ -90,7 +90,7 @@ QWidget* TForm2::CreerPanneau() {
     // Each field says what it holds, to screen readers and in the conversion message.
     const std::pair<QLineEdit*, const char*> noms[] = {
         {champLargeurPlume_, "Largeur de la plume"},
-        {champTailleTraces_, "Taille des tracés"},
+        {champTailleDessin_, "Taille des tracés"},
         {champNombreTraces_, "Nombre de tracés"},
         {champLettre_, "Lettre"},
         {champTailleMotif_, "Taille du motif"},
@@ -130,12 +130,12 @@ void TForm2::CreerTraces(QVBoxLayout* colonne, QWidget* panneau) {
     groupeTypeTrace_->layout()->setAlignment(Qt::AlignTop);
     groupeTypeTrace_->setGeometry(0, 0, largeurPanneau - 4, hauteurTracesFigures);
     groupeTraces_ = Nomme(new QGroupBox(QStringLiteral("Tracés "), blocTraces_), "GroupBox3");
-    champTailleTraces_ = ChampEntier<TEditNStrictPositif>(55, 55, "Edit4", groupeTraces_);
+    champTailleDessin_ = ChampEntier<TEditNStrictPositif>(55, 55, "Edit4", groupeTraces_);
     champNombreTraces_ = ChampEntier<TEditNPositif>(5, 1, "Edit8", groupeTraces_);
     auto* ligneTraces = new QHBoxLayout(groupeTraces_);
     Compacter(ligneTraces);
     ligneTraces->addWidget(Etiquette(QStringLiteral("L"), "Label4", groupeTraces_));
-    ligneTraces->addWidget(champTailleTraces_);
+    ligneTraces->addWidget(champTailleDessin_);
     ligneTraces->addWidget(Etiquette(QStringLiteral("x"), "Label5", groupeTraces_));
     ligneTraces->addWidget(champNombreTraces_);
     groupeTraces_->setGeometry(4, 100, 150, 56);
@@ -355,7 +355,7 @@ void TForm2::DecrireControles() {
 void TForm2::DecrireChampsEtBoutons() {
     const std::pair<QWidget*, const char*> bulles[] = {
         {champLargeurPlume_, "Largeur de la plume (bordure des figures) en pixels, 0 ou plus"},
-        {champTailleTraces_,
+        {champTailleDessin_,
          "Taille des tracés en pixels de l'image (largeur des rayures, taille des "
          "figures), 1 ou plus"},
         {champNombreTraces_, "Nombre de tracés (rayures ou figures) dans l'image, 0 ou plus"},

@@ -50,7 +50,7 @@ void TForm2::CreerTableChamps() {
         LierEntier(champDecalageVertical_, "decalageVertical",
                    &DescriptionDessin::decalageVertical),
         LierQualite(),
-        LierEntier(champTailleTraces_, "tailleDessin", &DescriptionDessin::tailleDessin),
+        LierEntier(champTailleDessin_, "tailleDessin", &DescriptionDessin::tailleDessin),
         LierEntier(champNombreTraces_, "nombreDeTraces", &DescriptionDessin::nombreDeTraces),
         LierEntier(champTailleMotif_, "tailleFonte", &DescriptionDessin::tailleFonte),
         LierEntier(champNombreMotifs_, "nombreDeMotifs", &DescriptionDessin::nombreDeMotifs),

@@ -146,7 +146,7 @@ void TForm2::AppliquerMesure() {
     description_.tailleDessinPage = mesuree.tailleDessinPage;
     description_.tailleDessinSource = mesuree.tailleDessinSource;
     // As a user would type them: each field's handler re-renders.
-    champTailleTraces_->setText(QString::number(taille));
+    champTailleDessin_->setText(QString::number(taille));
     champNombreTraces_->setText(QString::number(r->nombreDeTraces));
     const Mesures m = MesurerGeometrie(r->geometrie, surface.calibration);
     QString dessine;
