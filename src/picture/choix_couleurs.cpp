@@ -126,61 +126,77 @@ QWidget* TForm1::CreerBandeau() {
     for (int k = 1; k <= 3; ++k)
         CreerColonneCouleur(k, grille, bandeau);
 
-    button4_ = Bouton(QStringLiteral("&Permuter les couleurs 1 et 2"), "Button4", bandeau);
-    button9_ = Bouton(QStringLiteral("Permu&ter les couleurs 2 et 3"), "Button9", bandeau);
-    button5_ = Bouton(QStringLiteral("&Dialogue couleur 1"), "Button5", bandeau);
+    boutonPermuter1Et2_ =
+        Bouton(QStringLiteral("&Permuter les couleurs 1 et 2"), "Button4", bandeau);
+    boutonPermuter2Et3_ =
+        Bouton(QStringLiteral("Permu&ter les couleurs 2 et 3"), "Button9", bandeau);
+    boutonDialogueCouleur1_ = Bouton(QStringLiteral("&Dialogue couleur 1"), "Button5", bandeau);
     auto* permutations = new QVBoxLayout;
-    for (QPushButton* b : {button4_, button9_, button5_})
+    for (QPushButton* b : {boutonPermuter1Et2_, boutonPermuter2Et3_, boutonDialogueCouleur1_})
         permutations->addWidget(b);
     permutations->addStretch();
     grille->addLayout(permutations, 0, 7, 4, 1);
 
-    radioGroup1_ = Nomme(new TRadioGroup(QStringLiteral(" Nombre de couleurs "),
-                                         {QStringLiteral("2"), QStringLiteral("3")}, 2, bandeau),
-                         "RadioGroup1");
-    radioGroup1_->setItemIndex(0);
-    button6_ = Bouton(QStringLiteral("&Retour arrière de 10 couleurs"), "Button6", bandeau);
-    button7_ = Bouton(QStringLiteral("Ré&initialiser Le hasard"), "Button7", bandeau);
+    groupeNombreCouleurs_ =
+        Nomme(new TRadioGroup(QStringLiteral(" Nombre de couleurs "),
+                              {QStringLiteral("2"), QStringLiteral("3")}, 2, bandeau),
+              "RadioGroup1");
+    groupeNombreCouleurs_->setItemIndex(0);
+    boutonRetourArriere_ =
+        Bouton(QStringLiteral("&Retour arrière de 10 couleurs"), "Button6", bandeau);
+    boutonReinitialiserHasard_ =
+        Bouton(QStringLiteral("Ré&initialiser Le hasard"), "Button7", bandeau);
     auto* hasard = new QVBoxLayout;
-    hasard->addWidget(radioGroup1_);
-    hasard->addWidget(button6_);
-    hasard->addWidget(button7_);
+    hasard->addWidget(groupeNombreCouleurs_);
+    hasard->addWidget(boutonRetourArriere_);
+    hasard->addWidget(boutonReinitialiserHasard_);
     hasard->addStretch();
     grille->addLayout(hasard, 0, 8, 4, 1);
 
-    button10_ = Bouton(QStringLiteral("Revenir aux images en mouvement"), "Button10", bandeau);
-    button10_->setFont(Gras(button10_->font()));
-    button3_ = Bouton(QStringLiteral("&Créer l'image"), "Button3", bandeau);
-    button3_->setFont(Gras(button3_->font(), 5));
-    QPalette magenta = button3_->palette();
+    boutonRevenirAnimation_ =
+        Bouton(QStringLiteral("Revenir aux images en mouvement"), "Button10", bandeau);
+    boutonRevenirAnimation_->setFont(Gras(boutonRevenirAnimation_->font()));
+    boutonCreerImage_ = Bouton(QStringLiteral("&Créer l'image"), "Button3", bandeau);
+    boutonCreerImage_->setFont(Gras(boutonCreerImage_->font(), 5));
+    QPalette magenta = boutonCreerImage_->palette();
     magenta.setColor(QPalette::ButtonText, Qt::magenta);
-    button3_->setPalette(magenta);
-    button3_->setMinimumHeight(button3_->sizeHint().height() + 16);
+    boutonCreerImage_->setPalette(magenta);
+    boutonCreerImage_->setMinimumHeight(boutonCreerImage_->sizeHint().height() + 16);
     auto* sorties = new QVBoxLayout;
-    sorties->addWidget(button10_);
-    sorties->addWidget(button3_);
+    sorties->addWidget(boutonRevenirAnimation_);
+    sorties->addWidget(boutonCreerImage_);
     sorties->addStretch();
     grille->addLayout(sorties, 0, 9, 4, 1);
     grille->setColumnStretch(10, 1);
 
-    button4_->setToolTip(QStringLiteral("Échanger les couleurs 1 et 2, avec leurs bases et la "
-                                        "position de leurs flèches"));
-    button9_->setToolTip(QStringLiteral("Échanger les couleurs 2 et 3, avec leurs bases et la "
-                                        "position de leurs flèches"));
-    button5_->setToolTip(QStringLiteral("Choisir la couleur 1 dans le dialogue des couleurs"));
-    radioGroup1_->Bouton(0)->setToolTip(QStringLiteral("Travailler avec deux couleurs"));
-    radioGroup1_->Bouton(1)->setToolTip(
-        QStringLiteral("Travailler avec trois couleurs : la couleur 3 apparaît"));
-    button6_->setToolTip(QStringLiteral("Revenir dix couleurs en arrière : les couleurs "
-                                        "affichées redeviennent celles tirées dix couleurs plus "
-                                        "tôt, et les tirages reprennent de là"));
-    button7_->setToolTip(QStringLiteral("Commencer une nouvelle suite de tirages au hasard"));
-    button10_->setToolTip(QStringLiteral("Cacher cette fenêtre et revenir à la fenêtre "
-                                         "principale"));
-    button3_->setToolTip(QStringLiteral("Ouvrir la fenêtre de dessin dans ces couleurs"));
+    DecrireBandeau();
     for (QPushButton* b : bandeau->findChildren<QPushButton*>())
         b->setAccessibleName(QString(b->text()).remove(QLatin1Char('&')));
     return bandeau;
+}
+
+void TForm1::DecrireBandeau() {
+    boutonPermuter1Et2_->setToolTip(
+        QStringLiteral("Échanger les couleurs 1 et 2, avec leurs bases et la "
+                       "position de leurs flèches"));
+    boutonPermuter2Et3_->setToolTip(
+        QStringLiteral("Échanger les couleurs 2 et 3, avec leurs bases et la "
+                       "position de leurs flèches"));
+    boutonDialogueCouleur1_->setToolTip(
+        QStringLiteral("Choisir la couleur 1 dans le dialogue des couleurs"));
+    groupeNombreCouleurs_->Bouton(0)->setToolTip(QStringLiteral("Travailler avec deux couleurs"));
+    groupeNombreCouleurs_->Bouton(1)->setToolTip(
+        QStringLiteral("Travailler avec trois couleurs : la couleur 3 apparaît"));
+    boutonRetourArriere_->setToolTip(
+        QStringLiteral("Revenir dix couleurs en arrière : les couleurs "
+                       "affichées redeviennent celles tirées dix couleurs plus "
+                       "tôt, et les tirages reprennent de là"));
+    boutonReinitialiserHasard_->setToolTip(
+        QStringLiteral("Commencer une nouvelle suite de tirages au hasard"));
+    boutonRevenirAnimation_->setToolTip(
+        QStringLiteral("Cacher cette fenêtre et revenir à la fenêtre "
+                       "principale"));
+    boutonCreerImage_->setToolTip(QStringLiteral("Ouvrir la fenêtre de dessin dans ces couleurs"));
 }
 
 // Colour k in two columns: "Bleu, Vert, Rouge" over its code, the arrows between "Plus clair" and
@@ -265,21 +281,22 @@ void TForm1::Connecter() {
         connect(c.position, &QLineEdit::textChanged, this, [this, k] { PositionModifiee(k); });
         connect(c.fleches, &TUpDown::OnMouseUp, this, [this, k] { AppliquerPosition(k); });
     }
-    connect(button4_, &QPushButton::clicked, this, [this] { PermuterCouleurs(1); });
-    connect(button9_, &QPushButton::clicked, this, [this] { PermuterCouleurs(2); });
-    connect(button5_, &QPushButton::clicked, this, &TForm1::ChoisirCouleur1);
-    connect(radioGroup1_, &TRadioGroup::OnClick, this, &TForm1::ClicNombreCouleurs);
-    connect(button6_, &QPushButton::clicked, this, &TForm1::ReculerDixCouleurs);
-    connect(button7_, &QPushButton::clicked, this, &TForm1::InitialiserHasard);
-    connect(button10_, &QPushButton::clicked, this, &TForm1::RevenirAnimation);
-    connect(button3_, &QPushButton::clicked, this, &TForm1::CreerImage);
+    connect(boutonPermuter1Et2_, &QPushButton::clicked, this, [this] { PermuterCouleurs(1); });
+    connect(boutonPermuter2Et3_, &QPushButton::clicked, this, [this] { PermuterCouleurs(2); });
+    connect(boutonDialogueCouleur1_, &QPushButton::clicked, this, &TForm1::ChoisirCouleur1);
+    connect(groupeNombreCouleurs_, &TRadioGroup::OnClick, this, &TForm1::ClicNombreCouleurs);
+    connect(boutonRetourArriere_, &QPushButton::clicked, this, &TForm1::ReculerDixCouleurs);
+    connect(boutonReinitialiserHasard_, &QPushButton::clicked, this, &TForm1::InitialiserHasard);
+    connect(boutonRevenirAnimation_, &QPushButton::clicked, this, &TForm1::RevenirAnimation);
+    connect(boutonCreerImage_, &QPushButton::clicked, this, &TForm1::CreerImage);
 }
 
 void TForm1::AdapterNombreCouleurs() {
     setWindowTitle(TitreChoixCouleurs(deuxCouleurs_));
     const ControlesCouleur& c3 = couleurs_[2];
-    for (QWidget* w : std::initializer_list<QWidget*>{c3.tirer, button9_, c3.hexa, c3.fleches,
-                                                      c3.bleuVertRouge, c3.plusClair, c3.plusFonce})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{c3.tirer, boutonPermuter2Et3_, c3.hexa, c3.fleches,
+                                         c3.bleuVertRouge, c3.plusClair, c3.plusFonce})
         w->setVisible(!deuxCouleurs_);
     DisposerPanneaux();
 }

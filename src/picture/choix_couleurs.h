@@ -126,6 +126,8 @@ private:
     QWidget* CreerBandeau();
     void CreerMenus();
     void CreerColonneCouleur(int k, QGridLayout* grille, QWidget* bandeau);
+    // The tooltips of the strip's buttons and of the number of colours.
+    void DecrireBandeau();
     void Connecter();
     // Title and the colour-3 controls for two or three colours, then DisposerPanneaux.
     void AdapterNombreCouleurs();
@@ -211,12 +213,12 @@ private:
     std::array<QFrame*, 8> panneaux_{}; // Panel1..Panel8: the swatches
     QWidget* bandeau_ = nullptr;        // Panel9: the control strip
     std::array<ControlesCouleur, 3> couleurs_{};
-    QPushButton* button4_ = nullptr;     // Permuter les couleurs 1 et 2
-    QPushButton* button9_ = nullptr;     // Permuter les couleurs 2 et 3
-    QPushButton* button5_ = nullptr;     // Dialogue couleur 1
-    TRadioGroup* radioGroup1_ = nullptr; // Nombre de couleurs : deux ou trois
-    QPushButton* button6_ = nullptr;     // Retour arrière de 10 couleurs
-    QPushButton* button7_ = nullptr;     // Réinitialiser le hasard
-    QPushButton* button10_ = nullptr;    // Revenir aux images en mouvement
-    QPushButton* button3_ = nullptr;     // Créer l'image
+    QPushButton* boutonPermuter1Et2_ = nullptr;        // Button4
+    QPushButton* boutonPermuter2Et3_ = nullptr;        // Button9
+    QPushButton* boutonDialogueCouleur1_ = nullptr;    // Button5
+    TRadioGroup* groupeNombreCouleurs_ = nullptr;      // RadioGroup1: deux ou trois
+    QPushButton* boutonRetourArriere_ = nullptr;       // Button6: "&Retour arrière de 10 couleurs"
+    QPushButton* boutonReinitialiserHasard_ = nullptr; // Button7
+    QPushButton* boutonRevenirAnimation_ = nullptr; // Button10: "Revenir aux images en mouvement"
+    QPushButton* boutonCreerImage_ = nullptr;       // Button3: "&Créer l'image"
 };

@@ -279,7 +279,7 @@ void TForm1::EcrireCodeHexa(int k) {
 }
 
 void TForm1::ClicNombreCouleurs() {
-    deuxCouleurs_ = radioGroup1_->ItemIndex() == 0;
+    deuxCouleurs_ = groupeNombreCouleurs_->ItemIndex() == 0;
     AdapterNombreCouleurs();
     AfficherCouleurs();
 }

@@ -63,13 +63,13 @@ TForm2::TForm2(AtelierImages& atelier, Dialogues& dialogues, const Chemins& chem
     auto* gauche = new QVBoxLayout;
     gauche->setContentsMargins(0, 0, 0, 0);
     gauche->setSpacing(0);
-    gauche->addWidget(image1_, 1);
+    gauche->addWidget(zoneApercu_, 1);
     gauche->addWidget(barreEtat_);
     disposition->addLayout(gauche, 1);
     disposition->addWidget(defilement);
     DecrireControles();
 
-    MontrerControlesDuType(radioGroup1_->ItemIndex() == 1);
+    MontrerControlesDuType(groupeTypeDessin_->ItemIndex() == 1);
     AfficherFond();
     AfficherRemplissage();
     AjusterFlechesMemoire();
@@ -105,68 +105,76 @@ void TForm2::CreerMenu() {
 
 // The picture area, with the info and advised-stripe labels and the print buttons over it.
 void TForm2::CreerZoneApercu() {
-    image1_ = Nomme(new TZoneApercu(this), "Image1");
-    label9_ = Etiquette(QStringLiteral("affichage pour mise au point"), "Label9", image1_);
-    label9_->setWordWrap(true);
-    label9_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label1_ = Etiquette(QStringLiteral("Taille rayure conseillée :"), "Label1", image1_);
-    button7_ = Bouton(QStringLiteral("Imprimer"), "Button7", image1_);
-    QFont grande = button7_->font();
+    zoneApercu_ = Nomme(new TZoneApercu(this), "Image1");
+    etiquetteInfo_ =
+        Etiquette(QStringLiteral("affichage pour mise au point"), "Label9", zoneApercu_);
+    etiquetteInfo_->setWordWrap(true);
+    etiquetteInfo_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    etiquetteRayureConseillee_ =
+        Etiquette(QStringLiteral("Taille rayure conseillée :"), "Label1", zoneApercu_);
+    boutonImprimer_ = Bouton(QStringLiteral("Imprimer"), "Button7", zoneApercu_);
+    QFont grande = boutonImprimer_->font();
     grande.setBold(true);
     grande.setPointSize(grande.pointSize() * 2);
-    button7_->setFont(grande);
-    button11_ = Bouton(QStringLiteral("Annuler l'impression"), "Button11", image1_);
+    boutonImprimer_->setFont(grande);
+    boutonAnnulerImpression_ =
+        Bouton(QStringLiteral("Annuler l'impression"), "Button11", zoneApercu_);
     // Printing from the preview: Button7 prints, Button11 cancels; shown only in print preview.
-    button7_->hide();
-    button11_->hide();
+    boutonImprimer_->hide();
+    boutonAnnulerImpression_->hide();
     CreerOptionsImpression();
 }
 
 void TForm2::Connecter() {
-    connect(radioGroup1_, &TRadioGroup::OnClick, this, &TForm2::ClicTypeDessin);
-    connect(radioGroup1_, &TRadioGroup::OnExit, this, &TForm2::AdapterTypeDessin);
-    connect(radioGroup2_, &TRadioGroup::OnClick, this, [this] {
+    connect(groupeTypeDessin_, &TRadioGroup::OnClick, this, &TForm2::ClicTypeDessin);
+    connect(groupeTypeDessin_, &TRadioGroup::OnExit, this, &TForm2::AdapterTypeDessin);
+    connect(groupeTypeTrace_, &TRadioGroup::OnClick, this, [this] {
         AdapterTypeDessin();
         DemanderRendu();
     });
-    connect(radioGroup2_, &TRadioGroup::OnExit, this, &TForm2::AdapterTypeDessin);
-    connect(radioGroup4_, &TRadioGroup::OnClick, this, [this] {
+    connect(groupeTypeTrace_, &TRadioGroup::OnExit, this, &TForm2::AdapterTypeDessin);
+    connect(groupePlume_, &TRadioGroup::OnClick, this, [this] {
         AdapterTypeDessin();
         DemanderRendu();
     });
-    for (TCustomEditEntier* champ : {edit2_, edit4_, edit5_, edit8_, edit9_, edit56_, edit57_}) {
+    for (TCustomEditEntier* champ :
+         {champTailleMotif_, champTailleDessin_, champNombreMotifs_, champNombreTraces_,
+          champLargeurPlume_, champDecalageHorizontal_, champDecalageVertical_}) {
         connect(champ, &TCustomEditEntier::OnDoitAgir, this, [this] {
             AfficherRemplissage();
             DemanderRendu();
         });
     }
-    connect(radioGroup7_, &TRadioGroup::OnClick, this, [this] {
-        description_.choixRemplissage = radioGroup7_->ItemIndex();
+    connect(groupeRemplissage_, &TRadioGroup::OnClick, this, [this] {
+        description_.choixRemplissage = groupeRemplissage_->ItemIndex();
         AfficherRemplissage();
         DemanderRendu();
     });
-    connect(radioGroup6_, &TRadioGroup::OnClick, this, &TForm2::ClicFond);
-    connect(radioGroup5_, &TRadioGroup::OnClick, this, &TForm2::ClicStyle);
-    connect(radioGroup3_, &TRadioGroup::OnClick, this, &TForm2::LirePrefixe);
-    connect(edit3_, &QLineEdit::textChanged, this, &TForm2::LettreModifiee);
-    connect(button3_, &QPushButton::clicked, this, &TForm2::ChoisirFonte);
-    connect(button10_, &QPushButton::clicked, this, &TForm2::PermuterCouleurs);
-    connect(button6_, &QPushButton::clicked, this, &TForm2::ChoisirCouleurs);
-    connect(edit6_, &QLineEdit::textChanged, this, &TForm2::PositionMotifModifiee);
-    connect(edit7_, &QLineEdit::textChanged, this, &TForm2::PositionCouleursModifiee);
-    for (QLineEdit* position : {edit6_, edit7_})
+    connect(groupeFond_, &TRadioGroup::OnClick, this, &TForm2::ClicFond);
+    connect(groupeStyle_, &TRadioGroup::OnClick, this, &TForm2::ClicStyle);
+    connect(groupePrefixe_, &TRadioGroup::OnClick, this, &TForm2::LirePrefixe);
+    connect(champLettre_, &QLineEdit::textChanged, this, &TForm2::LettreModifiee);
+    connect(boutonChoisirFonte_, &QPushButton::clicked, this, &TForm2::ChoisirFonte);
+    connect(boutonPermuterCouleurs_, &QPushButton::clicked, this, &TForm2::PermuterCouleurs);
+    connect(boutonChoisirCouleurs_, &QPushButton::clicked, this, &TForm2::ChoisirCouleurs);
+    connect(champPositionMotif_, &QLineEdit::textChanged, this, &TForm2::PositionMotifModifiee);
+    connect(champPositionCouleurs_, &QLineEdit::textChanged, this,
+            &TForm2::PositionCouleursModifiee);
+    for (QLineEdit* position : {champPositionMotif_, champPositionCouleurs_})
         connect(position, &QLineEdit::editingFinished, this,
                 [this, position] { PositionQuittee(position); });
     connect(&atelier_, &AtelierImages::memoireModifiee, this, &TForm2::AjusterFlechesMemoire);
     connect(&atelier_, &AtelierImages::couleursModifiees, this, &TForm2::AppliquerCouleurs);
-    connect(button2_, &QPushButton::clicked, this, &TForm2::EnregistrerImage);
-    connect(button5_, &QPushButton::clicked, this, &TForm2::RemettreNumerosAZero);
-    connect(button9_, &QPushButton::clicked, this, &TForm2::ChargerMotifsCouleurs);
-    connect(button8_, &QPushButton::clicked, this, &TForm2::SauverMotifsCouleurs);
-    connect(image1_, &TZoneApercu::OnResize, this, &TForm2::ZoneChangee);
-    connect(button4_, &QPushButton::clicked, this, &TForm2::AfficherApercuImpression);
-    connect(button7_, &QPushButton::clicked, this, &TForm2::Imprimer);
-    connect(button11_, &QPushButton::clicked, this, [this] { BasculerApercuImpression(false); });
+    connect(boutonEnregistrer_, &QPushButton::clicked, this, &TForm2::EnregistrerImage);
+    connect(boutonMettreAZero_, &QPushButton::clicked, this, &TForm2::RemettreNumerosAZero);
+    connect(boutonChargerMotifs_, &QPushButton::clicked, this, &TForm2::ChargerMotifsCouleurs);
+    connect(boutonSauverMotifs_, &QPushButton::clicked, this, &TForm2::SauverMotifsCouleurs);
+    connect(zoneApercu_, &TZoneApercu::OnResize, this, &TForm2::ZoneChangee);
+    connect(boutonApercuImpression_, &QPushButton::clicked, this,
+            &TForm2::AfficherApercuImpression);
+    connect(boutonImprimer_, &QPushButton::clicked, this, &TForm2::Imprimer);
+    connect(boutonAnnulerImpression_, &QPushButton::clicked, this,
+            [this] { BasculerApercuImpression(false); });
 }
 
 void TForm2::AppliquerCouleurs() {

@@ -34,7 +34,7 @@ void TForm2::RafraichirApercu() {
 void TForm2::AfficherApercu() {
     // Whatever asked for a render is answered by this one: it draws the current description.
     renduDemande_ = false;
-    if (!image1_->isVisible()) {
+    if (!zoneApercu_->isVisible()) {
         apercuEnAttente_ = true;
         return;
     }
@@ -55,10 +55,10 @@ void TForm2::AfficherApercu() {
 }
 
 bool TForm2::CadrerApercu() {
-    const QSize zone = image1_->size();
+    const QSize zone = zoneApercu_->size();
     description_.largeurZoneApercu = zone.width();
     description_.hauteurZoneApercu = zone.height();
-    image1_->Effacer();
+    zoneApercu_->Effacer();
     tailleZoneDessinee_ = zone;
     const std::optional<CadrageApercu> cadrage =
         CalculerCadrage(description_, zone.width(), zone.height());
@@ -68,43 +68,43 @@ bool TForm2::CadrerApercu() {
     }
     rectApercu_ = cadrage->rectApercu;
     if (cadrage->largeurInfo >= 0)
-        label9_->setFixedWidth(std::max(0, cadrage->largeurInfo));
-    label9_->setText(cadrage->texteInfo);
+        etiquetteInfo_->setFixedWidth(std::max(0, cadrage->largeurInfo));
+    etiquetteInfo_->setText(cadrage->texteInfo);
     // Laid out again only when it changes: the preview is refreshed at every keystroke.
     const QString mesures = TexteMesures();
-    if (mesures != labelMesures_->text() || labelMesures_->width() != label9_->width()) {
-        labelMesures_->setFixedWidth(label9_->width());
+    if (mesures != labelMesures_->text() || labelMesures_->width() != etiquetteInfo_->width()) {
+        labelMesures_->setFixedWidth(etiquetteInfo_->width());
         labelMesures_->setText(mesures);
         labelMesures_->setFixedHeight(
             std::max(0, labelMesures_->heightForWidth(labelMesures_->width())));
     }
     labelMesures_->setVisible(!mesures.isEmpty());
-    label1_->setText(cadrage->texteRayure);
+    etiquetteRayureConseillee_->setText(cadrage->texteRayure);
     PlacerSurZone();
     return true;
 }
 
 void TForm2::DessinerDansApercu(const QImage& raster) {
-    image1_->Dessiner(raster, rectApercu_);
+    zoneApercu_->Dessiner(raster, rectApercu_);
 }
 
 void TForm2::AfficherFond() {
     couleursFond_[0] = description_.couleur1;
-    const int choix = radioGroup6_->ItemIndex();
+    const int choix = groupeFond_->ItemIndex();
     if (choix < 0)
         return;
     const Couleur c = couleursFond_[static_cast<std::size_t>(choix)];
-    radioGroup6_->setCouleurs(VersQColor(c), VersQColor(CouleurContraste(c)));
+    groupeFond_->setCouleurs(VersQColor(c), VersQColor(CouleurContraste(c)));
 }
 
 void TForm2::AfficherRemplissage() {
     couleursRemplissage_[0] = description_.couleur1;
-    switch (radioGroup7_->ItemIndex()) {
+    switch (groupeRemplissage_->ItemIndex()) {
     case RemplirFond1:
         couleurRemplissageAffichee_ = description_.couleur1;
         break;
     case RemplirCommeFond:
-        if (const int fond = radioGroup6_->ItemIndex(); fond >= 0)
+        if (const int fond = groupeFond_->ItemIndex(); fond >= 0)
             couleurRemplissageAffichee_ = couleursRemplissage_[static_cast<std::size_t>(fond)];
         break;
     case RemplirMotif3:
@@ -113,40 +113,44 @@ void TForm2::AfficherRemplissage() {
     default:
         break;
     }
-    radioGroup7_->setCouleurs(VersQColor(couleurRemplissageAffichee_),
-                              VersQColor(CouleurContraste(couleurRemplissageAffichee_)));
+    groupeRemplissage_->setCouleurs(VersQColor(couleurRemplissageAffichee_),
+                                    VersQColor(CouleurContraste(couleurRemplissageAffichee_)));
 }
 
 // Label9 top left, word-wrapped to its width; Label1 in the lower middle; the print buttons
 // and the footer box under the reduced page, never over it (only an area too short for both
 // pushes them up, as little as it can).
 void TForm2::PlacerSurZone() {
-    const QSize zone = image1_->size();
-    label9_->move(8, 8);
-    label9_->setFixedHeight(label9_->heightForWidth(label9_->width()));
-    labelMesures_->move(8, 8 + label9_->height() + 2);
-    label1_->adjustSize();
-    label1_->move((zone.width() - label1_->width()) / 2, zone.height() - label1_->height() - 24);
-    button7_->adjustSize();
-    button11_->adjustSize();
+    const QSize zone = zoneApercu_->size();
+    etiquetteInfo_->move(8, 8);
+    etiquetteInfo_->setFixedHeight(etiquetteInfo_->heightForWidth(etiquetteInfo_->width()));
+    labelMesures_->move(8, 8 + etiquetteInfo_->height() + 2);
+    etiquetteRayureConseillee_->adjustSize();
+    etiquetteRayureConseillee_->move((zone.width() - etiquetteRayureConseillee_->width()) / 2,
+                                     zone.height() - etiquetteRayureConseillee_->height() - 24);
+    boutonImprimer_->adjustSize();
+    boutonAnnulerImpression_->adjustSize();
     casePiedDePage_->adjustSize();
     constexpr int ecart = 8;
-    const int hauteurBoutons =
-        button7_->height() + ecart + button11_->height() + ecart + casePiedDePage_->height();
+    const int hauteurBoutons = boutonImprimer_->height() + ecart +
+                               boutonAnnulerImpression_->height() + ecart +
+                               casePiedDePage_->height();
     const int sousLaPage = rectApercu_.isValid() ? rectApercu_.bottom() + 1 + ecart : 0;
     const int haut = std::max(0, std::min(sousLaPage, zone.height() - hauteurBoutons));
-    button7_->move((zone.width() - button7_->width()) / 2, haut);
-    button11_->move((zone.width() - button11_->width()) / 2, haut + button7_->height() + ecart);
+    boutonImprimer_->move((zone.width() - boutonImprimer_->width()) / 2, haut);
+    boutonAnnulerImpression_->move((zone.width() - boutonAnnulerImpression_->width()) / 2,
+                                   haut + boutonImprimer_->height() + ecart);
     casePiedDePage_->move((zone.width() - casePiedDePage_->width()) / 2,
-                          button11_->y() + button11_->height() + ecart);
+                          boutonAnnulerImpression_->y() + boutonAnnulerImpression_->height() +
+                              ecart);
 }
 
 // Shown, or resized: the preview is drawn again for the new area when it waits for it or when
 // its framing no longer fits.
 void TForm2::ZoneChangee() {
     PlacerSurZone();
-    if (!image1_->isVisible())
+    if (!zoneApercu_->isVisible())
         return;
-    if (apercuEnAttente_ || image1_->size() != tailleZoneDessinee_)
+    if (apercuEnAttente_ || zoneApercu_->size() != tailleZoneDessinee_)
         AfficherApercu();
 }

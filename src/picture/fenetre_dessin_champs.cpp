@@ -30,9 +30,10 @@ std::uint8_t StyleDeFonte(const QFont& fonte) {
 } // namespace
 
 void TForm2::AdapterTypeDessin() {
-    const bool motifs = radioGroup1_->ItemIndex() == 1;
+    const bool motifs = groupeTypeDessin_->ItemIndex() == 1;
     MontrerControlesDuType(motifs);
-    description_.typeDessin = TypeDessinPour(radioGroup1_->ItemIndex(), radioGroup2_->ItemIndex());
+    description_.typeDessin =
+        TypeDessinPour(groupeTypeDessin_->ItemIndex(), groupeTypeTrace_->ItemIndex());
 }
 
 // The figure controls for "Tracés", the glyph controls for "Motifs"; the advised stripe width
@@ -40,24 +41,25 @@ void TForm2::AdapterTypeDessin() {
 void TForm2::MontrerControlesDuType(bool motifs) {
     blocTraces_->setVisible(!motifs);
     blocUnite_->setVisible(!motifs);
-    for (QWidget* c : std::initializer_list<QWidget*>{edit4_, edit8_, edit9_, radioGroup4_,
-                                                      radioGroup2_, groupeTraces_})
+    for (QWidget* c :
+         std::initializer_list<QWidget*>{champTailleDessin_, champNombreTraces_, champLargeurPlume_,
+                                         groupePlume_, groupeTypeTrace_, groupeTraces_})
         c->setVisible(!motifs);
-    radioGroup2_->setFixedHeight(motifs ? mesures_dessin::hauteurTracesMotifs
-                                        : mesures_dessin::hauteurTracesFigures);
+    groupeTypeTrace_->setFixedHeight(motifs ? mesures_dessin::hauteurTracesMotifs
+                                            : mesures_dessin::hauteurTracesFigures);
     groupeMotif_->setVisible(motifs);
     labelTailleMotif_->setVisible(motifs);
-    edit2_->setVisible(motifs);
-    label1_->setVisible(!motifs && radioGroup2_->ItemIndex() < 2);
+    champTailleMotif_->setVisible(motifs);
+    etiquetteRayureConseillee_->setVisible(!motifs && groupeTypeTrace_->ItemIndex() < 2);
 }
 
 void TForm2::LirePrefixe() {
-    const int choix = radioGroup3_->ItemIndex();
+    const int choix = groupePrefixe_->ItemIndex();
     // Nothing selected happens only while the items are being replaced: keep the prefix in use.
     if (choix < 0)
         return;
     reglages_.choixPrefixe = choix + 1;
-    prefixeCourant_ = radioGroup3_->Items().at(choix);
+    prefixeCourant_ = groupePrefixe_->Items().at(choix);
 }
 
 bool TForm2::LireChamps() {
@@ -70,12 +72,12 @@ bool TForm2::LireChamps() {
 void TForm2::InitialiserFenetreDessin() {
     const SessionReglages& s = reglages_.SessionPrecedente;
     // Emptied first, so that selecting the prefix in use always runs the group's handler.
-    radioGroup3_->setItems({});
-    radioGroup3_->setItems({s.NomNoirEtBlanc, s.NomVif, s.NomPastel});
+    groupePrefixe_->setItems({});
+    groupePrefixe_->setItems({s.NomNoirEtBlanc, s.NomVif, s.NomPastel});
     DecrireItemsPrefixes();
-    radioGroup3_->setItemIndex(reglages_.choixPrefixe - 1);
+    groupePrefixe_->setItemIndex(reglages_.choixPrefixe - 1);
     setWindowIcon(QApplication::windowIcon());
-    label3_->setText(description_.NomFonte);
+    etiquetteFonte_->setText(description_.NomFonte);
     ChampsDessin depart;
     depart.qualiteJpeg = s.qualiteJpeg;
     depart.nombreDeMotifs = s.nombreDeMotifs;
@@ -94,17 +96,17 @@ void TForm2::ClicTypeDessin() {
 }
 
 void TForm2::ClicFond() {
-    const int choix = radioGroup6_->ItemIndex();
+    const int choix = groupeFond_->ItemIndex();
     description_.choixFond = choix;
     if (choix >= 0)
-        radioGroup7_->setItem(RemplirCommeFond, radioGroup6_->Items().at(choix));
+        groupeRemplissage_->setItem(RemplirCommeFond, groupeFond_->Items().at(choix));
     AfficherFond();
     AfficherRemplissage();
     DemanderRendu();
 }
 
 void TForm2::ClicStyle() {
-    const int choix = radioGroup5_->ItemIndex();
+    const int choix = groupeStyle_->ItemIndex();
     if (choix >= 0 && choix < 6)
         description_.styleFonte = StylePourItem(choix);
     DemanderRendu();
@@ -120,8 +122,8 @@ void TForm2::LettreModifiee(const QString& texte) {
         DemanderRendu();
         return;
     }
-    edit3_->setText(dernier);
-    edit3_->selectAll();
+    champLettre_->setText(dernier);
+    champLettre_->selectAll();
 }
 
 void TForm2::ChoisirFonte() {
@@ -129,20 +131,20 @@ void TForm2::ChoisirFonte() {
     if (!fonte)
         return;
     derniereFonte_ = *fonte;
-    label3_->setText(fonte->family());
+    etiquetteFonte_->setText(fonte->family());
     description_.NomFonte = fonte->family();
     description_.styleFonte = StyleDeFonte(*fonte);
     // Selecting another item renders through the group's handler; the same item renders
     // nothing, and the new font shows at the next render.
     if (const int item = ItemPourStyle(description_.styleFonte); item >= 0)
-        radioGroup5_->setItemIndex(item);
+        groupeStyle_->setItemIndex(item);
 }
 
 void TForm2::AfficherPrefixes() {
     // Emptied first, so that selecting the prefix in use always runs the group's handler.
-    radioGroup3_->setItems({});
-    radioGroup3_->setItems({reglages_.NomNoirEtBlanc, reglages_.NomVif, reglages_.NomPastel});
+    groupePrefixe_->setItems({});
+    groupePrefixe_->setItems({reglages_.NomNoirEtBlanc, reglages_.NomVif, reglages_.NomPastel});
     DecrireItemsPrefixes();
-    radioGroup3_->setItemIndex(reglages_.choixPrefixe - 1);
-    label3_->setText(description_.NomFonte);
+    groupePrefixe_->setItemIndex(reglages_.choixPrefixe - 1);
+    etiquetteFonte_->setText(description_.NomFonte);
 }

@@ -17,10 +17,10 @@ void TForm2::EnregistrerImage() {
     const bool apercuPossible = CadrerApercu();
     DemandeEnregistrement demande;
     demande.prefixeCourant = prefixeCourant_;
-    demande.texteNombreDeMotifs = edit5_->text();
-    demande.nomChampNombreDeMotifs = edit5_->accessibleName();
-    demande.texteQualiteJpeg = edit1_->text();
-    demande.nomChampQualiteJpeg = edit1_->accessibleName();
+    demande.texteNombreDeMotifs = champNombreMotifs_->text();
+    demande.nomChampNombreDeMotifs = champNombreMotifs_->accessibleName();
+    demande.texteQualiteJpeg = champQualiteJpeg_->text();
+    demande.nomChampQualiteJpeg = champQualiteJpeg_->accessibleName();
     const ResultatEnregistrement r = atelier_.EnregistrerImage(demande);
 
     // In the order the save met them: a full list, the preview, the labels, the quality.
@@ -34,13 +34,14 @@ void TForm2::EnregistrerImage() {
         renduDemande_ = false;
     }
     if (r.etiquettes) {
-        label6_->setText(
+        etiquetteNomFichier_->setText(
             QStringLiteral("Nom du fichier : ") + r.nomFichier +
             (r.remarqueNom.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(r.remarqueNom)));
-        label7_->AfficherTexte(QStringLiteral("Chemin : ") + reglages_.CheminDesFichiers);
+        etiquetteDossierImages_->AfficherTexte(QStringLiteral("Chemin : ") +
+                                               reglages_.CheminDesFichiers);
     }
     if (r.qualiteJpeg)
-        edit1_->setText(QString::number(*r.qualiteJpeg));
+        champQualiteJpeg_->setText(QString::number(*r.qualiteJpeg));
     if (!r.ok)
         dialogues_.Erreur(this, r.message);
     else

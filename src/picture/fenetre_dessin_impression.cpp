@@ -26,7 +26,7 @@ Imprimante& TForm2::ObtenirImprimante() {
 
 void TForm2::AfficherApercuImpression() {
     // The reduced page needs a picture area to go into; the page itself may be fine.
-    const QSize zone = image1_->size();
+    const QSize zone = zoneApercu_->size();
     if (zone.width() <= 0 || zone.height() <= 0) {
         dialogues_.Avertissement(
             this, QStringLiteral("Aperçu impression impossible : la zone de l'image n'a pas de "
@@ -56,10 +56,10 @@ void TForm2::AfficherApercuImpression() {
 }
 
 void TForm2::BasculerApercuImpression(bool on) {
-    button7_->setVisible(on);
-    button11_->setVisible(on);
+    boutonImprimer_->setVisible(on);
+    boutonAnnulerImpression_->setVisible(on);
     casePiedDePage_->setVisible(on);
-    button2_->setVisible(!on);
+    boutonEnregistrer_->setVisible(!on);
     actionEnregistrerImage_->setEnabled(!on); // the save command follows its button
     description_.apercuImpression = on;
     menuParametres_->setEnabled(!on);

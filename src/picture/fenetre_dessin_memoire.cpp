@@ -17,7 +17,7 @@
 #include <algorithm>
 
 void TForm2::RappelerChoix1() {
-    for (QLineEdit* position : {edit6_, edit7_}) {
+    for (QLineEdit* position : {champPositionMotif_, champPositionCouleurs_}) {
         const QSignalBlocker silence(position);
         position->setText(QStringLiteral("1"));
     }
@@ -77,6 +77,6 @@ void TForm2::PositionQuittee(QLineEdit* champ) {
 // The arrows reach the last entry of their list; while a list is empty they stay at 1.
 void TForm2::AjusterFlechesMemoire() {
     const MemoireMotifs& memoire = atelier_.memoire();
-    upDown2_->setMax(std::max(1, memoire.nombreMotifsMemorises()));
-    upDown3_->setMax(std::max(1, memoire.nombreCouleursMemorisees()));
+    flechesPositionMotif_->setMax(std::max(1, memoire.nombreMotifsMemorises()));
+    flechesPositionCouleurs_->setMax(std::max(1, memoire.nombreCouleursMemorisees()));
 }

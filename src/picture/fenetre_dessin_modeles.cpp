@@ -58,7 +58,7 @@ void TForm2::LireFichierMotifs(const QString& chemin) {
         // A file that could not be read leaves the viewer as it was; one that was read shows.
         if (lecture || lecture.echec().message == messageFichierVide) {
             Q_EMIT texteMotifsLu(texte);
-            label13_->setText(TexteNomFichierMotifs(chemin));
+            etiquettePositionMotif_->setText(TexteNomFichierMotifs(chemin));
             Q_EMIT visionneuseDemandee();
         }
         if (lecture) {

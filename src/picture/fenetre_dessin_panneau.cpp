@@ -89,11 +89,15 @@ QWidget* TForm2::CreerPanneau() {
 
     // Each field says what it holds, to screen readers and in the conversion message.
     const std::pair<QLineEdit*, const char*> noms[] = {
-        {edit9_, "Largeur de la plume"}, {edit4_, "Taille des tracés"},
-        {edit8_, "Nombre de tracés"},    {edit3_, "Lettre"},
-        {edit2_, "Taille du motif"},     {edit5_, "Nombre motifs dans la largeur d'écran"},
-        {edit57_, "Décalage vertical"},  {edit56_, "Décalage horizontal"},
-        {edit1_, "Qualité du Jpeg"},
+        {champLargeurPlume_, "Largeur de la plume"},
+        {champTailleDessin_, "Taille des tracés"},
+        {champNombreTraces_, "Nombre de tracés"},
+        {champLettre_, "Lettre"},
+        {champTailleMotif_, "Taille du motif"},
+        {champNombreMotifs_, "Nombre motifs dans la largeur d'écran"},
+        {champDecalageVertical_, "Décalage vertical"},
+        {champDecalageHorizontal_, "Décalage horizontal"},
+        {champQualiteJpeg_, "Qualité du Jpeg"},
     };
     for (const auto& [champ, nom] : noms)
         champ->setAccessibleName(QString::fromUtf8(nom));
@@ -105,11 +109,11 @@ QWidget* TForm2::CreerPanneau() {
 }
 
 void TForm2::CreerTypeDessin(QVBoxLayout* colonne, QWidget* panneau) {
-    radioGroup1_ = Groupe(
+    groupeTypeDessin_ = Groupe(
         QStringLiteral(" Type de dessin "),
         {QStringLiteral("Tracés"), QStringLiteral("Motifs (et accès aux couleurs enregistrées)")},
         1, 1, "RadioGroup1", panneau);
-    colonne->addWidget(radioGroup1_);
+    colonne->addWidget(groupeTypeDessin_);
 }
 
 // Figures: the kind over the whole block, the size and count, the pen and its width in its
@@ -117,30 +121,30 @@ void TForm2::CreerTypeDessin(QVBoxLayout* colonne, QWidget* panneau) {
 void TForm2::CreerTraces(QVBoxLayout* colonne, QWidget* panneau) {
     blocTraces_ = Nomme(new QWidget(panneau), "BlocTraces");
     blocTraces_->setFixedHeight(hauteurTracesFigures);
-    radioGroup2_ = Groupe(
+    groupeTypeTrace_ = Groupe(
         QStringLiteral(" Type, largeur, nombre tracés. Largeur couleur plume "),
         {QStringLiteral("Rayures verticales"), QStringLiteral("Rayures horizontales"),
          QStringLiteral("Carrés"), QStringLiteral("Rectangles"), QStringLiteral("Cercles"),
          QStringLiteral("Ellipses"), QStringLiteral("Losanges"), QStringLiteral("Triangles")},
         2, 0, "RadioGroup2", blocTraces_);
-    radioGroup2_->layout()->setAlignment(Qt::AlignTop);
-    radioGroup2_->setGeometry(0, 0, largeurPanneau - 4, hauteurTracesFigures);
+    groupeTypeTrace_->layout()->setAlignment(Qt::AlignTop);
+    groupeTypeTrace_->setGeometry(0, 0, largeurPanneau - 4, hauteurTracesFigures);
     groupeTraces_ = Nomme(new QGroupBox(QStringLiteral("Tracés "), blocTraces_), "GroupBox3");
-    edit4_ = ChampEntier<TEditNStrictPositif>(55, 55, "Edit4", groupeTraces_);
-    edit8_ = ChampEntier<TEditNPositif>(5, 1, "Edit8", groupeTraces_);
+    champTailleDessin_ = ChampEntier<TEditNStrictPositif>(55, 55, "Edit4", groupeTraces_);
+    champNombreTraces_ = ChampEntier<TEditNPositif>(5, 1, "Edit8", groupeTraces_);
     auto* ligneTraces = new QHBoxLayout(groupeTraces_);
     Compacter(ligneTraces);
     ligneTraces->addWidget(Etiquette(QStringLiteral("L"), "Label4", groupeTraces_));
-    ligneTraces->addWidget(edit4_);
+    ligneTraces->addWidget(champTailleDessin_);
     ligneTraces->addWidget(Etiquette(QStringLiteral("x"), "Label5", groupeTraces_));
-    ligneTraces->addWidget(edit8_);
+    ligneTraces->addWidget(champNombreTraces_);
     groupeTraces_->setGeometry(4, 100, 150, 56);
-    radioGroup4_ =
+    groupePlume_ =
         Groupe(QStringLiteral(" Plume "), {QStringLiteral("Noir"), QStringLiteral("Blanc")}, 1, 0,
                "RadioGroup4", blocTraces_);
-    radioGroup4_->setGeometry(160, 96, 70, 62);
-    edit9_ = ChampEntier<TEditNPositif>(2, 1, "Edit9", blocTraces_);
-    edit9_->move(236, 120);
+    groupePlume_->setGeometry(160, 96, 70, 62);
+    champLargeurPlume_ = ChampEntier<TEditNPositif>(2, 1, "Edit9", blocTraces_);
+    champLargeurPlume_->move(236, 120);
     colonne->addWidget(blocTraces_);
 }
 
@@ -149,56 +153,59 @@ void TForm2::CreerMotif(QVBoxLayout* colonne, QWidget* panneau) {
     groupeMotif_ = Nomme(new QGroupBox(QStringLiteral(" Choix du motif "), panneau), "GroupBox1");
     auto* grilleMotif = new QGridLayout(groupeMotif_);
     Compacter(grilleMotif);
-    edit3_ = Nomme(new QLineEdit(QStringLiteral("a"), groupeMotif_), "Edit3");
-    QFont grasGrand = edit3_->font();
+    champLettre_ = Nomme(new QLineEdit(QStringLiteral("a"), groupeMotif_), "Edit3");
+    QFont grasGrand = champLettre_->font();
     grasGrand.setBold(true);
     grasGrand.setPointSize(grasGrand.pointSize() + 4);
-    edit3_->setFont(grasGrand);
-    edit3_->setMaximumWidth(48);
-    edit3_->setToolTip(QStringLiteral("Entrez une lettre pour appliquer les paramètres"));
+    champLettre_->setFont(grasGrand);
+    champLettre_->setMaximumWidth(48);
+    champLettre_->setToolTip(QStringLiteral("Entrez une lettre pour appliquer les paramètres"));
     auto* labelLettre = Etiquette(QStringLiteral("&Lettre :"), "Label14", groupeMotif_);
-    labelLettre->setBuddy(edit3_);
-    button3_ = Bouton(QStringLiteral("Choisir la Fonte :"), "Button3", groupeMotif_);
-    label3_ = Etiquette(description_.NomFonte, "Label3", groupeMotif_);
+    labelLettre->setBuddy(champLettre_);
+    boutonChoisirFonte_ = Bouton(QStringLiteral("Choisir la Fonte :"), "Button3", groupeMotif_);
+    etiquetteFonte_ = Etiquette(description_.NomFonte, "Label3", groupeMotif_);
     auto* ligneLettre = new QHBoxLayout;
     ligneLettre->addWidget(labelLettre);
-    ligneLettre->addWidget(edit3_);
-    ligneLettre->addWidget(button3_);
-    ligneLettre->addWidget(label3_, 1);
+    ligneLettre->addWidget(champLettre_);
+    ligneLettre->addWidget(boutonChoisirFonte_);
+    ligneLettre->addWidget(etiquetteFonte_, 1);
     grilleMotif->addLayout(ligneLettre, 0, 0, 1, 2);
     grilleMotif->addWidget(Etiquette(QStringLiteral("Voir les fontes Vistrelle1 et Vistrelle 2"),
                                      "Label18", groupeMotif_),
                            1, 0, 1, 2);
     // The glyph size inside the group, in the column of the other numbers.
-    edit2_ = ChampEntier<TEditNStrictPositif>(300, 300, "Edit2", groupeMotif_);
+    champTailleMotif_ = ChampEntier<TEditNStrictPositif>(300, 300, "Edit2", groupeMotif_);
     labelTailleMotif_ = Etiquette(QStringLiteral("Taille du motif"), "Label2", groupeMotif_);
     grilleMotif->addWidget(labelTailleMotif_, 2, 0);
-    grilleMotif->addWidget(edit2_, 2, 1);
+    grilleMotif->addWidget(champTailleMotif_, 2, 1);
     // Two columns, so that "Gras et Italique" has room beside "Gras".
-    radioGroup5_ = Groupe(QStringLiteral(" Style du motif "),
+    groupeStyle_ = Groupe(QStringLiteral(" Style du motif "),
                           {QStringLiteral("Normal"), QStringLiteral("Italique"),
                            QStringLiteral("Gras"), QStringLiteral("Gras et Italique"),
                            QStringLiteral("Souligné"), QStringLiteral("Barré")},
                           2, 0, "RadioGroup5", groupeMotif_);
-    grilleMotif->addWidget(radioGroup5_, 3, 0, 1, 2);
-    edit5_ = ChampEntier<TEditNStrictPositif>(7, 1, "Edit5", groupeMotif_);
-    auto* label10 =
+    grilleMotif->addWidget(groupeStyle_, 3, 0, 1, 2);
+    champNombreMotifs_ = ChampEntier<TEditNStrictPositif>(7, 1, "Edit5", groupeMotif_);
+    auto* etiquetteNombreMotifs =
         Etiquette(QStringLiteral("Nombre motifs dans la largeur d'écran"), "Label10", groupeMotif_);
-    label10->setWordWrap(true);
-    grilleMotif->addWidget(label10, 4, 0);
-    grilleMotif->addWidget(edit5_, 4, 1);
+    etiquetteNombreMotifs->setWordWrap(true);
+    grilleMotif->addWidget(etiquetteNombreMotifs, 4, 0);
+    grilleMotif->addWidget(champNombreMotifs_, 4, 1);
 
-    edit57_ = ChampEntier<TEditN>(0, 1, "Edit57", groupeMotif_);
-    upDown1_ = Fleches(edit57_, -2000, 2000, 2, Qt::Vertical, true, "UpDown1", groupeMotif_);
-    edit56_ = ChampEntier<TEditN>(0, 1, "Edit56", groupeMotif_);
-    upDown51_ = Fleches(edit56_, -2000, 2000, 2, Qt::Horizontal, false, "UpDown51", groupeMotif_);
+    champDecalageVertical_ = ChampEntier<TEditN>(0, 1, "Edit57", groupeMotif_);
+    flechesDecalageVertical_ = Fleches(champDecalageVertical_, -2000, 2000, 2, Qt::Vertical, true,
+                                       "UpDown1", groupeMotif_);
+    champDecalageHorizontal_ = ChampEntier<TEditN>(0, 1, "Edit56", groupeMotif_);
+    flechesDecalageHorizontal_ = Fleches(champDecalageHorizontal_, -2000, 2000, 2, Qt::Horizontal,
+                                         false, "UpDown51", groupeMotif_);
     const struct {
         const char* texte;
         const char* nom;
         QLineEdit* champ;
         TUpDown* fleches;
-    } decalages[] = {{"Décalage vertical", "Label11", edit57_, upDown1_},
-                     {"Décalage horizontal", "Label12", edit56_, upDown51_}};
+    } decalages[] = {
+        {"Décalage vertical", "Label11", champDecalageVertical_, flechesDecalageVertical_},
+        {"Décalage horizontal", "Label12", champDecalageHorizontal_, flechesDecalageHorizontal_}};
     int ligne = 5;
     for (const auto& d : decalages) {
         grilleMotif->addWidget(Etiquette(QString::fromUtf8(d.texte), d.nom, groupeMotif_), ligne,
@@ -219,19 +226,20 @@ void TForm2::CreerMotif(QVBoxLayout* colonne, QWidget* panneau) {
 // Positions in the memory of patterns and colours: one row per list, the arrows on the left of
 // the field, the caption over the rest of the row.
 void TForm2::CreerMemoire(QGridLayout* grille, int ligne, QWidget* groupe) {
-    edit6_ = Nomme(new QLineEdit(QStringLiteral("1"), groupe), "Edit6");
-    edit7_ = Nomme(new QLineEdit(QStringLiteral("1"), groupe), "Edit7");
-    label13_ =
+    champPositionMotif_ = Nomme(new QLineEdit(QStringLiteral("1"), groupe), "Edit6");
+    champPositionCouleurs_ = Nomme(new QLineEdit(QStringLiteral("1"), groupe), "Edit7");
+    etiquettePositionMotif_ =
         Etiquette(QStringLiteral("Revenir aux derniers motifs enregistrés"), "Label13", groupe);
-    auto* label15 =
+    auto* etiquettePositionCouleurs =
         Etiquette(QStringLiteral("Revenir aux dernières couleurs enregistrées"), "Label15", groupe);
     const struct {
         QLineEdit* champ;
         const char* nomFleches;
         QLabel* texte;
         TUpDown** fleches;
-    } positions[] = {{edit6_, "UpDown2", label13_, &upDown2_},
-                     {edit7_, "UpDown3", label15, &upDown3_}};
+    } positions[] = {
+        {champPositionMotif_, "UpDown2", etiquettePositionMotif_, &flechesPositionMotif_},
+        {champPositionCouleurs_, "UpDown3", etiquettePositionCouleurs, &flechesPositionCouleurs_}};
     for (const auto& p : positions) {
         p.champ->setFixedWidth(largeurChampNombre);
         p.texte->setWordWrap(true);
@@ -247,84 +255,91 @@ void TForm2::CreerMemoire(QGridLayout* grille, int ligne, QWidget* groupe) {
 }
 
 void TForm2::CreerRemplissageEtFond(QVBoxLayout* colonne, QWidget* panneau) {
-    radioGroup7_ =
+    groupeRemplissage_ =
         Groupe(QStringLiteral(" Remplissage du motif , sauf imprimante "),
                {QStringLiteral("Fond 1"), QStringLiteral("Fond 1"), QStringLiteral("Motif 3")}, 3,
                RemplirCommeFond, "RadioGroup7", panneau);
-    colonne->addWidget(radioGroup7_);
-    radioGroup6_ = Groupe(QStringLiteral(" Couleur de fond "),
-                          {QStringLiteral("Fond 1"), QStringLiteral("Bleu"), QStringLiteral("Vert"),
-                           QStringLiteral("Rouge")},
-                          4, 0, "RadioGroup6", panneau);
-    colonne->addWidget(radioGroup6_);
+    colonne->addWidget(groupeRemplissage_);
+    groupeFond_ = Groupe(QStringLiteral(" Couleur de fond "),
+                         {QStringLiteral("Fond 1"), QStringLiteral("Bleu"), QStringLiteral("Vert"),
+                          QStringLiteral("Rouge")},
+                         4, 0, "RadioGroup6", panneau);
+    colonne->addWidget(groupeFond_);
 }
 
 // The colour swap, print preview and the way back to the colour chooser.
 void TForm2::CreerBoutonsCouleurs(QVBoxLayout* colonne, QWidget* panneau) {
-    button10_ = Bouton(QStringLiteral("Permuter couleurs 1 et 2"), "Button10", panneau);
+    boutonPermuterCouleurs_ =
+        Bouton(QStringLiteral("Permuter couleurs 1 et 2"), "Button10", panneau);
     // Print preview, with the print buttons over the picture area.
-    button4_ = Bouton(QStringLiteral("Aperçu Impression"), "Button4", panneau);
+    boutonApercuImpression_ = Bouton(QStringLiteral("Aperçu Impression"), "Button4", panneau);
     auto* ligneBoutons = new QHBoxLayout;
-    ligneBoutons->addWidget(button10_);
-    ligneBoutons->addWidget(button4_);
+    ligneBoutons->addWidget(boutonPermuterCouleurs_);
+    ligneBoutons->addWidget(boutonApercuImpression_);
     colonne->addLayout(ligneBoutons);
-    button6_ = Bouton(QStringLiteral("Choisir les couleurs"), "Button6", panneau);
-    QFont gras = button6_->font();
+    boutonChoisirCouleurs_ = Bouton(QStringLiteral("Choisir les couleurs"), "Button6", panneau);
+    QFont gras = boutonChoisirCouleurs_->font();
     gras.setBold(true);
-    button6_->setFont(gras);
-    QPalette magenta = button6_->palette();
+    boutonChoisirCouleurs_->setFont(gras);
+    QPalette magenta = boutonChoisirCouleurs_->palette();
     magenta.setColor(QPalette::ButtonText, Qt::magenta);
-    button6_->setPalette(magenta);
-    colonne->addWidget(button6_);
+    boutonChoisirCouleurs_->setPalette(magenta);
+    colonne->addWidget(boutonChoisirCouleurs_);
 }
 
 // Saving pictures: Button2 saves and memorises, Button5 resets the counters; Label6 and Label7
 // show the last file saved.
 void TForm2::CreerEnregistrement(QVBoxLayout* colonne, QWidget* panneau) {
-    auto* groupBox2 = Nomme(
+    auto* groupeEnregistrement = Nomme(
         new QGroupBox(QStringLiteral(" Enregistrer les images et mémoriser motifs et couleurs"),
                       panneau),
         "GroupBox2");
-    auto* grilleEnregistrer = new QGridLayout(groupBox2);
+    auto* grilleEnregistrer = new QGridLayout(groupeEnregistrement);
     Compacter(grilleEnregistrer);
-    radioGroup3_ = Groupe(QStringLiteral(" Préfixe du nom du fichier "),
-                          {QStringLiteral("NetB"), QStringLiteral("Vif"), QStringLiteral("Pastel")},
-                          3, 0, "RadioGroup3", groupBox2);
-    grilleEnregistrer->addWidget(radioGroup3_, 0, 0, 1, 3);
-    button2_ = Bouton(QStringLiteral("&Enregistrer image + mémoriser motif et couleurs"), "Button2",
-                      groupBox2);
-    grilleEnregistrer->addWidget(button2_, 1, 0, 1, 3);
-    label6_ = Etiquette(QStringLiteral("Nom du fichier :"), "Label6", groupBox2);
-    label6_->setWordWrap(true); // a name passed over is said after the name
-    grilleEnregistrer->addWidget(label6_, 2, 0, 1, 3);
-    label7_ = Nomme(new EtiquetteElidee(groupBox2), "Label7"); // a long path cut in its middle
-    label7_->AfficherTexte(QStringLiteral("Chemin :"));
-    grilleEnregistrer->addWidget(label7_, 3, 0, 1, 3);
-    edit1_ = Nomme(new QLineEdit(QStringLiteral("100"), groupBox2), "Edit1");
-    edit1_->setFixedWidth(largeurChampNombre);
-    grilleEnregistrer->addWidget(Etiquette(QStringLiteral("Qualité du Jpeg"), "Label8", groupBox2),
-                                 4, 0);
-    grilleEnregistrer->addWidget(edit1_, 4, 1);
-    button5_ = Bouton(QStringLiteral("&Mettre à 0 n° fichiers"), "Button5", groupBox2);
-    grilleEnregistrer->addWidget(button5_, 4, 2);
+    groupePrefixe_ =
+        Groupe(QStringLiteral(" Préfixe du nom du fichier "),
+               {QStringLiteral("NetB"), QStringLiteral("Vif"), QStringLiteral("Pastel")}, 3, 0,
+               "RadioGroup3", groupeEnregistrement);
+    grilleEnregistrer->addWidget(groupePrefixe_, 0, 0, 1, 3);
+    boutonEnregistrer_ = Bouton(QStringLiteral("&Enregistrer image + mémoriser motif et couleurs"),
+                                "Button2", groupeEnregistrement);
+    grilleEnregistrer->addWidget(boutonEnregistrer_, 1, 0, 1, 3);
+    etiquetteNomFichier_ =
+        Etiquette(QStringLiteral("Nom du fichier :"), "Label6", groupeEnregistrement);
+    etiquetteNomFichier_->setWordWrap(true); // a name passed over is said after the name
+    grilleEnregistrer->addWidget(etiquetteNomFichier_, 2, 0, 1, 3);
+    etiquetteDossierImages_ =
+        Nomme(new EtiquetteElidee(groupeEnregistrement), "Label7"); // a long path cut in its middle
+    etiquetteDossierImages_->AfficherTexte(QStringLiteral("Chemin :"));
+    grilleEnregistrer->addWidget(etiquetteDossierImages_, 3, 0, 1, 3);
+    champQualiteJpeg_ = Nomme(new QLineEdit(QStringLiteral("100"), groupeEnregistrement), "Edit1");
+    champQualiteJpeg_->setFixedWidth(largeurChampNombre);
+    grilleEnregistrer->addWidget(
+        Etiquette(QStringLiteral("Qualité du Jpeg"), "Label8", groupeEnregistrement), 4, 0);
+    grilleEnregistrer->addWidget(champQualiteJpeg_, 4, 1);
+    boutonMettreAZero_ =
+        Bouton(QStringLiteral("&Mettre à 0 n° fichiers"), "Button5", groupeEnregistrement);
+    grilleEnregistrer->addWidget(boutonMettreAZero_, 4, 2);
     // Its caption may be cut short rather than widen the panel.
-    groupBox2->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    colonne->addWidget(groupBox2);
+    groupeEnregistrement->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    colonne->addWidget(groupeEnregistrement);
 }
 
 // Pattern-and-colour files: Button9 loads, Button8 saves.
 void TForm2::CreerModeles(QVBoxLayout* colonne, QWidget* panneau) {
-    auto* groupBox4 = Nomme(
+    auto* groupeModeles = Nomme(
         new QGroupBox(QStringLiteral(" Modèles de motifs et couleurs "), panneau), "GroupBox4");
-    auto* ligneModeles = new QHBoxLayout(groupBox4);
+    auto* ligneModeles = new QHBoxLayout(groupeModeles);
     Compacter(ligneModeles);
-    button9_ = Bouton(QStringLiteral("Charger motifs et couleurs"), "Button9", groupBox4);
-    button8_ = Bouton(QStringLiteral("Sauver motifs et couleurs"), "Button8", groupBox4);
-    for (QPushButton* b : {button9_, button8_}) {
+    boutonChargerMotifs_ =
+        Bouton(QStringLiteral("Charger motifs et couleurs"), "Button9", groupeModeles);
+    boutonSauverMotifs_ =
+        Bouton(QStringLiteral("Sauver motifs et couleurs"), "Button8", groupeModeles);
+    for (QPushButton* b : {boutonChargerMotifs_, boutonSauverMotifs_}) {
         b->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
         ligneModeles->addWidget(b);
     }
-    colonne->addWidget(groupBox4);
+    colonne->addWidget(groupeModeles);
 }
 
 // Every control says what it does, and its range where it has one; a radio item whose caption
@@ -339,34 +354,44 @@ void TForm2::DecrireControles() {
 // Each field and button says what it does, and its range where it has one.
 void TForm2::DecrireChampsEtBoutons() {
     const std::pair<QWidget*, const char*> bulles[] = {
-        {edit9_, "Largeur de la plume (bordure des figures) en pixels, 0 ou plus"},
-        {edit4_, "Taille des tracés en pixels de l'image (largeur des rayures, taille des "
-                 "figures), 1 ou plus"},
-        {edit8_, "Nombre de tracés (rayures ou figures) dans l'image, 0 ou plus"},
-        {button3_, "Choisir la fonte du motif et son style"},
-        {edit2_, "Taille du motif en points, 1 ou plus"},
-        {edit5_, "Nombre de motifs dans la largeur de l'image, 1 ou plus"},
-        {edit57_, "Décalage vertical du motif en pixels ; les flèches (et les touches haut et bas) "
-                  "le changent de 2, de -2000 à 2000"},
-        {edit56_, "Décalage horizontal du motif en pixels ; les flèches le changent de 2, de "
-                  "-2000 à 2000"},
-        {edit6_, "Numéro du motif enregistré à reprendre, de 1 à 250 ; les flèches vont jusqu'au "
-                 "dernier motif enregistré"},
-        {edit7_, "Numéro du jeu de couleurs enregistré à reprendre, de 1 à 250 ; les flèches vont "
-                 "jusqu'au dernier jeu enregistré"},
-        {button10_, "Échanger la couleur 1 et la couleur 2"},
-        {button4_, "Montrer la page à imprimer, avec une mire de centrage qui n'est pas imprimée "
-                   "(Ctrl+P)"},
-        {button6_, "Aller à la fenêtre des couleurs ; cette fenêtre se ferme"},
-        {button2_, "Enregistrer l'image dans le dossier des images sous le numéro suivant du "
-                   "préfixe, et mémoriser son motif et ses couleurs (Ctrl+S)"},
-        {edit1_, "Qualité des images Jpeg, de 1 à 100 (100 : la meilleure, le plus gros fichier)"},
-        {button5_, "Remettre à 0 les numéros des fichiers des trois préfixes"},
-        {button9_, "Charger un fichier de motifs et couleurs (.jop) dans la mémoire (Ctrl+O)"},
-        {button8_, "Enregistrer dans un fichier .jop les motifs et couleurs mémorisés pendant "
-                   "cette séance (Ctrl+Maj+S)"},
-        {button7_, "Imprimer la page, puis quitter l'aperçu (Ctrl+P)"},
-        {button11_, "Quitter l'aperçu sans imprimer"},
+        {champLargeurPlume_, "Largeur de la plume (bordure des figures) en pixels, 0 ou plus"},
+        {champTailleDessin_,
+         "Taille des tracés en pixels de l'image (largeur des rayures, taille des "
+         "figures), 1 ou plus"},
+        {champNombreTraces_, "Nombre de tracés (rayures ou figures) dans l'image, 0 ou plus"},
+        {boutonChoisirFonte_, "Choisir la fonte du motif et son style"},
+        {champTailleMotif_, "Taille du motif en points, 1 ou plus"},
+        {champNombreMotifs_, "Nombre de motifs dans la largeur de l'image, 1 ou plus"},
+        {champDecalageVertical_,
+         "Décalage vertical du motif en pixels ; les flèches (et les touches haut et bas) "
+         "le changent de 2, de -2000 à 2000"},
+        {champDecalageHorizontal_,
+         "Décalage horizontal du motif en pixels ; les flèches le changent de 2, de "
+         "-2000 à 2000"},
+        {champPositionMotif_,
+         "Numéro du motif enregistré à reprendre, de 1 à 250 ; les flèches vont jusqu'au "
+         "dernier motif enregistré"},
+        {champPositionCouleurs_,
+         "Numéro du jeu de couleurs enregistré à reprendre, de 1 à 250 ; les flèches vont "
+         "jusqu'au dernier jeu enregistré"},
+        {boutonPermuterCouleurs_, "Échanger la couleur 1 et la couleur 2"},
+        {boutonApercuImpression_,
+         "Montrer la page à imprimer, avec une mire de centrage qui n'est pas imprimée "
+         "(Ctrl+P)"},
+        {boutonChoisirCouleurs_, "Aller à la fenêtre des couleurs ; cette fenêtre se ferme"},
+        {boutonEnregistrer_,
+         "Enregistrer l'image dans le dossier des images sous le numéro suivant du "
+         "préfixe, et mémoriser son motif et ses couleurs (Ctrl+S)"},
+        {champQualiteJpeg_,
+         "Qualité des images Jpeg, de 1 à 100 (100 : la meilleure, le plus gros fichier)"},
+        {boutonMettreAZero_, "Remettre à 0 les numéros des fichiers des trois préfixes"},
+        {boutonChargerMotifs_,
+         "Charger un fichier de motifs et couleurs (.jop) dans la mémoire (Ctrl+O)"},
+        {boutonSauverMotifs_,
+         "Enregistrer dans un fichier .jop les motifs et couleurs mémorisés pendant "
+         "cette séance (Ctrl+Maj+S)"},
+        {boutonImprimer_, "Imprimer la page, puis quitter l'aperçu (Ctrl+P)"},
+        {boutonAnnulerImpression_, "Quitter l'aperçu sans imprimer"},
         {findChild<QWidget*>(QStringLiteral("Button1")),
          "Bouton de la première version, sans effet"},
         {findChild<QWidget*>(QStringLiteral("CheckBox1")),
@@ -379,7 +404,10 @@ void TForm2::DecrireChampsEtBoutons() {
 // Each arrow says which field it steps, and by how much.
 void TForm2::DecrireFleches() {
     const std::pair<TUpDown*, QLineEdit*> fleches[] = {
-        {upDown1_, edit57_}, {upDown51_, edit56_}, {upDown2_, edit6_}, {upDown3_, edit7_}};
+        {flechesDecalageVertical_, champDecalageVertical_},
+        {flechesDecalageHorizontal_, champDecalageHorizontal_},
+        {flechesPositionMotif_, champPositionMotif_},
+        {flechesPositionCouleurs_, champPositionCouleurs_}};
     for (const auto& [f, champ] : fleches) {
         f->setToolTip(champ->toolTip());
         const QString quoi = champ->accessibleName();
@@ -397,8 +425,8 @@ void TForm2::DecrireFleches() {
 // ("Fond 1", "Motif 3") gets a name of its own for screen readers.
 void TForm2::DecrireItems() {
     const std::pair<TRadioGroup*, const char*> items[] = {
-        {radioGroup2_, "Figure dessinée : %1"},
-        {radioGroup5_, "Style du motif : %1"},
+        {groupeTypeTrace_, "Figure dessinée : %1"},
+        {groupeStyle_, "Style du motif : %1"},
     };
     for (const auto& [groupe, modele] : items)
         for (int i = 0; i < groupe->Items().size(); ++i)
@@ -409,25 +437,26 @@ void TForm2::DecrireItems() {
         const char* bulle;
         const char* nom; // nullptr: the caption
     } uns[] = {
-        {radioGroup1_, 0, "Dessiner des figures : rayures, carrés, cercles, losanges…", nullptr},
-        {radioGroup1_, 1,
+        {groupeTypeDessin_, 0, "Dessiner des figures : rayures, carrés, cercles, losanges…",
+         nullptr},
+        {groupeTypeDessin_, 1,
          "Dessiner un motif (un caractère d'une fonte) et revenir aux motifs et "
          "couleurs enregistrés",
          nullptr},
-        {radioGroup4_, 0, "Bordure noire autour des figures", nullptr},
-        {radioGroup4_, 1, "Bordure blanche autour des figures", nullptr},
-        {radioGroup7_, RemplirFond1, "Remplir les espaces libres du motif avec la couleur 1",
+        {groupePlume_, 0, "Bordure noire autour des figures", nullptr},
+        {groupePlume_, 1, "Bordure blanche autour des figures", nullptr},
+        {groupeRemplissage_, RemplirFond1, "Remplir les espaces libres du motif avec la couleur 1",
          "Remplissage Fond 1"},
-        {radioGroup7_, RemplirCommeFond,
+        {groupeRemplissage_, RemplirCommeFond,
          "Remplir les espaces libres du motif avec la couleur de fond choisie ci-dessous",
          "Remplissage comme la couleur de fond"},
-        {radioGroup7_, RemplirMotif3,
+        {groupeRemplissage_, RemplirMotif3,
          "Remplir les espaces libres du motif avec la couleur 3 (pas à l'impression)",
          "Remplissage Motif 3"},
-        {radioGroup6_, 0, "Fond de la couleur 1", nullptr},
-        {radioGroup6_, 1, "Fond bleu pur, pour une incrustation", nullptr},
-        {radioGroup6_, 2, "Fond vert pur, pour une incrustation", nullptr},
-        {radioGroup6_, 3, "Fond rouge pur, pour une incrustation", nullptr},
+        {groupeFond_, 0, "Fond de la couleur 1", nullptr},
+        {groupeFond_, 1, "Fond bleu pur, pour une incrustation", nullptr},
+        {groupeFond_, 2, "Fond vert pur, pour une incrustation", nullptr},
+        {groupeFond_, 3, "Fond rouge pur, pour une incrustation", nullptr},
     };
     for (const auto& u : uns) {
         QRadioButton* bouton = u.groupe->Bouton(u.item);
@@ -439,9 +468,9 @@ void TForm2::DecrireItems() {
 
 // The prefix group is refilled from the settings: its items are described again each time.
 void TForm2::DecrireItemsPrefixes() {
-    for (int i = 0; i < radioGroup3_->Items().size(); ++i)
-        radioGroup3_->Bouton(i)->setToolTip(
+    for (int i = 0; i < groupePrefixe_->Items().size(); ++i)
+        groupePrefixe_->Bouton(i)->setToolTip(
             QStringLiteral("Préfixe des noms des images enregistrées : %1, suivi d'un numéro "
                            "(noms réglés dans Paramètres)")
-                .arg(radioGroup3_->Items().at(i)));
+                .arg(groupePrefixe_->Items().at(i)));
 }

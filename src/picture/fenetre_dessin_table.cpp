@@ -41,21 +41,24 @@ bool ChoisirItem(TRadioGroup* groupe, int item) {
 
 // In the order they are read (LireParametresDessin), then those that are not read.
 void TForm2::CreerTableChamps() {
-    champs_ = {LierLettre(),
-               LierEntier(edit9_, "largeurDePlume", &DescriptionDessin::largeurDePlume),
-               LierPlume(),
-               LierEntier(edit56_, "decalageHorizontal", &DescriptionDessin::decalageHorizontal),
-               LierEntier(edit57_, "decalageVertical", &DescriptionDessin::decalageVertical),
-               LierQualite(),
-               LierEntier(edit4_, "tailleDessin", &DescriptionDessin::tailleDessin),
-               LierEntier(edit8_, "nombreDeTraces", &DescriptionDessin::nombreDeTraces),
-               LierEntier(edit2_, "tailleFonte", &DescriptionDessin::tailleFonte),
-               LierEntier(edit5_, "nombreDeMotifs", &DescriptionDessin::nombreDeMotifs),
-               LierFonte(),
-               LierStyle(),
-               LierTypeDessin(),
-               LierGroupe(radioGroup6_, "choixFond", &DescriptionDessin::choixFond),
-               LierGroupe(radioGroup7_, "choixRemplissage", &DescriptionDessin::choixRemplissage)};
+    champs_ = {
+        LierLettre(),
+        LierEntier(champLargeurPlume_, "largeurDePlume", &DescriptionDessin::largeurDePlume),
+        LierPlume(),
+        LierEntier(champDecalageHorizontal_, "decalageHorizontal",
+                   &DescriptionDessin::decalageHorizontal),
+        LierEntier(champDecalageVertical_, "decalageVertical",
+                   &DescriptionDessin::decalageVertical),
+        LierQualite(),
+        LierEntier(champTailleDessin_, "tailleDessin", &DescriptionDessin::tailleDessin),
+        LierEntier(champNombreTraces_, "nombreDeTraces", &DescriptionDessin::nombreDeTraces),
+        LierEntier(champTailleMotif_, "tailleFonte", &DescriptionDessin::tailleFonte),
+        LierEntier(champNombreMotifs_, "nombreDeMotifs", &DescriptionDessin::nombreDeMotifs),
+        LierFonte(),
+        LierStyle(),
+        LierTypeDessin(),
+        LierGroupe(groupeFond_, "choixFond", &DescriptionDessin::choixFond),
+        LierGroupe(groupeRemplissage_, "choixRemplissage", &DescriptionDessin::choixRemplissage)};
 }
 
 bool TForm2::LireEntierDuChamp(const QLineEdit* champ, int& valeur) {
@@ -100,48 +103,48 @@ TForm2::ChampDessin TForm2::LierGroupe(TRadioGroup* groupe, const char* nom,
 }
 
 TForm2::ChampDessin TForm2::LierLettre() {
-    return {edit3_, "lettre",
+    return {champLettre_, "lettre",
             [this] {
                 // An empty field keeps the previous letter.
-                if (const std::optional<char> octet = OctetDeLettre(edit3_->text()))
+                if (const std::optional<char> octet = OctetDeLettre(champLettre_->text()))
                     description_.lettre = *octet;
                 return true;
             },
             [this](const ValeursChamps& v) {
                 const QString texte = TexteDeLettre(v.description.lettre);
-                if (edit3_->text() == texte)
+                if (champLettre_->text() == texte)
                     return false;
-                edit3_->setText(texte);
+                champLettre_->setText(texte);
                 return true;
             },
             [this](const ValeursChamps& v) {
-                const std::optional<char> affiche = OctetDeLettre(edit3_->text());
+                const std::optional<char> affiche = OctetDeLettre(champLettre_->text());
                 return v.description.lettre != description_.lettre ||
                        (affiche && *affiche != v.description.lettre);
             }};
 }
 
 TForm2::ChampDessin TForm2::LierPlume() {
-    return {radioGroup4_, "plumeNoire",
+    return {groupePlume_, "plumeNoire",
             [this] {
-                description_.plumeNoire = radioGroup4_->ItemIndex() == 0;
+                description_.plumeNoire = groupePlume_->ItemIndex() == 0;
                 return true;
             },
             [this](const ValeursChamps& v) {
-                return ChoisirItem(radioGroup4_, v.description.plumeNoire ? 0 : 1);
+                return ChoisirItem(groupePlume_, v.description.plumeNoire ? 0 : 1);
             },
             [this](const ValeursChamps& v) {
                 return v.description.plumeNoire != description_.plumeNoire ||
-                       (radioGroup4_->ItemIndex() == 0) != v.description.plumeNoire;
+                       (groupePlume_->ItemIndex() == 0) != v.description.plumeNoire;
             }};
 }
 
 // The JPEG quality belongs to the settings; its field has no handler, so it never renders.
 TForm2::ChampDessin TForm2::LierQualite() {
-    return {edit1_, "qualiteJpeg",
-            [this] { return LireEntierDuChamp(edit1_, reglages_.qualiteJpeg); },
+    return {champQualiteJpeg_, "qualiteJpeg",
+            [this] { return LireEntierDuChamp(champQualiteJpeg_, reglages_.qualiteJpeg); },
             [this](const ValeursChamps& v) {
-                (void)EcrireEntier(edit1_, v.qualiteJpeg);
+                (void)EcrireEntier(champQualiteJpeg_, v.qualiteJpeg);
                 return false;
             },
             [this](const ValeursChamps& v) {
@@ -151,29 +154,29 @@ TForm2::ChampDessin TForm2::LierQualite() {
 
 // The font's name is a label: it shows the description's name and renders nothing itself.
 TForm2::ChampDessin TForm2::LierFonte() {
-    return {label3_,
+    return {etiquetteFonte_,
             "NomFonte",
             {},
             [this](const ValeursChamps& v) {
                 description_.NomFonte = v.description.NomFonte;
-                label3_->setText(v.description.NomFonte);
+                etiquetteFonte_->setText(v.description.NomFonte);
                 return false;
             },
             [this](const ValeursChamps& v) {
                 return v.description.NomFonte != description_.NomFonte ||
-                       label3_->text() != v.description.NomFonte;
+                       etiquetteFonte_->text() != v.description.NomFonte;
             }};
 }
 
 // A style outside the six items keeps the group as it is (as the font dialog leaves it).
 TForm2::ChampDessin TForm2::LierStyle() {
-    return {radioGroup5_,
+    return {groupeStyle_,
             "styleFonte",
             {},
             [this](const ValeursChamps& v) {
                 description_.styleFonte = v.description.styleFonte;
                 const int item = ItemPourStyle(v.description.styleFonte);
-                return item >= 0 && ChoisirItem(radioGroup5_, item);
+                return item >= 0 && ChoisirItem(groupeStyle_, item);
             },
             [this](const ValeursChamps& v) {
                 return v.description.styleFonte != description_.styleFonte;
@@ -182,16 +185,16 @@ TForm2::ChampDessin TForm2::LierStyle() {
 
 // The drawing type is shown by two groups: " Type de dessin " and the figure.
 TForm2::ChampDessin TForm2::LierTypeDessin() {
-    return {radioGroup1_,
+    return {groupeTypeDessin_,
             "typeDessin",
             {},
             [this](const ValeursChamps& v) {
-                const QSignalBlocker silence(radioGroup2_);
+                const QSignalBlocker silence(groupeTypeTrace_);
                 const int t = v.description.typeDessin;
                 description_.typeDessin = t;
                 const bool figure = t >= RayuresVerticales && t <= Triangles;
-                const bool change = figure && ChoisirItem(radioGroup2_, t - 1);
-                return ChoisirItem(radioGroup1_, t == MotifGlyphe ? 1 : 0) || change;
+                const bool change = figure && ChoisirItem(groupeTypeTrace_, t - 1);
+                return ChoisirItem(groupeTypeDessin_, t == MotifGlyphe ? 1 : 0) || change;
             },
             [this](const ValeursChamps& v) {
                 return v.description.typeDessin != description_.typeDessin;
@@ -241,9 +244,9 @@ bool TForm2::AfficherValeurs(const ValeursChamps& valeurs,
 }
 
 void TForm2::AfficherEtatDesGroupes() {
-    MontrerControlesDuType(radioGroup1_->ItemIndex() == 1);
-    if (const int fond = radioGroup6_->ItemIndex(); fond >= 0)
-        radioGroup7_->setItem(RemplirCommeFond, radioGroup6_->Items().at(fond));
+    MontrerControlesDuType(groupeTypeDessin_->ItemIndex() == 1);
+    if (const int fond = groupeFond_->ItemIndex(); fond >= 0)
+        groupeRemplissage_->setItem(RemplirCommeFond, groupeFond_->Items().at(fond));
     AfficherFond();
     AfficherRemplissage();
 }

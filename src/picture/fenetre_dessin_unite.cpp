@@ -70,11 +70,12 @@ void TForm2::CreerUnite(QVBoxLayout* colonne, QWidget* panneau) {
 }
 
 void TForm2::CreerOptionsImpression() {
-    labelMesures_ = Etiquette(QString(), "LabelMesures", image1_);
+    labelMesures_ = Etiquette(QString(), "LabelMesures", zoneApercu_);
     labelMesures_->setWordWrap(true);
     labelMesures_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    casePiedDePage_ = Nomme(new QCheckBox(QStringLiteral("Pied de page avec l'é&chelle"), image1_),
-                            "CasePiedDePage");
+    casePiedDePage_ =
+        Nomme(new QCheckBox(QStringLiteral("Pied de page avec l'é&chelle"), zoneApercu_),
+              "CasePiedDePage");
     casePiedDePage_->setToolTip(QStringLiteral("Écrire en bas de la page imprimée ce que "
                                                "mesurent les rayures ou les figures, par exemple "
                                                "« Rayures : 5,00 mm (2,00 c/cm) »"));
@@ -145,8 +146,8 @@ void TForm2::AppliquerMesure() {
     description_.tailleDessinPage = mesuree.tailleDessinPage;
     description_.tailleDessinSource = mesuree.tailleDessinSource;
     // As a user would type them: each field's handler re-renders.
-    edit4_->setText(QString::number(taille));
-    edit8_->setText(QString::number(r->nombreDeTraces));
+    champTailleDessin_->setText(QString::number(taille));
+    champNombreTraces_->setText(QString::number(r->nombreDeTraces));
     const Mesures m = MesurerGeometrie(r->geometrie, surface.calibration);
     QString dessine;
     switch (unite) {

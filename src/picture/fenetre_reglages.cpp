@@ -68,11 +68,11 @@ TForm3::TForm3(AtelierImages& atelier, Dialogues& dialogues, IntentionsDessin& d
     setWindowTitle(QStringLiteral("Paramètres"));
     auto* disposition = new QVBoxLayout(this);
     disposition->addWidget(CreerFichiers());
-    QGroupBox* groupBox2 = CreerTaille();
-    disposition->addWidget(groupBox2);
+    QGroupBox* groupeTaille = CreerTaille();
+    disposition->addWidget(groupeTaille);
     CreerRetours(disposition);
     // Made last, so that it comes last in the tab chain.
-    CreerCalibration(groupBox2);
+    CreerCalibration(groupeTaille);
     connect(&atelier_, &AtelierImages::reglagesModifies, this, &TForm3::AfficherReglages);
 
     auto* aide = new QAction(QStringLiteral("Aide"), this);
@@ -83,76 +83,78 @@ TForm3::TForm3(AtelierImages& atelier, Dialogues& dialogues, IntentionsDessin& d
 
 // "Fichiers images": the three prefixes, the folder and the file type.
 QGroupBox* TForm3::CreerFichiers() {
-    auto* groupBox1 = Nomme(new QGroupBox(QStringLiteral("Fichiers images"), this), "GroupBox1");
-    edit1_ = Champ(QStringLiteral("NetB"), "Edit1", groupBox1);
-    edit2_ = Champ(QStringLiteral("Vif"), "Edit2", groupBox1);
-    edit3_ = Champ(QStringLiteral("Pastel"), "Edit3", groupBox1);
-    auto* button1 =
-        Bouton(QStringLiteral("&Choisir le dossier de rangement"), "Button1", groupBox1);
-    label6_ = Etiquette(QStringLiteral("Chemin : "), "Label6", groupBox1);
-    label6_->setWordWrap(true);
-    label6_->setFixedSize(330, 48);
-    label6_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    button1->setToolTip(QStringLiteral("Choisir le dossier où les images sont enregistrées"));
-    radioGroup1_ =
-        Nomme(new TRadioGroup(QStringLiteral("Type d'image"),
-                              {QStringLiteral("Bitmap"), QStringLiteral("Jpeg")}, 2, groupBox1),
-              "RadioGroup1");
-    radioGroup1_->setItemIndex(1);
-    radioGroup1_->Bouton(0)->setToolTip(
+    auto* groupeFichiers =
+        Nomme(new QGroupBox(QStringLiteral("Fichiers images"), this), "GroupBox1");
+    champPrefixeNetB_ = Champ(QStringLiteral("NetB"), "Edit1", groupeFichiers);
+    champPrefixeVif_ = Champ(QStringLiteral("Vif"), "Edit2", groupeFichiers);
+    champPrefixePastel_ = Champ(QStringLiteral("Pastel"), "Edit3", groupeFichiers);
+    auto* boutonDossier =
+        Bouton(QStringLiteral("&Choisir le dossier de rangement"), "Button1", groupeFichiers);
+    etiquetteDossier_ = Etiquette(QStringLiteral("Chemin : "), "Label6", groupeFichiers);
+    etiquetteDossier_->setWordWrap(true);
+    etiquetteDossier_->setFixedSize(330, 48);
+    etiquetteDossier_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    boutonDossier->setToolTip(QStringLiteral("Choisir le dossier où les images sont enregistrées"));
+    groupeTypeImage_ = Nomme(new TRadioGroup(QStringLiteral("Type d'image"),
+                                             {QStringLiteral("Bitmap"), QStringLiteral("Jpeg")}, 2,
+                                             groupeFichiers),
+                             "RadioGroup1");
+    groupeTypeImage_->setItemIndex(1);
+    groupeTypeImage_->Bouton(0)->setToolTip(
         QStringLiteral("Enregistrer les images en bitmap (.bmp), sans perte"));
-    radioGroup1_->Bouton(1)->setToolTip(
+    groupeTypeImage_->Bouton(1)->setToolTip(
         QStringLiteral("Enregistrer les images en JPEG (.jpg), de la qualité choisie"));
 
-    auto* grille1 = new QGridLayout(groupBox1);
+    auto* grilleFichiers = new QGridLayout(groupeFichiers);
     {
         int ligne = 0;
-        for (QLineEdit* e : {edit1_, edit2_, edit3_}) {
+        for (QLineEdit* e : {champPrefixeNetB_, champPrefixeVif_, champPrefixePastel_}) {
             const QByteArray nom = "Label" + QByteArray::number(ligne + 1);
             // Each prefix field is read by its own caption.
             auto* l = Etiquette(QStringLiteral("Nom des fichiers de type %1 :").arg(ligne + 1),
-                                nom.constData(), groupBox1);
+                                nom.constData(), groupeFichiers);
             l->setBuddy(e);
             e->setAccessibleName(QStringLiteral("Nom des fichiers de type %1").arg(ligne + 1));
             e->setToolTip(QStringLiteral("Début du nom des images de type %1, suivi de leur "
                                          "numéro ; les blancs des bouts sont ôtés")
                               .arg(ligne + 1));
-            grille1->addWidget(l, ligne, 0);
-            grille1->addWidget(e, ligne, 1);
+            grilleFichiers->addWidget(l, ligne, 0);
+            grilleFichiers->addWidget(e, ligne, 1);
             ++ligne;
         }
     }
-    grille1->addWidget(button1, 3, 0, 1, 2);
-    grille1->addWidget(label6_, 4, 0, 1, 2);
-    grille1->addWidget(radioGroup1_, 5, 0, 1, 2);
-    connect(button1, &QPushButton::clicked, this, &TForm3::ChoisirDossier);
-    return groupBox1;
+    grilleFichiers->addWidget(boutonDossier, 3, 0, 1, 2);
+    grilleFichiers->addWidget(etiquetteDossier_, 4, 0, 1, 2);
+    grilleFichiers->addWidget(groupeTypeImage_, 5, 0, 1, 2);
+    connect(boutonDossier, &QPushButton::clicked, this, &TForm3::ChoisirDossier);
+    return groupeFichiers;
 }
 
 // "Taille de l'image": width and height, and the three size presets.
 QGroupBox* TForm3::CreerTaille() {
-    auto* groupBox2 = Nomme(new QGroupBox(QStringLiteral("Taille de l'image"), this), "GroupBox2");
-    edit4_ = Champ(QStringLiteral("720"), "Edit4", groupBox2);
-    edit5_ = Champ(QStringLiteral("576"), "Edit5", groupBox2);
+    auto* groupeTaille =
+        Nomme(new QGroupBox(QStringLiteral("Taille de l'image"), this), "GroupBox2");
+    champLargeur_ = Champ(QStringLiteral("720"), "Edit4", groupeTaille);
+    champHauteur_ = Champ(QStringLiteral("576"), "Edit5", groupeTaille);
     // The size fields are named after their captions: a refused value names its field.
-    auto* label4 = Etiquette(QStringLiteral("Largeur"), "Label4", groupBox2);
-    auto* label5 = Etiquette(QStringLiteral("Hauteur"), "Label5", groupBox2);
-    label4->setBuddy(edit4_);
-    label5->setBuddy(edit5_);
-    edit4_->setAccessibleName(label4->text());
-    edit5_->setAccessibleName(label5->text());
-    edit4_->setToolTip(
+    auto* etiquetteLargeur = Etiquette(QStringLiteral("Largeur"), "Label4", groupeTaille);
+    auto* etiquetteHauteur = Etiquette(QStringLiteral("Hauteur"), "Label5", groupeTaille);
+    etiquetteLargeur->setBuddy(champLargeur_);
+    etiquetteHauteur->setBuddy(champHauteur_);
+    champLargeur_->setAccessibleName(etiquetteLargeur->text());
+    champHauteur_->setAccessibleName(etiquetteHauteur->text());
+    champLargeur_->setToolTip(
         QStringLiteral("Largeur de l'image en pixels, de 1 à %1").arg(largeurMaximale));
-    edit5_->setToolTip(
+    champHauteur_->setToolTip(
         QStringLiteral("Hauteur de l'image en pixels, de 1 à %1").arg(hauteurMaximale));
-    auto* grille2 = new QGridLayout(groupBox2);
-    grille2->addWidget(label4, 0, 0);
-    grille2->addWidget(edit4_, 0, 1);
-    grille2->addWidget(label5, 1, 0);
-    grille2->addWidget(edit5_, 1, 1);
-    grille2->addWidget(
-        Etiquette(QStringLiteral("Rappel : DVD : 720 x 576 pixels"), "Label7", groupBox2), 2, 0, 1,
-        2);
+    auto* grilleTaille = new QGridLayout(groupeTaille);
+    grilleTaille->addWidget(etiquetteLargeur, 0, 0);
+    grilleTaille->addWidget(champLargeur_, 0, 1);
+    grilleTaille->addWidget(etiquetteHauteur, 1, 0);
+    grilleTaille->addWidget(champHauteur_, 1, 1);
+    grilleTaille->addWidget(
+        Etiquette(QStringLiteral("Rappel : DVD : 720 x 576 pixels"), "Label7", groupeTaille), 2, 0,
+        1, 2);
     const struct {
         const char* nom;
         const char* texte;
@@ -164,48 +166,50 @@ QGroupBox* TForm3::CreerTaille() {
     for (int k = 1; k <= 3; ++k) {
         const auto& p = preselections[k - 1];
         const FormatImage& format = formatsImage[static_cast<std::size_t>(k - 1)];
-        auto* b = Bouton(QString::fromUtf8(p.texte), p.nom, groupBox2);
+        auto* b = Bouton(QString::fromUtf8(p.texte), p.nom, groupeTaille);
         b->setToolTip(QStringLiteral("Image de %1 × %2 pixels en JPEG de qualité 100, noms "
                                      "NetB, Vif, Pastel et valeurs de dessin par défaut ; le "
                                      "dossier et les numéros restent")
                           .arg(format.largeur)
                           .arg(format.hauteur));
-        grille2->addWidget(b, 2 + k, 0, 1, 2);
+        grilleTaille->addWidget(b, 2 + k, 0, 1, 2);
         connect(b, &QPushButton::clicked, this, [this, k] { AppliquerFormat(k); });
     }
-    return groupBox2;
+    return groupeTaille;
 }
 
 // The returns: to the values of the previous session, and to the drawing (in bold red).
 void TForm3::CreerRetours(QVBoxLayout* disposition) {
-    auto* button3 =
+    auto* boutonSessionPrecedente =
         Bouton(QStringLiteral("Revenir aux valeurs de la session précédente"), "Button3", this);
-    button3->setToolTip(
+    boutonSessionPrecedente->setToolTip(
         QStringLiteral("Reprendre la taille, le type, les noms et le dossier chargés au "
                        "démarrage, et les valeurs de dessin de ce moment"));
-    auto* button2 = Bouton(QStringLiteral("&Revenir au Dessin"), "Button2", this);
-    button2->setToolTip(QStringLiteral("Prendre ces réglages et revenir à la fenêtre de dessin"));
-    QFont gras = button2->font();
+    auto* boutonRevenirAuDessin = Bouton(QStringLiteral("&Revenir au Dessin"), "Button2", this);
+    boutonRevenirAuDessin->setToolTip(
+        QStringLiteral("Prendre ces réglages et revenir à la fenêtre de dessin"));
+    QFont gras = boutonRevenirAuDessin->font();
     gras.setBold(true);
-    button2->setFont(gras);
-    QPalette rouge = button2->palette();
+    boutonRevenirAuDessin->setFont(gras);
+    QPalette rouge = boutonRevenirAuDessin->palette();
     rouge.setColor(QPalette::ButtonText, Qt::red);
-    button2->setPalette(rouge);
-    disposition->addWidget(button3);
-    disposition->addWidget(button2);
-    connect(button3, &QPushButton::clicked, this, &TForm3::RevenirSessionPrecedente);
-    connect(button2, &QPushButton::clicked, this, &TForm3::RevenirAuDessin);
+    boutonRevenirAuDessin->setPalette(rouge);
+    disposition->addWidget(boutonSessionPrecedente);
+    disposition->addWidget(boutonRevenirAuDessin);
+    connect(boutonSessionPrecedente, &QPushButton::clicked, this,
+            &TForm3::RevenirSessionPrecedente);
+    connect(boutonRevenirAuDessin, &QPushButton::clicked, this, &TForm3::RevenirAuDessin);
 }
 
 // "Calibrer l'écran…", under the size presets.
-void TForm3::CreerCalibration(QGroupBox* groupBox2) {
-    auto* grille2 = static_cast<QGridLayout*>(groupBox2->layout());
+void TForm3::CreerCalibration(QGroupBox* groupeTaille) {
+    auto* grilleTaille = static_cast<QGridLayout*>(groupeTaille->layout());
     auto* boutonCalibrer =
-        Bouton(QStringLiteral("Ca&librer l'écran…"), "BoutonCalibrer", groupBox2);
+        Bouton(QStringLiteral("Ca&librer l'écran…"), "BoutonCalibrer", groupeTaille);
     boutonCalibrer->setToolTip(QStringLiteral("Régler les pixels par millimètre de l'écran et "
                                               "la distance de vision, pour les mesures des "
                                               "images en mm, c/cm et c/°"));
-    grille2->addWidget(boutonCalibrer, 6, 0, 1, 2);
+    grilleTaille->addWidget(boutonCalibrer, 6, 0, 1, 2);
     connect(boutonCalibrer, &QPushButton::clicked, this, &TForm3::CalibrerEcran);
 }
 
@@ -225,17 +229,17 @@ void TForm3::CalibrerEcran() {
 }
 
 void TForm3::AfficherReglages() {
-    edit4_->setText(QString::number(description_.LargeurEcran));
-    edit5_->setText(QString::number(description_.HauteurEcran));
-    radioGroup1_->setItemIndex(reglages_.ImageBitmap ? 0 : 1);
-    edit1_->setText(reglages_.NomNoirEtBlanc);
-    edit2_->setText(reglages_.NomVif);
-    edit3_->setText(reglages_.NomPastel);
-    label6_->setText(reglages_.CheminDesFichiers);
+    champLargeur_->setText(QString::number(description_.LargeurEcran));
+    champHauteur_->setText(QString::number(description_.HauteurEcran));
+    groupeTypeImage_->setItemIndex(reglages_.ImageBitmap ? 0 : 1);
+    champPrefixeNetB_->setText(reglages_.NomNoirEtBlanc);
+    champPrefixeVif_->setText(reglages_.NomVif);
+    champPrefixePastel_->setText(reglages_.NomPastel);
+    etiquetteDossier_->setText(reglages_.CheminDesFichiers);
 }
 
 bool TForm3::LireFenetreReglages() {
-    reglages_.ImageBitmap = radioGroup1_->ItemIndex() == 0;
+    reglages_.ImageBitmap = groupeTypeImage_->ItemIndex() == 0;
 
     const struct {
         QLineEdit* champ;
@@ -243,9 +247,9 @@ bool TForm3::LireFenetreReglages() {
         int maximum;
         const char* refus;
     } tailles[] = {
-        {edit4_, &description_.LargeurEcran, largeurMaximale,
+        {champLargeur_, &description_.LargeurEcran, largeurMaximale,
          "La largeur de l'image doit être un nombre entier de 1 à %1 pixels."},
-        {edit5_, &description_.HauteurEcran, hauteurMaximale,
+        {champHauteur_, &description_.HauteurEcran, hauteurMaximale,
          "La hauteur de l'image doit être un nombre entier de 1 à %1 pixels."},
     };
     for (const auto& t : tailles) {
@@ -262,9 +266,9 @@ bool TForm3::LireFenetreReglages() {
         *t.valeur = *v;
     }
 
-    reglages_.NomNoirEtBlanc = PrefixeSaisi(edit1_->text());
-    reglages_.NomVif = PrefixeSaisi(edit2_->text());
-    reglages_.NomPastel = PrefixeSaisi(edit3_->text());
+    reglages_.NomNoirEtBlanc = PrefixeSaisi(champPrefixeNetB_->text());
+    reglages_.NomVif = PrefixeSaisi(champPrefixeVif_->text());
+    reglages_.NomPastel = PrefixeSaisi(champPrefixePastel_->text());
     return true;
 }
 
@@ -272,12 +276,12 @@ void TForm3::AppliquerFormat(int k) {
     if (k < 1 || k > static_cast<int>(formatsImage.size()))
         return;
     const FormatImage& format = formatsImage[static_cast<std::size_t>(k - 1)];
-    edit4_->setText(QString::number(format.largeur));
-    edit5_->setText(QString::number(format.hauteur));
-    edit1_->setText(QStringLiteral("NetB"));
-    edit2_->setText(QStringLiteral("Vif"));
-    edit3_->setText(QStringLiteral("Pastel"));
-    radioGroup1_->setItemIndex(1);
+    champLargeur_->setText(QString::number(format.largeur));
+    champHauteur_->setText(QString::number(format.hauteur));
+    champPrefixeNetB_->setText(QStringLiteral("NetB"));
+    champPrefixeVif_->setText(QStringLiteral("Vif"));
+    champPrefixePastel_->setText(QStringLiteral("Pastel"));
+    groupeTypeImage_->setItemIndex(1);
 
     reglages_.qualiteJpeg = 100;
     // The drawing window shows the values in its fields and draws the picture once.
@@ -296,7 +300,7 @@ void TForm3::ChoisirDossier() {
     if (!chemin.endsWith(QLatin1Char('/')))
         chemin += QLatin1Char('/');
     reglages_.CheminDesFichiers = chemin;
-    label6_->setText(CheminPourEtiquette(reglages_.CheminDesFichiers));
+    etiquetteDossier_->setText(CheminPourEtiquette(reglages_.CheminDesFichiers));
     dialogues_.Information(this, QStringLiteral("Dossier : ") + reglages_.CheminDesFichiers);
 }
 

@@ -56,7 +56,7 @@ private:
     QGroupBox* CreerFichiers();
     QGroupBox* CreerTaille();
     void CreerRetours(QVBoxLayout* disposition);
-    void CreerCalibration(QGroupBox* groupBox2);
+    void CreerCalibration(QGroupBox* groupeTaille);
 
     // fenetre_reglages.cpp — the handlers
     // Shows the current picture size, file type, prefixes and folder in the fields (whenever
@@ -88,13 +88,13 @@ private:
     Dialogues& dialogues_;
     IntentionsDessin& dessin_;
 
-    QLineEdit* edit1_;         // Nom des fichiers de type 1 (NetB)
-    QLineEdit* edit2_;         // Nom des fichiers de type 2 (Vif)
-    QLineEdit* edit3_;         // Nom des fichiers de type 3 (Pastel)
-    QLineEdit* edit4_;         // Largeur de l'image
-    QLineEdit* edit5_;         // Hauteur de l'image
-    QLabel* label6_;           // Chemin : the picture folder
-    TRadioGroup* radioGroup1_; // Type d'image : Bitmap ou Jpeg
+    QLineEdit* champPrefixeNetB_;   // Edit1: files of type 1
+    QLineEdit* champPrefixeVif_;    // Edit2: files of type 2
+    QLineEdit* champPrefixePastel_; // Edit3: files of type 3
+    QLineEdit* champLargeur_;       // Edit4: the picture's width
+    QLineEdit* champHauteur_;       // Edit5: the picture's height
+    QLabel* etiquetteDossier_;      // Label6: "Chemin : " and the picture folder
+    TRadioGroup* groupeTypeImage_;  // RadioGroup1: Bitmap ou Jpeg
     const ListeEleves* eleves_ = nullptr;
     // What the showing started from, and whether the drawing window's values were rewritten.
     Reglages reglagesAvant_;

@@ -80,30 +80,31 @@ TForm6::TForm6(QWidget* parent)
     tableau_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     tableau_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
 
-    richEdit1_ = Nomme(new QPlainTextEdit(this), "RichEdit1");
-    richEdit1_->setLineWrapMode(QPlainTextEdit::NoWrap);
-    richEdit1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    richEdit1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    richEdit1_->setAccessibleName(QStringLiteral("Texte du fichier motifs et couleurs"));
-    richEdit1_->setToolTip(QStringLiteral(
+    zoneTexte_ = Nomme(new QPlainTextEdit(this), "RichEdit1");
+    zoneTexte_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    zoneTexte_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    zoneTexte_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    zoneTexte_->setAccessibleName(QStringLiteral("Texte du fichier motifs et couleurs"));
+    zoneTexte_->setToolTip(QStringLiteral(
         "Le texte du fichier, champs séparés par des tabulations ; le modifier ne change pas la "
         "mémoire des motifs et couleurs"));
     // The columns of the text line up on tab stops of a fixed-width font (RemplirTableau sets
     // their distance from the longest field).
-    richEdit1_->setFont(fixe);
-    connect(richEdit1_, &QPlainTextEdit::textChanged, this, &TForm6::RemplirTableau);
+    zoneTexte_->setFont(fixe);
+    connect(zoneTexte_, &QPlainTextEdit::textChanged, this, &TForm6::RemplirTableau);
 
     auto* partage = new QSplitter(Qt::Vertical, this);
     partage->addWidget(tableau_);
-    partage->addWidget(richEdit1_);
+    partage->addWidget(zoneTexte_);
     partage->setStretchFactor(0, 3);
     partage->setStretchFactor(1, 1);
     partage->setChildrenCollapsible(false);
 
-    auto* button1 = Bouton(QStringLiteral("Fermer la fenêtre"), "Button1", this);
-    button1->setToolTip(QStringLiteral("Fermer cette fenêtre ; le texte reste jusqu'au prochain "
-                                       "fichier lu"));
-    connect(button1, &QPushButton::clicked, this, &QDialog::close);
+    auto* boutonFermer = Bouton(QStringLiteral("Fermer la fenêtre"), "Button1", this);
+    boutonFermer->setToolTip(
+        QStringLiteral("Fermer cette fenêtre ; le texte reste jusqu'au prochain "
+                       "fichier lu"));
+    connect(boutonFermer, &QPushButton::clicked, this, &QDialog::close);
 
     auto* aide = new QAction(QStringLiteral("Aide"), this);
     aide->setShortcut(QKeySequence::HelpContents);
@@ -112,17 +113,17 @@ TForm6::TForm6(QWidget* parent)
 
     auto* disposition = new QVBoxLayout(this);
     disposition->addWidget(partage, 1);
-    disposition->addWidget(button1, 0, Qt::AlignRight);
+    disposition->addWidget(boutonFermer, 0, Qt::AlignRight);
     RemplirTableau();
     resize(680, 520);
 }
 
 void TForm6::AfficherTexte(const QString& texte) {
-    richEdit1_->setPlainText(texte);
+    zoneTexte_->setPlainText(texte);
 }
 
 QString TForm6::Texte() const {
-    return richEdit1_->toPlainText();
+    return zoneTexte_->toPlainText();
 }
 
 // Patterns come before the first empty line, colour sets after it; that line shows as a row
@@ -143,8 +144,8 @@ void TForm6::RemplirTableau() {
             plusLong = std::max(plusLong, champ.size());
     }
     // Tab stops past the longest field: the text's columns line up too (up to a long limit).
-    const qreal espace = QFontMetricsF(richEdit1_->font()).horizontalAdvance(QLatin1Char(' '));
-    richEdit1_->setTabStopDistance(espace *
+    const qreal espace = QFontMetricsF(zoneTexte_->font()).horizontalAdvance(QLatin1Char(' '));
+    zoneTexte_->setTabStopDistance(espace *
                                    static_cast<qreal>(std::min<qsizetype>(plusLong, 60) + 2));
     tableau_->clear();
     tableau_->clearSpans();

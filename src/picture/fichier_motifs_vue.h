@@ -29,6 +29,6 @@ private:
     // Fills the table from the text.
     void RemplirTableau();
 
-    QPlainTextEdit* richEdit1_;
+    QPlainTextEdit* zoneTexte_; // RichEdit1: the file's text
     QTableWidget* tableau_;
 };
