@@ -3,6 +3,7 @@
 #include <QRgb>
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 // The source index of each of the `cible` positions along one side that Qt's nearest-neighbour
@@ -53,16 +54,27 @@ void FondEtire::Copier(QImage& cible, const QRect& zone) const {
         return;
     const int x0 = r.left();
     const int x1 = r.right() + 1;
+    const auto octets = static_cast<size_t>(x1 - x0) * sizeof(QRgb);
+    uchar* lignes = cible.bits(); // one detach for all the rows
+    const qsizetype pas = cible.bytesPerLine();
+    const auto ligneCible = [&](int y) {
+        return reinterpret_cast<QRgb*>(lignes + y * pas) + x0;
+    };
     for (int y = r.top(); y <= r.bottom(); ++y) {
-        auto* ligne = reinterpret_cast<QRgb*>(cible.scanLine(y));
+        QRgb* ligne = ligneCible(y);
         if (source_.isNull()) {
-            std::fill(ligne + x0, ligne + x1, qRgb(255, 255, 255));
+            std::fill(ligne, ligne + (x1 - x0), qRgb(255, 255, 255));
             continue;
         }
-        const auto* depart =
-            reinterpret_cast<const QRgb*>(source_.constScanLine(lignes_[static_cast<size_t>(y)]));
-        const int* colonne = colonnes_.data();
-        for (int x = x0; x < x1; ++x)
+        const int ligneSource = lignes_[static_cast<size_t>(y)];
+        // A row stretched from the same source row as the one above is that row again.
+        if (y > r.top() && ligneSource == lignes_[static_cast<size_t>(y - 1)]) {
+            std::memcpy(ligne, ligneCible(y - 1), octets);
+            continue;
+        }
+        const auto* depart = reinterpret_cast<const QRgb*>(source_.constScanLine(ligneSource));
+        const int* colonne = colonnes_.data() + x0;
+        for (int x = 0; x < x1 - x0; ++x)
             ligne[x] = depart[colonne[x]];
     }
 }
