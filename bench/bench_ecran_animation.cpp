@@ -1,7 +1,7 @@
 // The animation screen as the pupil sees it, on an offscreen desktop of a 1920 x 1080 and a
 // 3840 x 2160 screen, with the shipped pictures: from the start (the click on the main window)
-// to the first frame painted, and from a mouse move to the frame that shows it. Argument 0 is
-// the screen: 0 for 1920 x 1080, 1 for 3840 x 2160.
+// to the first frame painted (on a new window, and on one shown before), and from a mouse move to
+// the frame that shows it. Argument 0 is the screen: 0 for 1920 x 1080, 1 for 3840 x 2160.
 //
 // Peak memory is a process's: run one case alone to read it, for example
 //   bench_ecran_animation --benchmark_filter='PremiereImage/1'
@@ -97,6 +97,22 @@ void PremiereImage(benchmark::State& etat) {
     etat.counters["VmHWM_Mo"] = LirePicMemoire();
 }
 BENCHMARK(PremiereImage)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// A later start of the same screen, closed in between (Escape): its window and backing store
+// already exist.
+void NouveauDepart(benchmark::State& etat) {
+    PosteBench poste(static_cast<int>(etat.range(0)));
+    poste.Demarrer();
+    for (auto _ : etat) {
+        etat.PauseTiming();
+        poste.ecran->close();
+        QCoreApplication::processEvents();
+        etat.ResumeTiming();
+        poste.Demarrer();
+    }
+    etat.counters["VmHWM_Mo"] = LirePicMemoire();
+}
+BENCHMARK(NouveauDepart)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 // Picture 3 held with the mouse (mode 2) and moved by 7 pixels at each frame.
 void ImageApresDeplacement(benchmark::State& etat) {
