@@ -3,9 +3,8 @@
 // to the first frame painted (on a new window, and on one shown before), and from a mouse move to
 // the frame that shows it. Argument 0 is the screen: 0 for 1920 x 1080, 1 for 3840 x 2160.
 //
-// Peak memory is a process's: run one case alone to read it, for example
-//   bench_ecran_animation --benchmark_filter='PremiereImage/1'
-// whose counter VmHWM_Mo is the peak resident memory of the whole run, in MiB.
+// Each case reports the process's peak resident memory during it (memoire_max_Mo, VmHWM started
+// again from the present memory before the case).
 #include "animation/ecran_animation.h"
 #include "core/commun/chemins.h"
 #include "core/fichiers/lecture_image.h"
@@ -31,7 +30,15 @@ public:
     }
 };
 
-// The peak resident memory of the process so far, in MiB (VmHWM of /proc/self/status).
+// Starts the peak of LirePicMemoire again from the present memory (Linux 4.0 and later).
+void RemettrePicMemoire() {
+    QFile effacer(QStringLiteral("/proc/self/clear_refs"));
+    if (effacer.open(QIODevice::WriteOnly))
+        effacer.write("5");
+}
+
+// The peak resident memory of the process since RemettrePicMemoire, in MB (VmHWM of
+// /proc/self/status); 0 where there is none.
 double LirePicMemoire() {
     QFile statut(QStringLiteral("/proc/self/status"));
     if (!statut.open(QIODevice::ReadOnly))
@@ -84,6 +91,7 @@ struct PosteBench {
 
 void PremiereImage(benchmark::State& etat) {
     const auto numeroEcran = static_cast<int>(etat.range(0));
+    RemettrePicMemoire();
     for (auto _ : etat) {
         etat.PauseTiming();
         auto poste = std::make_unique<PosteBench>(numeroEcran);
@@ -94,13 +102,14 @@ void PremiereImage(benchmark::State& etat) {
         QCoreApplication::processEvents();
         etat.ResumeTiming();
     }
-    etat.counters["VmHWM_Mo"] = LirePicMemoire();
+    etat.counters["memoire_max_Mo"] = LirePicMemoire();
 }
 BENCHMARK(PremiereImage)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 // A later start of the same screen, closed in between (Escape): its window and backing store
 // already exist.
 void NouveauDepart(benchmark::State& etat) {
+    RemettrePicMemoire();
     PosteBench poste(static_cast<int>(etat.range(0)));
     poste.Demarrer();
     for (auto _ : etat) {
@@ -110,12 +119,13 @@ void NouveauDepart(benchmark::State& etat) {
         etat.ResumeTiming();
         poste.Demarrer();
     }
-    etat.counters["VmHWM_Mo"] = LirePicMemoire();
+    etat.counters["memoire_max_Mo"] = LirePicMemoire();
 }
 BENCHMARK(NouveauDepart)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 // Picture 3 held with the mouse (mode 2) and moved by 7 pixels at each frame.
 void ImageApresDeplacement(benchmark::State& etat) {
+    RemettrePicMemoire();
     PosteBench poste(static_cast<int>(etat.range(0)));
     poste.Demarrer();
     const Rectangle32 r = poste.sprites[3].rectCible;
@@ -129,7 +139,7 @@ void ImageApresDeplacement(benchmark::State& etat) {
         poste.EnvoyerSouris(QEvent::MouseMove, QPoint((p.x() + 7 * pas) % largeur, p.y()));
         poste.AttendrePeinture();
     }
-    etat.counters["VmHWM_Mo"] = LirePicMemoire();
+    etat.counters["memoire_max_Mo"] = LirePicMemoire();
 }
 BENCHMARK(ImageApresDeplacement)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 } // namespace

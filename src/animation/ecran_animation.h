@@ -49,7 +49,7 @@ void PeindreZoneEnPixelsAppareil(QPainter& peintre, const QImage& image, qreal r
 // (ecran_animation_acces.cpp). Each access mode owns its inputs: on a switch or gaze pupil's
 // screen the other keys and the mouse move nothing (ecran_animation_entrees.cpp). The surface is
 // the window's drawing area as shown, measured again at each change of size. The frame is composed
-// off-screen by Animation and copied to the window in one operation.
+// off-screen by Animation; after a move only the rectangles it changed are copied to the window.
 class TFEcran : public QWidget {
     Q_OBJECT
 public:
