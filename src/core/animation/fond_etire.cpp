@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <system_error>
+#include <thread>
 
 namespace {
 // The source index of each of the `cible` positions along one side that Qt's nearest-neighbour
@@ -48,22 +50,17 @@ void FondEtire::ChangerTaille(int largeur, int hauteur) {
     lignes_ = CalculerCorrespondance(source_.height(), hauteur_, false);
 }
 
-void FondEtire::Copier(QImage& cible, const QRect& zone) const {
-    const QRect r = zone.intersected(QRect(0, 0, largeur_, hauteur_)).intersected(cible.rect());
-    if (r.isEmpty())
-        return;
+void FondEtire::CopierLignes(uchar* lignes, qsizetype pas, const QRect& r) const {
     const int x0 = r.left();
-    const int x1 = r.right() + 1;
-    const auto octets = static_cast<size_t>(x1 - x0) * sizeof(QRgb);
-    uchar* lignes = cible.bits(); // one detach for all the rows
-    const qsizetype pas = cible.bytesPerLine();
+    const int largeur = r.width();
+    const auto octets = static_cast<size_t>(largeur) * sizeof(QRgb);
     const auto ligneCible = [&](int y) {
         return reinterpret_cast<QRgb*>(lignes + y * pas) + x0;
     };
     for (int y = r.top(); y <= r.bottom(); ++y) {
         QRgb* ligne = ligneCible(y);
         if (source_.isNull()) {
-            std::fill(ligne, ligne + (x1 - x0), qRgb(255, 255, 255));
+            std::fill(ligne, ligne + largeur, qRgb(255, 255, 255));
             continue;
         }
         const int ligneSource = lignes_[static_cast<size_t>(y)];
@@ -74,7 +71,38 @@ void FondEtire::Copier(QImage& cible, const QRect& zone) const {
         }
         const auto* depart = reinterpret_cast<const QRgb*>(source_.constScanLine(ligneSource));
         const int* colonne = colonnes_.data() + x0;
-        for (int x = 0; x < x1 - x0; ++x)
+        for (int x = 0; x < largeur; ++x)
             ligne[x] = depart[colonne[x]];
     }
+}
+
+void FondEtire::Copier(QImage& cible, const QRect& zone) const {
+    const QRect r = zone.intersected(QRect(0, 0, largeur_, hauteur_)).intersected(cible.rect());
+    if (r.isEmpty())
+        return;
+    uchar* lignes = cible.bits(); // one detach, before any thread
+    const qsizetype pas = cible.bytesPerLine();
+    // A whole large frame is written in bands of rows on a few threads: the first showing
+    // waits for it, and its memory is written (and its pages given) in parallel.
+    const qint64 pixels = qint64{r.width()} * r.height();
+    const int bandes = static_cast<int>(std::clamp<qint64>(
+        std::min<qint64>(pixels / pixelsParBande, std::thread::hardware_concurrency()), 1,
+        bandesMax));
+    const int hauteurBande = (r.height() + bandes - 1) / bandes;
+    const auto bande = [&](int b) {
+        return QRect(r.left(), r.top() + b * hauteurBande, r.width(), hauteurBande).intersected(r);
+    };
+    std::vector<std::thread> fils;
+    for (int b = 1; b < bandes; ++b) {
+        try {
+            fils.emplace_back([this, lignes, pas, zoneBande = bande(b)] {
+                CopierLignes(lignes, pas, zoneBande);
+            });
+        } catch (const std::system_error&) {
+            CopierLignes(lignes, pas, bande(b)); // no thread to be had: written here
+        }
+    }
+    CopierLignes(lignes, pas, bande(0));
+    for (std::thread& f : fils)
+        f.join();
 }
