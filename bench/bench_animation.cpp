@@ -1,5 +1,5 @@
-// Speed of the animation side: the start of an animation on a full-HD screen, a redraw after a
-// mouse move, a scaling, a switch press, and the pupil file.
+// Speed of the animation side: the start of an animation on a full-HD and a 4K screen, a
+// redraw after a mouse move, a scaling, a switch press, and the pupil file.
 #include "core/acces/acces_contacteurs.h"
 #include "core/animation/animation.h"
 #include "core/fichiers/liste_eleves.h"
@@ -51,6 +51,20 @@ void RedessinerApresDeplacement(benchmark::State& etat) {
 }
 BENCHMARK(RedessinerApresDeplacement);
 
+// The same on a 3840 x 2160 surface: only the pictures' rectangles are written again.
+void RedessinerApresDeplacement4K(benchmark::State& etat) {
+    Scene scene;
+    scene.animation.ChangerSurface(3840, 2160);
+    int x = 0;
+    for (auto _ : etat) {
+        x = (x + 7) % 3840;
+        scene.animation.DeplacementSouris(x, 1000);
+        benchmark::DoNotOptimize(scene.animation.PrendreZoneModifiee());
+        benchmark::DoNotOptimize(scene.animation.composition().constBits());
+    }
+}
+BENCHMARK(RedessinerApresDeplacement4K)->Unit(benchmark::kMicrosecond);
+
 void RedimensionnerSprite(benchmark::State& etat) {
     Scene scene;
     bool agrandir = true;
@@ -63,26 +77,34 @@ void RedimensionnerSprite(benchmark::State& etat) {
 }
 BENCHMARK(RedimensionnerSprite);
 
-// An animation shown on a 1920 x 1080 screen: the surface measured, a 640 x 480 background
-// stretched over it and the three pictures drawn. `DemarrerPleinEcranPremier` runs it once on
-// fresh memory; the other repeats it, the memory of the previous animation given back.
+// An animation shown on a screen of range(0) x range(1) (1920 x 1080, 3840 x 2160): the surface
+// measured, a 640 x 480 background stretched over it and the three pictures drawn.
+// `DemarrerPleinEcranPremier` runs it once on fresh memory; the other repeats it, the memory of
+// the previous animation given back.
 void DemarrerPleinEcran(benchmark::State& etat) {
+    const auto largeur = static_cast<int>(etat.range(0));
+    const auto hauteur = static_cast<int>(etat.range(1));
     const QImage image = fond();
     const std::array<QImage, 3> mobiles = {mobile(qRgb(255, 0, 0)), mobile(qRgb(0, 255, 0)),
                                            mobile(qRgb(0, 0, 255))};
     for (auto _ : etat) {
         TableSprites table;
         Animation animation(table);
-        animation.ChangerSurface(1920, 1080);
+        animation.ChangerSurface(largeur, hauteur);
         animation.PreparerAnimation(image, mobiles);
         benchmark::DoNotOptimize(animation.composition().constBits());
     }
 }
 BENCHMARK(DemarrerPleinEcran)
     ->Name("DemarrerPleinEcranPremier")
+    ->Args({1920, 1080})
+    ->Args({3840, 2160})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(DemarrerPleinEcran)->Unit(benchmark::kMillisecond);
+BENCHMARK(DemarrerPleinEcran)
+    ->Args({1920, 1080})
+    ->Args({3840, 2160})
+    ->Unit(benchmark::kMillisecond);
 
 // One switch press on a 1920 x 1080 screen, as the animation screen handles it: the press and
 // its release go through the switch machine, whose move is applied to the picture and drawn

@@ -1,5 +1,6 @@
 #include "animation/ecran_animation.h"
 
+#include "core/acces/marque_acces.h"
 #include "core/commun/chemins.h"
 #include "core/fichiers/lecture_image.h"
 #include "core/journal/journal_seances.h"
@@ -9,6 +10,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QScreen>
@@ -59,6 +61,8 @@ TFEcran::TFEcran(TableSprites& sprites, const Chemins& chemins, ChargeurImages& 
     setWindowTitle(QStringLiteral("Animation"));
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
+    // paintEvent covers every pixel it is asked for: Qt need not fill the background first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     resize(animation_.largeurSurface(), animation_.hauteurSurface());
     flagsCadre_ = windowFlags();
 }
@@ -91,6 +95,35 @@ void PeindreEnPixelsAppareil(QPainter& peintre, const QImage& image, qreal ratio
     peintre.scale(1.0 / ratio, 1.0 / ratio);
     peintre.setRenderHint(QPainter::SmoothPixmapTransform, false);
     peintre.drawImage(0, 0, image);
+}
+
+QRegion ConvertirZoneEnLogique(const QRegion& appareil, qreal ratio) {
+    QRegion logique;
+    for (const QRect& r : appareil) {
+        const QRectF f(r.x() / ratio, r.y() / ratio, r.width() / ratio, r.height() / ratio);
+        logique += f.toAlignedRect();
+    }
+    return logique;
+}
+
+void PeindreZoneEnPixelsAppareil(QPainter& peintre, const QImage& image, qreal ratio,
+                                 const QRegion& logique) {
+    peintre.scale(1.0 / ratio, 1.0 / ratio);
+    peintre.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    // Only the rectangles asked are copied, each as one block of the image.
+    QRegion reste;
+    for (const QRect& r : logique) {
+        const QRect appareil =
+            QRectF(r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio)
+                .toAlignedRect();
+        const QRect copie = appareil.intersected(image.rect());
+        if (!copie.isEmpty())
+            peintre.drawImage(copie.topLeft(), image, copie);
+        reste += QRegion(appareil).subtracted(QRegion(image.rect()));
+    }
+    // The window is painted opaque: a part the image does not cover is filled in white.
+    for (const QRect& r : reste)
+        peintre.fillRect(r, Qt::white);
 }
 
 // The surface covers its screen from the screen's top-left corner: the pointer's position on
@@ -191,7 +224,34 @@ void TFEcran::closeEvent(QCloseEvent* event) {
 }
 
 void TFEcran::AfficherFrame() {
-    update();
+    const QRegion modifiee = animation_.PrendreZoneModifiee();
+    // The gaze's targets and ring and the lock's countdown are painted on the whole frame.
+    if (acces_.mode != ModeAcces::clavierSouris || verrouille_) {
+        update();
+        return;
+    }
+    // Otherwise only what changed is painted again, with the highlight as last painted and as
+    // it is now: its bands take their order from the pixels around it.
+    QRegion zone = modifiee;
+    zone += cadrePeint_;
+    zone += LireZoneCadre();
+    update(ConvertirZoneEnLogique(zone, devicePixelRatioF()));
+}
+
+QRect TFEcran::LireZoneCadre() const {
+    const int s = animation_.modeDeplacement == 0 ? animation_.spriteSelectionne : 0;
+    if (s < 1 || s > 3)
+        return {};
+    const Rectangle32& r = sprites_[static_cast<size_t>(s)].rectCible;
+    const qint64 marge = 2 * largeurBandeCadre + 1;
+    const qint64 gauche = std::max<qint64>(qint64{r.left} - marge, 0);
+    const qint64 haut = std::max<qint64>(qint64{r.top} - marge, 0);
+    const qint64 droite = std::min<qint64>(qint64{r.right} + marge, animation_.largeurSurface());
+    const qint64 bas = std::min<qint64>(qint64{r.bottom} + marge, animation_.hauteurSurface());
+    if (gauche >= droite || haut >= bas)
+        return {};
+    return QRect(static_cast<int>(gauche), static_cast<int>(haut),
+                 static_cast<int>(droite - gauche), static_cast<int>(bas - haut));
 }
 
 void TFEcran::AppliquerCurseur(Animation::Curseur curseur) {
@@ -209,8 +269,10 @@ void TFEcran::resizeEvent(QResizeEvent* event) {
     update();
 }
 
-void TFEcran::paintEvent(QPaintEvent*) {
+void TFEcran::paintEvent(QPaintEvent* event) {
     QPainter peintre(this);
-    PeindreEnPixelsAppareil(peintre, animation_.composition(), devicePixelRatioF());
+    PeindreZoneEnPixelsAppareil(peintre, animation_.composition(), devicePixelRatioF(),
+                                event->region());
     DessinerAcces(peintre);
+    cadrePeint_ = LireZoneCadre();
 }

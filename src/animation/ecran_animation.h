@@ -7,6 +7,7 @@
 #include "core/animation/animation.h"
 
 #include <QCursor>
+#include <QRegion>
 #include <QWidget>
 
 #include <memory>
@@ -32,6 +33,14 @@ class QTimer;
 // device has that ratio (a window's or an image's of that device pixel ratio). From then on the
 // painter draws in device pixels.
 void PeindreEnPixelsAppareil(QPainter& peintre, const QImage& image, qreal ratio);
+// A region in device pixels as the logical region that covers it (each rectangle widened to
+// whole logical pixels), for update().
+[[nodiscard]] QRegion ConvertirZoneEnLogique(const QRegion& appareil, qreal ratio);
+// PeindreEnPixelsAppareil for the part `logique` (a paint event's region) only: each of its
+// rectangles, in device pixels, is copied from the image in one block; what the image does not
+// cover is filled in white. Costs the rectangles' pixels, not the whole image's.
+void PeindreZoneEnPixelsAppareil(QPainter& peintre, const QImage& image, qreal ratio,
+                                 const QRegion& logique);
 
 // The animation screen: the background and the three moving pictures, moved with the mouse
 // or the arrow keys and scaled with + and - (keypad or main row); Escape leaves it. A pupil who
@@ -40,7 +49,7 @@ void PeindreEnPixelsAppareil(QPainter& peintre, const QImage& image, qreal ratio
 // (ecran_animation_acces.cpp). Each access mode owns its inputs: on a switch or gaze pupil's
 // screen the other keys and the mouse move nothing (ecran_animation_entrees.cpp). The surface is
 // the window's drawing area as shown, measured again at each change of size. The frame is composed
-// off-screen by Animation and copied to the window in one operation.
+// off-screen by Animation; after a move only the rectangles it changed are copied to the window.
 class TFEcran : public QWidget {
     Q_OBJECT
 public:
@@ -123,7 +132,12 @@ private:
     [[nodiscard]] QPoint LirePositionPointeur() const;
     void PlacerPointeur(QPoint appareil);
     void AppliquerCurseur(Animation::Curseur curseur);
+    // Asks for the frame to be painted again where the composition changed since the last call
+    // (and where the highlight was and is), or everywhere when gaze or lock marks are shown.
     void AfficherFrame();
+    // The highlight of "Clavier et souris" (the frame of mode C's picture) with its bands, in
+    // device pixels; empty when none is shown.
+    [[nodiscard]] QRect LireZoneCadre() const;
 
     // Access (ecran_animation_acces.cpp and, for the keys and the pointer,
     // ecran_animation_entrees.cpp).
@@ -182,6 +196,7 @@ private:
     // Left behind the main window by P: no pointer, key or tick does anything until Demarrer.
     bool enRetrait_ = false;
     bool disposer_ = false; // DisposerAuProchainDemarrage
+    QRect cadrePeint_;      // LireZoneCadre at the last paint
     // A release of the window system held back a moment: a press of the same key at the same
     // instant makes both a repeat of a held key.
     struct RelacheDifferee {

@@ -6,6 +6,7 @@
 #include "pointeur_factice.h"
 #include "programme_test.h"
 
+#include <QBackingStore>
 #include <QCoreApplication>
 #include <QPainter>
 #include <QScreen>
@@ -132,4 +133,46 @@ TEST(TFEcranPixelsAppareil, UnAppuiVisePixelsAppareil) {
         EXPECT_EQ(e.ecran.animation().spriteSelectionne, c.selection)
             << "ratio " << e.ratio << ", appareil " << c.appareil.x() << ", " << c.appareil.y();
     }
+}
+
+// A move paints again only what changed: after moves by the mouse and the arrows, and the
+// highlight of mode C gone from one picture to another, what the window shows (its backing
+// store, which the offscreen platform keeps as a picture) is what painting all of it at once
+// gives.
+TEST(TFEcranPixelsAppareil, LesZonesRepeintesNeLaissentPasDeTrace) {
+    EcranRaye e;
+    const auto logique = [&e](int x, int y) {
+        return (QPointF(x, y) / e.ratio).toPoint();
+    };
+    // Each input painted before the next, as the pupil's come.
+    const auto touche = [&e](Qt::Key k) {
+        QTest::keyClick(&e.ecran, k);
+        QCoreApplication::processEvents();
+    };
+    const auto souris = [&](int x, int y) {
+        QTest::mouseMove(&e.ecran, logique(x, y));
+        QCoreApplication::processEvents();
+    };
+    QTest::mouseClick(&e.ecran, Qt::LeftButton, {}, logique(20, 15)); // picture 3 held
+    souris(200, 120);
+    souris(230, 101);
+    souris(57, 33);
+    touche(Qt::Key_C); // mode C: picture 3 framed
+    e.pointeur.position = QPoint(300, 200);
+    for (const Qt::Key k : {Qt::Key_Right, Qt::Key_Down, Qt::Key_Down, Qt::Key_Left})
+        touche(k);
+    touche(Qt::Key_Tab); // the frame goes to picture 1
+    touche(Qt::Key_Up);
+    touche(Qt::Key_S); // mode S: no frame
+    souris(150, 90);
+    const auto* magasin = dynamic_cast<const QImage*>(e.ecran.backingStore()->paintDevice());
+    ASSERT_NE(magasin, nullptr);
+    const QImage affichee = magasin->convertToFormat(QImage::Format_RGB32);
+    const QImage complete = e.ecran.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(affichee.size(), complete.size()) << "ratio " << e.ratio;
+    int ecarts = 0;
+    for (int y = 0; y < complete.height(); ++y)
+        for (int x = 0; x < complete.width(); ++x)
+            ecarts += affichee.pixel(x, y) != complete.pixel(x, y) ? 1 : 0;
+    EXPECT_EQ(ecarts, 0) << "ratio " << e.ratio;
 }

@@ -263,3 +263,66 @@ TEST(Animation, LaPremiereDispositionAuTiersDuMilieu) {
     EXPECT_EQ(scene.pixel(147, 106), qRgb(255, 0, 0)); // at (127, 91)
     EXPECT_EQ(scene.pixel(20, 15), fondCouleur);
 }
+
+// After any series of moves, scalings and a change of the surface, the frame is the one a
+// preparation from scratch makes with the pictures where they now stand; and every pixel a
+// step changed lies in the zone it reported, which is all the window paints again.
+TEST(Animation, ApresDesDeplacementsCommeComposeeAZero) {
+    QImage fond(97, 61, QImage::Format_RGB32); // stretched unevenly: a column out of place shows
+    for (int y = 0; y < fond.height(); ++y)
+        for (int x = 0; x < fond.width(); ++x)
+            fond.setPixel(x, y, qRgb(x * 2, y * 4, (x * 7 + y * 13) % 256));
+    const std::array<QImage, 3> mobiles = {mobile(60, 40, qRgb(255, 0, 0)),
+                                           mobile(45, 45, qRgb(0, 255, 0)),
+                                           mobile(80, 30, qRgb(0, 0, 255))};
+    Scene scene;
+    scene.placer(1, 10, 10);
+    scene.placer(2, 50, 30);
+    scene.placer(3, 200, 100);
+    scene.animation.PreparerAnimation(fond, mobiles);
+    scene.animation.modeDeplacement = 2;
+    (void)scene.animation.PrendreZoneModifiee();
+    QImage avant = scene.animation.composition().copy();
+    const auto verifierZone = [&](const char* etape) {
+        const QImage& apres = scene.animation.composition();
+        const QRegion zone = scene.animation.PrendreZoneModifiee();
+        ASSERT_EQ(apres.size(), avant.size()) << etape;
+        for (int y = 0; y < apres.height(); ++y)
+            for (int x = 0; x < apres.width(); ++x) {
+                if (apres.pixel(x, y) != avant.pixel(x, y)) {
+                    ASSERT_TRUE(zone.contains(QPoint(x, y))) << etape << " " << x << "," << y;
+                }
+            }
+        avant = apres.copy();
+    };
+    scene.animation.AppuiSouris(220, 110); // picture 3, held 20, 10 from its corner
+    verifierZone("prise");
+    for (const QPoint p : {QPoint(240, 120), QPoint(60, 40), QPoint(-30, 200), QPoint(320, 5)}) {
+        scene.animation.DeplacementSouris(p.x(), p.y());
+        verifierZone("souris");
+    }
+    scene.animation.Redimensionner(3, Animation::facteurAgrandir);
+    verifierZone("agrandir");
+    scene.animation.AppuiSouris(scene.table[1].rectCible.left + 1,
+                                scene.table[1].rectCible.top + 1);
+    verifierZone("prise 1");
+    scene.animation.Redimensionner(1, Animation::facteurReduire);
+    verifierZone("reduire");
+    scene.animation.modeDeplacement = 0;
+    scene.animation.PlacerPrise(150, 90);
+    verifierZone("clavier");
+    scene.animation.ChangerSurface(400, 250);
+    (void)scene.animation.PrendreZoneModifiee();
+    avant = scene.animation.composition().copy();
+    scene.animation.PlacerPrise(390, 240);
+    verifierZone("clavier sur la nouvelle surface");
+
+    Scene zero;
+    zero.animation.ChangerSurface(400, 250);
+    for (int s = 1; s <= 3; ++s)
+        zero.placer(s, scene.table[static_cast<size_t>(s)].rectCible.left,
+                    scene.table[static_cast<size_t>(s)].rectCible.top);
+    zero.animation.PreparerAnimation(
+        fond, {scene.animation.sprite(1), scene.animation.sprite(2), scene.animation.sprite(3)});
+    EXPECT_TRUE(scene.animation.composition() == zero.animation.composition());
+}

@@ -4,30 +4,26 @@
 #include "core/fichiers/lecture_image.h"
 
 #include <algorithm>
-#include <cstring>
 
 Animation::Animation(TableSprites& sprites, int largeurSurface, int hauteurSurface)
     : table_(sprites)
     , largeurSurface_(largeurSurface)
-    , hauteurSurface_(hauteurSurface)
-    , fond_(CreerRaster(QSize(largeurSurface, hauteurSurface))) {
-    fond_.fill(Qt::white);
-    composition_ = CopierRaster(fond_);
+    , hauteurSurface_(hauteurSurface) {
+    fond_.Preparer(QImage(), largeurSurface_, hauteurSurface_);
+    EtirerFond();
     for (TSprite& t : table_)
         t = TSprite{};
 }
 
 void Animation::EtirerFond() {
-    if (fondCharge_.isNull()) {
-        fond_ = CreerRaster(QSize(largeurSurface_, hauteurSurface_));
-        fond_.fill(Qt::white);
-    } else {
-        fond_ = fondCharge_
-                    .scaled(largeurSurface_, hauteurSurface_, Qt::IgnoreAspectRatio,
-                            Qt::FastTransformation)
-                    .convertToFormat(QImage::Format_RGB32);
+    const QSize taille(largeurSurface_, hauteurSurface_);
+    // The frame of the previous size is given back first: never two full frames at once.
+    if (composition_.size() != taille) {
+        composition_ = QImage();
+        composition_ = CreerRaster(taille);
     }
-    composition_ = CopierRaster(fond_);
+    fond_.Copier(composition_, composition_.rect());
+    zoneModifiee_ = QRegion(composition_.rect());
 }
 
 void Animation::ChangerSurface(int largeur, int hauteur) {
@@ -37,6 +33,7 @@ void Animation::ChangerSurface(int largeur, int hauteur) {
         return;
     largeurSurface_ = largeur;
     hauteurSurface_ = hauteur;
+    fond_.ChangerTaille(largeur, hauteur);
     EtirerFond();
     for (int s = 1; s <= 3; ++s)
         DessinerSprite(s);
@@ -47,10 +44,11 @@ void Animation::PreparerAnimation(const QImage& fond, const std::array<QImage, 3
     // so the memory held for the whole session stays bounded (64 MB at most).
     constexpr int coteGarde = 4096;
     if (fond.width() > coteGarde || fond.height() > coteGarde)
-        fondCharge_ =
-            fond.scaled(coteGarde, coteGarde, Qt::KeepAspectRatio, Qt::FastTransformation);
+        fond_.Preparer(
+            fond.scaled(coteGarde, coteGarde, Qt::KeepAspectRatio, Qt::FastTransformation),
+            largeurSurface_, hauteurSurface_);
     else
-        fondCharge_ = fond;
+        fond_.Preparer(fond, largeurSurface_, hauteurSurface_);
     EtirerFond();
     for (size_t i = 0; i < 3; ++i) {
         originaux_[i] = mobiles[i];
@@ -132,10 +130,9 @@ void Animation::Effacer(const Rectangle32& r) {
     const int y1 = std::min<qint32>(r.bottom, hauteurSurface_);
     if (x0 >= x1 || y0 >= y1)
         return;
-    const size_t octets = static_cast<size_t>(x1 - x0) * sizeof(QRgb);
-    for (int y = y0; y < y1; ++y)
-        std::memcpy(reinterpret_cast<QRgb*>(composition_.scanLine(y)) + x0,
-                    reinterpret_cast<const QRgb*>(fond_.constScanLine(y)) + x0, octets);
+    const QRect zone(x0, y0, x1 - x0, y1 - y0);
+    fond_.Copier(composition_, zone);
+    zoneModifiee_ += zone;
 }
 
 void Animation::DessinerSprite(int s) {
@@ -150,6 +147,9 @@ void Animation::DessinerSprite(int s) {
     const int x1 = static_cast<int>(std::min<qint64>(gauche + image.width(), largeurSurface_));
     const int y0 = static_cast<int>(std::max<qint64>(haut, 0));
     const int y1 = static_cast<int>(std::min<qint64>(haut + image.height(), hauteurSurface_));
+    if (x0 >= x1 || y0 >= y1)
+        return;
+    zoneModifiee_ += QRect(x0, y0, x1 - x0, y1 - y0);
     const QRgb cle = transparente_[i];
     for (int y = y0; y < y1; ++y) {
         const auto* source = reinterpret_cast<const QRgb*>(image.constScanLine(y - r.top));
@@ -250,4 +250,10 @@ void Animation::PlacerPrise(int x, int y, Entree entree) {
 QPoint Animation::PointeurLimite(QPoint position, int dx, int dy) const {
     return {static_cast<int>(std::clamp<qint64>(qint64{position.x()} + dx, 0, largeurSurface_)),
             static_cast<int>(std::clamp<qint64>(qint64{position.y()} + dy, 0, hauteurSurface_))};
+}
+
+QRegion Animation::PrendreZoneModifiee() {
+    QRegion zone;
+    std::swap(zone, zoneModifiee_);
+    return zone;
 }

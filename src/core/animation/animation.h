@@ -1,12 +1,14 @@
 #pragma once
 
 #include "core/acces/acces_contacteurs.h"
+#include "core/animation/fond_etire.h"
 #include "core/animation/sprite.h"
 #include "core/journal/horloge.h"
 #include "core/journal/seance.h"
 
 #include <QImage>
 #include <QPoint>
+#include <QRegion>
 
 #include <array>
 #include <optional>
@@ -14,8 +16,9 @@
 // The animation screen without its window: the background, the three moving pictures and the
 // frame composed from them, every move of a picture (keyboard, mouse, switch, gaze) and the
 // counts of the session; the window only feeds it the pupil's inputs and paints. All pictures
-// exist from PreparerAnimation on; a move only copies rectangles and pixels into the frame, it
-// never allocates. The switch and gaze moves are in animation_acces.cpp.
+// exist from PreparerAnimation on; a move only writes the rectangles it touches into the frame
+// (the background there stretched again, then the pictures), and says which they were through
+// PrendreZoneModifiee. The switch and gaze moves are in animation_acces.cpp.
 class Animation {
 public:
     static constexpr int pasClavier = 5;
@@ -109,6 +112,9 @@ public:
     [[nodiscard]] QPoint PointeurLimite(QPoint position, int dx, int dy) const;
 
     [[nodiscard]] const QImage& composition() const { return composition_; }
+    // The pixels of the composition written since the last call (all of it after a change of
+    // the surface or a new preparation), then forgotten: what the window must paint again.
+    [[nodiscard]] QRegion PrendreZoneModifiee();
     [[nodiscard]] const QImage& sprite(int s) const { return sprites_[static_cast<size_t>(s - 1)]; }
     [[nodiscard]] QRgb couleurTransparente(int s) const {
         return transparente_[static_cast<size_t>(s - 1)];
@@ -160,9 +166,9 @@ private:
     TableSprites& table_;
     int largeurSurface_;
     int hauteurSurface_;
-    QImage fondCharge_; // the background as loaded, stretched again when the surface changes
-    QImage fond_;
+    FondEtire fond_; // the background as loaded, stretched over the surface on demand
     QImage composition_;
+    QRegion zoneModifiee_;
     std::array<QImage, 3> originaux_;
     std::array<QImage, 3> sprites_;
     std::array<bool, 3> unBit_{};
