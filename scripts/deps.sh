@@ -13,6 +13,7 @@ paquets=(g++ cmake make qt6-base-dev libjpeg62-turbo-dev libgtest-dev libgmock-d
          poppler-utils # pdftoppm: the tests read the PDF pages as poppler draws them
          xvfb xdotool # the locked pupil screen driven through a real X server
          x11-apps x11-xserver-utils # xwd: screenshots of the pupil screen; xrandr: two monitors
+         x11-utils python3 # xwininfo and the script of the start-up benchmark (bench/demarrage.py)
          locales) # fr_FR.UTF-8, the French session the tests of Qt's French texts run in
 if [ "${1:-}" = "--fuzz" ]; then
     paquets+=(clang libclang-rt-14-dev strace)

@@ -85,9 +85,11 @@ ApplicationVistrelle::ApplicationVistrelle(const QString& cheminProgramme, Dialo
     contexte_.atelier.InitialiserMemoire();
     fenetres_ = std::make_unique<Fenetres>(contexte_);
     // Queued: the box comes once the screen has gone and the main window is in front.
-    QObject::connect(
-        fenetres_->ecran.get(), &TFEcran::fenetrePrincipaleDemandee, qApp,
-        [this] { MontrerMessagesJournal(); }, Qt::QueuedConnection);
+    fenetres_->ecran.Relier([this](TFEcran& ecran) {
+        QObject::connect(
+            &ecran, &TFEcran::fenetrePrincipaleDemandee, qApp, [this] { MontrerMessagesJournal(); },
+            Qt::QueuedConnection);
+    });
     EcouterSignalFin();
     QObject::connect(fenetres_->principale.get(), &TFParametres::sessionFermee, qApp,
                      &QCoreApplication::quit, Qt::QueuedConnection);
@@ -112,7 +114,9 @@ void ApplicationVistrelle::OuvrirJournal() {
 
 void ApplicationVistrelle::AvertirDuJournal(const QString& message) {
     // A box behind the locked screen would wait unseen for a key the screen swallows.
-    if (fenetres_ && fenetres_->ecran->verrouille()) {
+    // A screen not yet made is not up.
+    const TFEcran* ecran = fenetres_ ? fenetres_->ecran.SiConstruite() : nullptr;
+    if (ecran != nullptr && ecran->verrouille()) {
         messagesJournal_ << message;
         return;
     }
@@ -138,7 +142,8 @@ void ApplicationVistrelle::EcouterSignalFin() {
         // refuses. The pupil list is written as closing the main window would, without
         // questions: a logout must not lose the pupils added during the run.
         fenetres_->principale->EnregistrerAvantArret();
-        fenetres_->ecran->TerminerSeance(FinSeance::fermeture);
+        if (TFEcran* ecran = fenetres_->ecran.SiConstruite())
+            ecran->TerminerSeance(FinSeance::fermeture);
         QCoreApplication::exit(0);
     });
     ecritureSignalFin.store(tubeSignal_[1]);
@@ -182,10 +187,10 @@ void ApplicationVistrelle::Terminer() {
     if (termine_)
         return;
     termine_ = true;
-    // The session on screen ends with the program; the log is closed before anything else
-    // can fail.
-    if (fenetres_)
-        fenetres_->ecran->TerminerSeance(FinSeance::fermeture);
+    // The session on screen ends with the program (a screen never made has none); the log is
+    // closed before anything else can fail.
+    if (TFEcran* ecran = fenetres_ ? fenetres_->ecran.SiConstruite() : nullptr)
+        ecran->TerminerSeance(FinSeance::fermeture);
     contexte_.journal.Fermer();
     EnregistrerReglages(*contexte_.magasin, contexte_.atelier.reglages(),
                         contexte_.atelier.description());

@@ -17,8 +17,8 @@ class QSocketNotifier;
 // Start-up and shutdown of the program around its event loop. The constructor runs the
 // start-up steps in order (Qt's French translations first, so every standard dialog and
 // button is in French; the paths; the lock of the data folder; the removal of temporary files
-// that a killed write left there) and creates the window set; Terminer runs the closing steps
-// once. The QApplication must exist before.
+// that a killed write left there) and creates the window set, of which only the main window is
+// made then (Fenetres); Terminer runs the closing steps once. The QApplication must exist before.
 //
 // When the data folder cannot be locked (another running program holds it, its lock's name is
 // taken by something else, or no lock file can be made there: a full disk, a folder that takes

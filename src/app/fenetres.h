@@ -5,6 +5,7 @@
 #include "animation/ecran_animation.h"
 #include "animation/fenetre_principale.h"
 #include "animation/fenetre_progres.h"
+#include "app/fenetre_plus_tard.h"
 #include "picture/a_propos_images.h"
 #include "picture/aide_images.h"
 #include "picture/choix_couleurs.h"
@@ -16,24 +17,40 @@
 
 struct Contexte;
 
-// The window set: every window is created once, in this order, and lives until the end of the
-// run. Members are named after their role; only the types keep the historical window names.
-// TFParametres comes first and is the main window. Members are destroyed in reverse order.
+// The window set. The main window is made at start-up, before it is shown; every other window is
+// made the first time something asks for it (a request of another window, a test, the end of the
+// run), wired then as it would have been at start-up, and lives until the end of the run. The
+// windows of picture making are made together, since they are wired to one another. A window
+// never made owns nothing to save: the end of the run looks at it through SiConstruite, which
+// makes nothing. Members are named after their role; only the types keep the historical window
+// names. Members are destroyed in reverse order.
 struct Fenetres {
     explicit Fenetres(Contexte& contexte);
     ~Fenetres();
+    Fenetres(const Fenetres&) = delete;
+    Fenetres& operator=(const Fenetres&) = delete;
 
     std::unique_ptr<TFParametres> principale; // pupils and their pictures
-    std::unique_ptr<TFEcran> ecran;           // the animation screen
-    std::unique_ptr<TFProgres> progres;       // a pupil's sessions
-    std::unique_ptr<TAboutBox2> aProposAnimation;
+    FenetrePlusTard<TFEcran> ecran;           // the animation screen
+    FenetrePlusTard<TFProgres> progres;       // a pupil's sessions
+    FenetrePlusTard<TAboutBox2> aProposAnimation;
     // The colour chooser acts on the drawing window through its intents, so it is created after
     // it and destroyed before it.
-    std::unique_ptr<TForm2> dessin;         // the drawing window
-    std::unique_ptr<TForm1> choixCouleurs;  // the colour chooser, where picture making starts
-    std::unique_ptr<TForm3> reglagesImages; // picture size, file type, folder, calibration
-    std::unique_ptr<TAboutBox> aProposImages;
-    std::unique_ptr<TForm5> aideImages;        // quick help of picture making
-    std::unique_ptr<TForm6> visionneuseMotifs; // the text of a pattern-and-colour file
-    std::unique_ptr<TForm8> aideAnimation;     // quick help of the animation
+    FenetrePlusTard<TForm2> dessin;         // the drawing window
+    FenetrePlusTard<TForm1> choixCouleurs;  // the colour chooser, where picture making starts
+    FenetrePlusTard<TForm3> reglagesImages; // picture size, file type, folder, calibration
+    FenetrePlusTard<TAboutBox> aProposImages;
+    FenetrePlusTard<TForm5> aideImages;        // quick help of picture making
+    FenetrePlusTard<TForm6> visionneuseMotifs; // the text of a pattern-and-colour file
+    FenetrePlusTard<TForm8> aideAnimation;     // quick help of the animation
+
+private:
+    // The requests of the main window, which reach windows that may not be made yet.
+    void RelierPrincipale();
+    // Each makes its window (or group), hands it to its holder and wires it.
+    void ConstruireEcran();
+    void ConstruireProgres();
+    void ConstruireImages();
+
+    Contexte& contexte_;
 };

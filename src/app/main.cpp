@@ -1,3 +1,4 @@
+#include "app/annonce_peinture.h"
 #include "app/application_vistrelle.h"
 #include "controls/dialogues.h"
 #include "core/commun/chemins.h"
@@ -41,5 +42,8 @@ int main(int argc, char* argv[]) {
     // The run's one settings store, the program's key; the application's context owns it.
     ApplicationVistrelle vistrelle(QApplication::applicationFilePath(), dialogues,
                                    std::make_unique<MagasinReglagesQt>());
+    // Nothing unless the start-up benchmark asks for it.
+    const AnnonceDePeinture annonce(vistrelle.Refusee() ? nullptr
+                                                        : vistrelle.fenetres().principale.get());
     return vistrelle.Executer();
 }

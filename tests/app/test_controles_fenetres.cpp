@@ -1,4 +1,4 @@
-// Every window of the program, as start-up builds them: each control says what it does in a
+// Every window of the program, made as the test asks for each: each control says what it does in a
 // tooltip, is read by a name of its own, and no two share an accelerator letter in one window.
 #include "app/application_vistrelle.h"
 #include "controles_test.h"
