@@ -2,7 +2,7 @@
 """Paired runs of the series of bench_serie's Serie100: vistrelle-images --serie against the
 Pillow producer of the same pictures (serie_pillow.py), alternated so that both see the same
 load on the machine, then the medians of processor time (the process, all its threads, user and
-system) and wall time, and their ratios. With bench_serie given, the encoder alone
+system, then each of them apart) and wall time, and their ratios. With bench_serie given, the encoder alone
 (EtapesSerie/1) is measured between the pairs too. Skipped when Pillow is not installed.
 usage: /usr/bin/python3 comparer_serie.py VISTRELLE_IMAGES [PAIRES] [BENCH_SERIE]"""
 import os
@@ -28,15 +28,17 @@ arguments = ["--typeDessin=5", "--nombreDeTraces=9", "--tailleDessin=80",
 
 
 def Mesurer(commande):
-    """Processor and wall time of one run, in milliseconds."""
+    """Processor time (user and system together, then apart) and wall time of one run, in
+    milliseconds."""
     debut = time.monotonic()
     processus = subprocess.Popen(commande, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
-    sortie = processus.stdout.read()
+    processus.stdout.read()
     _, statut, usage = os.wait4(processus.pid, 0)
     mur = (time.monotonic() - debut) * 1e3
     if statut != 0:
         sys.exit("échec de %s" % commande[0])
-    return (usage.ru_utime + usage.ru_stime) * 1e3, mur, sortie.decode()
+    return ((usage.ru_utime + usage.ru_stime) * 1e3, mur, usage.ru_utime * 1e3,
+            usage.ru_stime * 1e3)
 
 
 def EncodeurSeul():
@@ -60,16 +62,19 @@ with tempfile.TemporaryDirectory() as dossier:
                 commande = ["/usr/bin/python3", os.path.join(ici, "serie_pillow.py"), "100", cible]
             else:
                 commande = [outil] + arguments + ["--serie=" + jop, cible + "/Vif.jpg"]
-            cpu, mur, _ = Mesurer(commande)
-            mesures[nom].append((cpu, mur))
+            mesures[nom].append(Mesurer(commande))
             subprocess.run(["rm", "-rf", cible])
         if bench:
-            mesures["encodeur seul"].append((EncodeurSeul(), 0.0))
-    medianes = {nom: (statistics.median(c for c, _ in m), statistics.median(w for _, w in m))
+            mesures["encodeur seul"].append((EncodeurSeul(), 0.0, 0.0, 0.0))
+    medianes = {nom: [statistics.median(x[i] for x in m) for i in range(4)]
                 for nom, m in mesures.items() if m}
     print("%d paires alternées, médianes :" % paires)
-    for nom, (cpu, mur) in medianes.items():
-        print("  %-18s processeur %6.0f ms   mur %6.0f ms" % (nom, cpu, mur))
+    for nom, (cpu, mur, utilisateur, systeme) in medianes.items():
+        if nom == "encodeur seul":  # one thread in bench_serie: its processor time only
+            print("  %-18s processeur %6.0f ms" % (nom, cpu))
+        else:
+            print("  %-18s processeur %6.0f ms (utilisateur %6.0f, système %5.0f)   mur %6.0f ms"
+                  % (nom, cpu, utilisateur, systeme, mur))
     v = medianes["vistrelle-images"][0]
     print("  processeur vistrelle-images / Pillow : %.2f" % (v / medianes["Pillow"][0]))
     if bench:
