@@ -75,6 +75,7 @@ JournalSeances::~JournalSeances() {
 void JournalSeances::Fermer() {
     enService_.store(false);
     cleOuverte_ = 0;
+    ouverture_ = {}; // an opening still pending is dropped with the log
     if (!file_)
         return;
     int restantes = 0;
@@ -92,6 +93,11 @@ void JournalSeances::Fermer() {
 }
 
 QString JournalSeances::Ouvrir(const QString& chemin) {
+    CommencerOuverture(chemin);
+    return AttendreOuverture();
+}
+
+void JournalSeances::CommencerOuverture(const QString& chemin) {
     Fermer();
     chemin_ = chemin;
     ecrivain_ = std::make_unique<EcrivainJournal>([this](const QString& message, bool horsService) {
@@ -100,11 +106,16 @@ QString JournalSeances::Ouvrir(const QString& chemin) {
     EcrivainJournal* ecrivain = ecrivain_.get();
     file_ = std::make_unique<FileTravail>([ecrivain] { ecrivain->Ecrire(); });
     const int delai = delaiOccupeMs_;
-    const auto [message, ouvert] =
-        file_->Attendre<std::pair<QString, bool>>([ecrivain, chemin, delai] {
-            QString texte = ecrivain->Ouvrir(chemin, delai);
-            return std::make_pair(std::move(texte), ecrivain->enService());
-        });
+    ouverture_ = file_->Promettre<std::pair<QString, bool>>([ecrivain, chemin, delai] {
+        QString texte = ecrivain->Ouvrir(chemin, delai);
+        return std::make_pair(std::move(texte), ecrivain->enService());
+    });
+}
+
+QString JournalSeances::AttendreOuverture() {
+    if (!ouverture_.valid())
+        return {};
+    const auto [message, ouvert] = ouverture_.get();
     if (!ouvert)
         Fermer();
     enService_.store(ouvert);
