@@ -7,6 +7,7 @@
 #include "ressources_vistrelle.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -56,7 +57,11 @@ TFParametres::TFParametres(ListeEleves& eleves, TableSprites& sprites, const Che
     ChargerRessourcesVistrelle();
     setObjectName(QStringLiteral("TFParametres"));
     setWindowTitle(QStringLiteral("Vistrelle"));
-    setWindowIcon(QIcon(QStringLiteral(":/vistrelle/icone.png")));
+    // The program's icon, read once by main for every window; read here only when the
+    // application has none (a window made without the program).
+    setWindowIcon(QApplication::windowIcon().isNull()
+                      ? QIcon(QStringLiteral(":/vistrelle/icone.png"))
+                      : QApplication::windowIcon());
     // The small font of the original layout keeps every control within 815 x 578. The size is
     // fixed: the previews have sizes of their own (the animation is the full-screen view), so a
     // larger window would only hold empty space; the window manager offers no maximising.
