@@ -87,7 +87,9 @@ TFParametres::TFParametres(ListeEleves& eleves, TableSprites& sprites, const Che
 }
 
 QWidget* TFParametres::CreerColonneGenerale() {
-    auto* groupe = new QGroupBox(QStringLiteral(" Paramètres généraux  "));
+    // Made in the window: its controls take the window's small font at once, not a second
+    // time when the layout adopts them.
+    auto* groupe = new QGroupBox(QStringLiteral(" Paramètres généraux  "), this);
     groupe->setObjectName(QStringLiteral("GroupBoxGeneral"));
     auto* colonne = new QVBoxLayout(groupe);
     // Narrow margins leave the pictures of the right-hand part room for their layout.
@@ -141,7 +143,7 @@ QWidget* TFParametres::CreerColonneGenerale() {
 }
 
 QWidget* TFParametres::CreerBandeBas() {
-    auto* bande = new QWidget;
+    auto* bande = new QWidget(this); // in the window, as the general column
     auto* ligne = new QHBoxLayout(bande);
     ligne->setContentsMargins(0, 0, 0, 0);
     auto* realiser = Bouton(QStringLiteral("Réaliser des images"), "BoutonRealiser", bande);

@@ -24,6 +24,8 @@ QSize TFParametres::TailleApercu(int s) {
 }
 
 QWidget* TFParametres::CreerColonneEleve() {
+    // Made outside the window, unlike the general column: the short arrows are sized with the
+    // application's font (DisposerImages), which sets their width on screen.
     auto* groupe = new QGroupBox(QStringLiteral(" Paramètres de l'élève "));
     groupe->setObjectName(QStringLiteral("GroupBoxEleve"));
     auto* colonne = new QVBoxLayout(groupe);
