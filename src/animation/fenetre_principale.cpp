@@ -25,6 +25,7 @@
 #include <QVBoxLayout>
 
 #include <cstdio>
+#include <utility>
 
 const std::array<QString, 4> TFParametres::imagesParDefaut = {
     QStringLiteral("Pictures/Fond2.jpg"), QStringLiteral("Pictures/Sprite1.bmp"),
@@ -314,8 +315,18 @@ void TFParametres::AfficherImagesParDefaut() {
     for (int s = 0; s < 4; ++s) {
         sprites_[static_cast<size_t>(s)].fichier = imagesParDefaut[static_cast<size_t>(s)];
         sprites_[static_cast<size_t>(s)].echelle = 1.0;
-        AfficherApercu(s, false);
     }
+    apercusEnAttente_ = true;
+    if (!imagesEleve_->isHidden())
+        AfficherApercusEnAttente();
+}
+
+void TFParametres::AfficherApercusEnAttente() {
+    if (!std::exchange(apercusEnAttente_, false))
+        return;
+    // The pictures in the slots while they were hidden, the default ones, never named.
+    for (int s = 0; s < 4; ++s)
+        AfficherApercu(s, false);
 }
 
 QString TFParametres::ChoisirFichierImage(int s) {
@@ -373,6 +384,8 @@ void TFParametres::GuiderPremiersPas() {
     const bool sansEleve = eleves_.nombre() == 0;
     premiersPas_->setVisible(sansEleve);
     imagesEleve_->setVisible(!sansEleve);
+    if (!sansEleve)
+        AfficherApercusEnAttente();
     const bool eleveChoisi = PositionBoite() >= 0;
     const QString pourquoi =
         eleveChoisi ? QStringLiteral("Montre l'écran d'animation avec les images de l'élève choisi")
