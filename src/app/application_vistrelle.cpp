@@ -81,12 +81,9 @@ ApplicationVistrelle::ApplicationVistrelle(const QString& cheminProgramme, Dialo
                     contexte_.atelier.description());
     // Only once the folder is this run's: another run's temporary files are its own business.
     RetirerTemporairesDesDossiers(contexte_);
-    // The log opens on its own thread while the windows are built; its warning, if any, still
-    // comes before the main window shows.
-    CommencerOuvertureJournal();
+    OuvrirJournal();
     contexte_.atelier.InitialiserMemoire();
     fenetres_ = std::make_unique<Fenetres>(contexte_);
-    TerminerOuvertureJournal();
     // Queued: the box comes once the screen has gone and the main window is in front.
     fenetres_->ecran.Relier([this](TFEcran& ecran) {
         QObject::connect(
@@ -98,25 +95,21 @@ ApplicationVistrelle::ApplicationVistrelle(const QString& cheminProgramme, Dialo
                      &QCoreApplication::quit, Qt::QueuedConnection);
 }
 
-void ApplicationVistrelle::CommencerOuvertureJournal() {
+void ApplicationVistrelle::OuvrirJournal() {
     // On the shipped folder nothing of the run is kept, as the start-up warning said: no log
     // is created there, and nothing more is said.
     if (livreSeul_)
         return;
+    Dialogues& dialogues = contexte_.dialogues;
     // One message at most per run for a log out of service; one per action of the adult that
     // a held file stopped.
     contexte_.journal.SurErreur([this](const QString& message) { AvertirDuJournal(message); });
     // A data folder without its Parameters folder (a copy made by hand) gets one, 0700: the log
     // and the pupil list are written there.
     (void)CreerDossierPrive(contexte_.chemins.dossierParametres);
-    contexte_.journal.CommencerOuverture(FichierJournal(contexte_.chemins));
-}
-
-void ApplicationVistrelle::TerminerOuvertureJournal() {
-    // Nothing pending on the shipped folder: no message.
-    const QString message = contexte_.journal.AttendreOuverture();
+    const QString message = contexte_.journal.Ouvrir(FichierJournal(contexte_.chemins));
     if (!message.isEmpty())
-        contexte_.dialogues.Avertissement(nullptr, message);
+        dialogues.Avertissement(nullptr, message);
 }
 
 void ApplicationVistrelle::AvertirDuJournal(const QString& message) {

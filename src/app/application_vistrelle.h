@@ -50,11 +50,9 @@ public:
     Fenetres& fenetres() { return *fenetres_; }
 
 private:
-    // Opens the session log in two halves: the first starts the opening on the log's thread,
-    // the second waits for it. A log that cannot be used is told about once, by the second, and
-    // the program runs without it.
-    void CommencerOuvertureJournal();
-    void TerminerOuvertureJournal();
+    // Opens the session log; a log that cannot be used is told about once, and the program
+    // runs without it.
+    void OuvrirJournal();
     // A message of the log after opening: shown at once, or, while the locked pupil screen
     // covers everything, kept until the adult has left it.
     void AvertirDuJournal(const QString& message);

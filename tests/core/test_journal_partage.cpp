@@ -1,5 +1,5 @@
 // The log and the other processes on its file: one that holds it past the busy timeout, one
-// that breaks it, another program's database at its place; and its opening in two halves.
+// that breaks it, another program's database at its place.
 #include "core/journal/journal_seances.h"
 #include "fichiers_test.h"
 #include "horloge_factice.h"
@@ -186,30 +186,4 @@ TEST(JournalSeances, BaseEtrangereLaisseeTelleQuelle) {
         EXPECT_EQ(ListerDossier(d.dossier.path()), fichiers);
         EXPECT_EQ(Lignes(d.chemin, QStringLiteral("PRAGMA journal_mode")), QStringList{"delete"});
     }
-}
-
-// The opening in two halves, as the start-up does it while it builds the windows: until its
-// answer is waited for, the log takes nothing; the answer is the one Ouvrir gives (a corrupt
-// file is set aside and a new log is in service), once; a log closed meanwhile stays closed.
-TEST(JournalSeances, OuvertureEnDeuxTemps) {
-    Dossier d;
-    EcrireOctets(d.chemin, QByteArray("ceci n'est pas une base de données\n").repeated(200));
-    JournalSeances journal;
-    EXPECT_EQ(journal.AttendreOuverture(), QString()); // nothing pending
-    journal.CommencerOuverture(d.chemin);
-    EXPECT_FALSE(journal.enService());
-    journal.CommencerSeance(QStringLiteral("Ana"), {}, images, 0, {});
-    EXPECT_EQ(journal.NombreSeances(QStringLiteral("Ana")), 0);
-    const QString message = journal.AttendreOuverture();
-    EXPECT_TRUE(message.contains(d.chemin + QStringLiteral(".bak"))) << message.toStdString();
-    ASSERT_TRUE(journal.enService());
-    EXPECT_EQ(journal.AttendreOuverture(), QString()); // told once
-    EXPECT_TRUE(journal.enService());
-    journal.CommencerSeance(QStringLiteral("Ana"), {}, images, 0, {});
-    EXPECT_EQ(journal.NombreSeances(QStringLiteral("Ana")), 1);
-
-    journal.CommencerOuverture(d.chemin);
-    journal.Fermer();
-    EXPECT_EQ(journal.AttendreOuverture(), QString());
-    EXPECT_FALSE(journal.enService());
 }

@@ -26,18 +26,12 @@ public:
     // Queues `tache`; returns without waiting. Nothing once Arreter has begun.
     void Poster(std::function<void()> tache);
 
-    // Queues `tache` and returns at once the future of its result, ready once it and every
-    // task posted before it have run. Not after Arreter, whose future would never be ready.
-    template <typename T> [[nodiscard]] std::future<T> Promettre(std::function<T()> tache) {
+    // Queues `tache` and waits for its result. Not from a task, and not after Arreter.
+    template <typename T> [[nodiscard]] T Attendre(std::function<T()> tache) {
         auto promesse = std::make_shared<std::promise<T>>();
         std::future<T> resultat = promesse->get_future();
         Poster([promesse, tache = std::move(tache)] { promesse->set_value(tache()); });
-        return resultat;
-    }
-
-    // Queues `tache` and waits for its result. Not from a task, and not after Arreter.
-    template <typename T> [[nodiscard]] T Attendre(std::function<T()> tache) {
-        return Promettre(std::move(tache)).get();
+        return resultat.get();
     }
 
     // Runs what is queued, then `apresLot` a last time, and ends the thread; returns once it

@@ -75,7 +75,6 @@ JournalSeances::~JournalSeances() {
 void JournalSeances::Fermer() {
     enService_.store(false);
     cleOuverte_ = 0;
-    ouverture_ = {}; // an opening still pending is dropped with the log
     if (!file_)
         return;
     int restantes = 0;
@@ -93,11 +92,6 @@ void JournalSeances::Fermer() {
 }
 
 QString JournalSeances::Ouvrir(const QString& chemin) {
-    CommencerOuverture(chemin);
-    return AttendreOuverture();
-}
-
-void JournalSeances::CommencerOuverture(const QString& chemin) {
     Fermer();
     chemin_ = chemin;
     ecrivain_ = std::make_unique<EcrivainJournal>([this](const QString& message, bool horsService) {
@@ -106,16 +100,11 @@ void JournalSeances::CommencerOuverture(const QString& chemin) {
     EcrivainJournal* ecrivain = ecrivain_.get();
     file_ = std::make_unique<FileTravail>([ecrivain] { ecrivain->Ecrire(); });
     const int delai = delaiOccupeMs_;
-    ouverture_ = file_->Promettre<std::pair<QString, bool>>([ecrivain, chemin, delai] {
-        QString texte = ecrivain->Ouvrir(chemin, delai);
-        return std::make_pair(std::move(texte), ecrivain->enService());
-    });
-}
-
-QString JournalSeances::AttendreOuverture() {
-    if (!ouverture_.valid())
-        return {};
-    const auto [message, ouvert] = ouverture_.get();
+    const auto [message, ouvert] =
+        file_->Attendre<std::pair<QString, bool>>([ecrivain, chemin, delai] {
+            QString texte = ecrivain->Ouvrir(chemin, delai);
+            return std::make_pair(std::move(texte), ecrivain->enService());
+        });
     if (!ouvert)
         Fermer();
     enService_.store(ouvert);

@@ -8,9 +8,7 @@
 
 #include <atomic>
 #include <functional>
-#include <future>
 #include <memory>
-#include <utility>
 #include <vector>
 
 struct Chemins;
@@ -54,12 +52,6 @@ public:
     // text when there is nothing to tell. enService() says whether the log can be used. Waits
     // for the opening.
     [[nodiscard]] QString Ouvrir(const QString& chemin);
-    // Ouvrir in two halves, so that the opening runs on the log's thread while the caller does
-    // something else: CommencerOuverture queues it and returns at once, AttendreOuverture waits
-    // for it and returns what Ouvrir would have (an empty text when no opening is pending).
-    // Until AttendreOuverture, the log is out of service: the other calls do nothing.
-    void CommencerOuverture(const QString& chemin);
-    [[nodiscard]] QString AttendreOuverture();
     // Writes what is queued and closes. Its wait is bounded by about two busy timeouts; the
     // sessions it could not write are lost, and said so on the standard error.
     void Fermer();
@@ -125,8 +117,6 @@ private:
     // The file's side, used on the log's thread only, and that thread.
     std::unique_ptr<EcrivainJournal> ecrivain_;
     std::unique_ptr<FileTravail> file_;
-    // The answer of the opening queued by CommencerOuverture, until AttendreOuverture.
-    std::future<std::pair<QString, bool>> ouverture_;
 
     // The open session as the screen knows it: its key for the log's thread, 0 for none.
     qint64 cleOuverte_ = 0;
