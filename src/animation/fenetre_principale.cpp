@@ -7,6 +7,7 @@
 #include "ressources_vistrelle.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -24,6 +25,7 @@
 #include <QVBoxLayout>
 
 #include <cstdio>
+#include <utility>
 
 const std::array<QString, 4> TFParametres::imagesParDefaut = {
     QStringLiteral("Pictures/Fond2.jpg"), QStringLiteral("Pictures/Sprite1.bmp"),
@@ -56,7 +58,11 @@ TFParametres::TFParametres(ListeEleves& eleves, TableSprites& sprites, const Che
     ChargerRessourcesVistrelle();
     setObjectName(QStringLiteral("TFParametres"));
     setWindowTitle(QStringLiteral("Vistrelle"));
-    setWindowIcon(QIcon(QStringLiteral(":/vistrelle/icone.png")));
+    // The program's icon, read once by main for every window; read here only when the
+    // application has none (a window made without the program).
+    setWindowIcon(QApplication::windowIcon().isNull()
+                      ? QIcon(QStringLiteral(":/vistrelle/icone.png"))
+                      : QApplication::windowIcon());
     // The small font of the original layout keeps every control within 815 x 578. The size is
     // fixed: the previews have sizes of their own (the animation is the full-screen view), so a
     // larger window would only hold empty space; the window manager offers no maximising.
@@ -82,7 +88,9 @@ TFParametres::TFParametres(ListeEleves& eleves, TableSprites& sprites, const Che
 }
 
 QWidget* TFParametres::CreerColonneGenerale() {
-    auto* groupe = new QGroupBox(QStringLiteral(" Paramètres généraux  "));
+    // Made in the window: its controls take the window's small font at once, not a second
+    // time when the layout adopts them.
+    auto* groupe = new QGroupBox(QStringLiteral(" Paramètres généraux  "), this);
     groupe->setObjectName(QStringLiteral("GroupBoxGeneral"));
     auto* colonne = new QVBoxLayout(groupe);
     // Narrow margins leave the pictures of the right-hand part room for their layout.
@@ -136,7 +144,7 @@ QWidget* TFParametres::CreerColonneGenerale() {
 }
 
 QWidget* TFParametres::CreerBandeBas() {
-    auto* bande = new QWidget;
+    auto* bande = new QWidget(this); // in the window, as the general column
     auto* ligne = new QHBoxLayout(bande);
     ligne->setContentsMargins(0, 0, 0, 0);
     auto* realiser = Bouton(QStringLiteral("Réaliser des images"), "BoutonRealiser", bande);
@@ -307,8 +315,18 @@ void TFParametres::AfficherImagesParDefaut() {
     for (int s = 0; s < 4; ++s) {
         sprites_[static_cast<size_t>(s)].fichier = imagesParDefaut[static_cast<size_t>(s)];
         sprites_[static_cast<size_t>(s)].echelle = 1.0;
-        AfficherApercu(s, false);
     }
+    apercusEnAttente_ = true;
+    if (!imagesEleve_->isHidden())
+        AfficherApercusEnAttente();
+}
+
+void TFParametres::AfficherApercusEnAttente() {
+    if (!std::exchange(apercusEnAttente_, false))
+        return;
+    // The pictures in the slots while they were hidden, the default ones, never named.
+    for (int s = 0; s < 4; ++s)
+        AfficherApercu(s, false);
 }
 
 QString TFParametres::ChoisirFichierImage(int s) {
@@ -366,6 +384,8 @@ void TFParametres::GuiderPremiersPas() {
     const bool sansEleve = eleves_.nombre() == 0;
     premiersPas_->setVisible(sansEleve);
     imagesEleve_->setVisible(!sansEleve);
+    if (!sansEleve)
+        AfficherApercusEnAttente();
     const bool eleveChoisi = PositionBoite() >= 0;
     const QString pourquoi =
         eleveChoisi ? QStringLiteral("Montre l'écran d'animation avec les images de l'élève choisi")

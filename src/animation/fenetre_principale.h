@@ -137,7 +137,12 @@ private:
     [[nodiscard]] Resultat EcrireListe();
     // The user changed the selection of the pupil box.
     void ChangerEleve();
+    // The default pictures in the slots. Their previews are decoded at once when the pictures
+    // are on screen, else when they first show (GuiderPremiersPas): a first start, which shows
+    // the way to add a pupil in their place, reads no picture before its first paint.
     void AfficherImagesParDefaut();
+    // The previews of the default pictures, if they wait; nothing otherwise.
+    void AfficherApercusEnAttente();
     QString ChoisirFichierImage(int s);
     void ChoisirImage(int s);
     void EchangerImages(int a, int b);
@@ -191,6 +196,7 @@ private:
     int controleLogiciel_ = 0; // hidden choices: -1 or 0..2
     int typeTravail_ = 0;
     bool listeChargee_ = false;
+    bool apercusEnAttente_ = false; // the previews of the slots wait for the pictures to show
     bool listeEnregistree_ = false;
 
     QLabel* salut_ = nullptr;

@@ -24,6 +24,8 @@ QSize TFParametres::TailleApercu(int s) {
 }
 
 QWidget* TFParametres::CreerColonneEleve() {
+    // Made outside the window, unlike the general column: the short arrows are sized with the
+    // application's font (DisposerImages), which sets their width on screen.
     auto* groupe = new QGroupBox(QStringLiteral(" Paramètres de l'élève "));
     groupe->setObjectName(QStringLiteral("GroupBoxEleve"));
     auto* colonne = new QVBoxLayout(groupe);
@@ -181,7 +183,9 @@ QWidget* TFParametres::CreerChoixDeplacement(QWidget* groupe) {
 }
 
 void TFParametres::EchangerApercusEtImages(int a, int b) {
-    // The previews are exchanged as they stand; the hints stay where they were.
+    // The previews are exchanged as they stand (made first if they wait); the hints stay where
+    // they were.
+    AfficherApercusEnAttente();
     QLabel* premier = apercus_[static_cast<size_t>(a)];
     QLabel* second = apercus_[static_cast<size_t>(b)];
     const QPixmap bitmapEchange = premier->pixmap();

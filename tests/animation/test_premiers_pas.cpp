@@ -75,9 +75,12 @@ TEST(PremiersPas, SansEleveChoisiRienNeDemarre) {
 
 // Enter in the name field adds the pupil, who is chosen: the pictures come in place of the
 // guidance and the animation starts for them. Removing the last pupil brings the guidance
-// back; undoing the removal takes it away again.
+// back; undoing the removal takes it away again. No picture is read while the pictures are
+// hidden behind the guidance: their previews are made when they first show.
 TEST(PremiersPas, EntreeAjouteEtLeGuideSuitLaListe) {
     Depart d{QByteArray()};
+    for (const char* apercu : {"ImageFond", "ImageArrierePlan", "ImagePlanMoyen", "ImageAvantPlan"})
+        EXPECT_TRUE(d.p.controle<QLabel>(d.fenetre(), apercu)->pixmap().isNull()) << apercu;
     QTest::keyClicks(d.nom(), QStringLiteral("Lina"));
     QTest::keyClick(d.nom(), Qt::Key_Return);
     EXPECT_EQ(d.p.eleves.nombre(), 1);
