@@ -12,14 +12,14 @@ constexpr qsizetype surfaceMax = qsizetype(1) << 22;
 // True when some pixel of the raster's outer rows and columns holds ink.
 bool EncreAuBord(const QImage& image) {
     const int l = image.width(), h = image.height();
-    const auto encre = [&](int x, int y) {
-        return qAlpha(image.pixel(x, y)) != 0;
+    const auto ligne = [&](int y) {
+        return reinterpret_cast<const QRgb*>(image.constScanLine(y));
     };
-    for (int x = 0; x < l; ++x)
-        if (encre(x, 0) || encre(x, h - 1))
+    for (const int y : {0, h - 1})
+        if (std::any_of(ligne(y), ligne(y) + l, [](QRgb p) { return qAlpha(p) != 0; }))
             return true;
     for (int y = 0; y < h; ++y)
-        if (encre(0, y) || encre(l - 1, y))
+        if (qAlpha(ligne(y)[0]) != 0 || qAlpha(ligne(y)[l - 1]) != 0)
             return true;
     return false;
 }
@@ -47,11 +47,12 @@ std::optional<MasqueTexte> MasqueTexte::Creer(const QFont& fonte, const QString&
     if (EncreAuBord(image))
         return std::nullopt;
     MasqueTexte m;
-    for (int y = 0; y < image.height(); ++y) {
+    const int largeur = image.width(), hauteur = image.height();
+    for (int y = 0; y < hauteur; ++y) {
         const auto* ligne = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         int x = 0;
-        while (x < image.width()) {
-            const int a = qAlpha(ligne[x]);
+        while (x < largeur) {
+            const QRgb a = ligne[x] >> 24;
             if (a == 0) {
                 ++x;
                 continue;
@@ -59,7 +60,7 @@ std::optional<MasqueTexte> MasqueTexte::Creer(const QFont& fonte, const QString&
             if (a != 255)
                 return std::nullopt;
             const int debut = x;
-            while (x < image.width() && qAlpha(ligne[x]) == 255)
+            while (x < largeur && (ligne[x] >> 24) == 255)
                 ++x;
             const Trait t{y + zone.top(), debut + zone.left(), x + zone.left()};
             m.traits_.push_back(t);
