@@ -104,6 +104,9 @@ TEST(CanevasTexte, MasqueCommeDrawText) {
         {"Nimbus Sans", 150, 0, Grille('g', -45, -70, 61, 6)},
         {"Nimbus Roman", 77, StyleItalique | StyleSouligne, melange},
         {"Nimbus Roman", 9, 0, Grille('e', 1, 2, 13, 20)},
+        // An outline cut by the raster's top edge gives a pixel more than uncut.
+        {"DejaVu Serif", 333, StyleGras | StyleItalique, Grille('g', -37, -11, 320, 2)},
+        {"DejaVu Serif", 333, StyleGras | StyleItalique, {{40, 30, 'g'}, {-5, -11, 'g'}}},
     };
     for (const CasTexte& c : cas) {
         SCOPED_TRACE(testing::Message() << c.fonte << " " << c.taillePixels << " px, style "

@@ -404,7 +404,8 @@ void Canevas::EcrireTexte(int x, int y, const QString& texte) {
 }
 
 // True when the text's ink was written from its mask: on a raster, from its second writing
-// in a row in the same font on (the first needs no mask, and a single glyph costs no more).
+// in a row in the same font on (the first needs no mask, and a single glyph costs no more),
+// where the glyphs lie whole within the raster (drawText draws the others).
 bool Canevas::EcrireParMasque(int x, int y, const QString& texte) {
     if (!pixels_.Valides())
         return false;
@@ -416,7 +417,7 @@ bool Canevas::EcrireParMasque(int x, int y, const QString& texte) {
     }
     if (++ecrituresMasque_ == 2)
         masque_ = MasqueTexte::Creer(fonte_, texte, metriques_->ascent(), EtendueTexte(texte));
-    if (!masque_)
+    if (!masque_ || !masque_->Exact(x, y, largeur_, hauteur_))
         return false;
     const QRect encre = masque_->Encre();
     if (!encre.isEmpty())

@@ -47,6 +47,7 @@ std::optional<MasqueTexte> MasqueTexte::Creer(const QFont& fonte, const QString&
     if (EncreAuBord(image))
         return std::nullopt;
     MasqueTexte m;
+    m.zone_ = zone;
     const int largeur = image.width(), hauteur = image.height();
     for (int y = 0; y < hauteur; ++y) {
         const auto* ligne = reinterpret_cast<const QRgb*>(image.constScanLine(y));
@@ -81,4 +82,12 @@ void MasqueTexte::Ecrire(const PixelsRaster& pixels, std::int64_t x, std::int64_
         if (debut < fin)
             RemplirPlage(pixels.Ligne(ligne), debut, fin, couleur);
     }
+}
+
+bool MasqueTexte::Exact(std::int64_t x, std::int64_t y, int largeur, int hauteur) const {
+    constexpr std::int64_t limite = 1 << 14;
+    const std::int64_t gauche = x + zone_.left(), haut = y + zone_.top();
+    const std::int64_t droite = gauche + zone_.width(), bas = haut + zone_.height();
+    return gauche >= 0 && haut >= 0 && droite <= std::min<std::int64_t>(largeur, limite) &&
+           bas <= std::min<std::int64_t>(hauteur, limite);
 }

@@ -31,6 +31,11 @@ public:
 
     // The pixels of the ink with its origin at (0, 0); empty when there is none.
     QRect Encre() const { return encre_; }
+    // The area drawn apart, around the origin: the mask gives drawText's pixels only where
+    // this area lies whole within the raster (an outline cut by the raster's edge may cover
+    // a pixel more or less) and within 2^14 pixels of its corner.
+    QRect Zone() const { return zone_; }
+    [[nodiscard]] bool Exact(std::int64_t x, std::int64_t y, int largeur, int hauteur) const;
 
 private:
     struct Trait {
@@ -38,4 +43,5 @@ private:
     };
     std::vector<Trait> traits_; // by row, then from left to right
     QRect encre_;
+    QRect zone_;
 };
