@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <random>
+#include <vector>
 
 namespace {
 
@@ -189,6 +191,57 @@ TEST(RemplirZone, SerpentinSurUnGrandRaster) {
     RemplirZone(image, 0, 0, VersQRgb(0), VersQRgb(0x0000FF));
     const int murs = (largeur / 2) * (hauteur - 1);
     EXPECT_EQ(Compter(image, 0x0000FF), largeur * hauteur - murs);
+}
+
+// The fill as a plain breadth-first walk, pixel by pixel: the rule the span fill must keep.
+void RemplirPixelParPixel(QImage& image, int x, int y, QRgb bordure, QRgb nouvelle) {
+    const auto estBordure = [&](int px, int py) {
+        return (image.pixel(px, py) & 0xFFFFFF) == (bordure & 0xFFFFFF);
+    };
+    if (x < 0 || y < 0 || x >= image.width() || y >= image.height() || estBordure(x, y))
+        return;
+    std::vector<bool> vus(std::size_t(image.width() * image.height()));
+    std::vector<QPoint> file{{x, y}};
+    vus[std::size_t(y * image.width() + x)] = true;
+    for (std::size_t i = 0; i < file.size(); ++i) {
+        const QPoint p = file[i];
+        image.setPixel(p, nouvelle);
+        for (const QPoint v :
+             {p + QPoint(1, 0), p - QPoint(1, 0), p + QPoint(0, 1), p - QPoint(0, 1)}) {
+            if (v.x() < 0 || v.y() < 0 || v.x() >= image.width() || v.y() >= image.height())
+                continue;
+            const std::size_t k = std::size_t(v.y() * image.width() + v.x());
+            if (!vus[k] && !estBordure(v.x(), v.y())) {
+                vus[k] = true;
+                file.push_back(v);
+            }
+        }
+    }
+}
+
+TEST(RemplirZone, CommeLeParcoursPixelParPixelSurDesImagesAuHasard) {
+    // Widths around the 4- and 16-pixel blocks of the scans; border pixels whose alpha byte
+    // differs from the colour asked (only the 24-bit colour counts); the new colour already
+    // present here and there.
+    std::mt19937 hasard(12345);
+    const QRgb bordure = 0xFF000000, nouvelle = 0xFF0000FF;
+    const QRgb couleurs[] = {bordure, 0x00000000, 0x7F000000, 0xFFFFFFFF, nouvelle, 0xFF0000FE};
+    for (int essai = 0; essai < 400; ++essai) {
+        const int largeur = 1 + int(hasard() % 70), hauteur = 1 + int(hasard() % 40);
+        const int densite = 5 + int(hasard() % 50); // % of border pixels
+        QImage image(largeur, hauteur, QImage::Format_ARGB32);
+        for (int y = 0; y < hauteur; ++y)
+            for (int x = 0; x < largeur; ++x) {
+                const bool mur = int(hasard() % 100) < densite;
+                image.setPixel(x, y, mur ? couleurs[hasard() % 3] : couleurs[3 + hasard() % 3]);
+            }
+        const int x = int(hasard() % unsigned(largeur)), y = int(hasard() % unsigned(hauteur));
+        QImage attendu = image;
+        RemplirPixelParPixel(attendu, x, y, bordure, nouvelle);
+        RemplirZone(image, x, y, bordure, nouvelle);
+        ASSERT_EQ(image, attendu) << "essai " << essai << ", " << largeur << " × " << hauteur
+                                  << " depuis " << x << ", " << y;
+    }
 }
 
 TEST(Canevas, RemplissageSansLireLesTuilesIntactesPeintCommeSurToutLeRaster) {

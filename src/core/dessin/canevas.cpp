@@ -395,10 +395,37 @@ void Canevas::EcrireTexte(int x, int y, const QString& texte) {
     Compter();
     if (!peintre_)
         return;
+    if (EcrireParMasque(x, y, texte))
+        return;
     const QPen plume = peintre_->pen();
     peintre_->setPen(QColor::fromRgb(VersQRgb(etat_.couleurFonte)));
     peintre_->drawText(QPoint(x, y + m.ascent()), texte);
     peintre_->setPen(plume);
+}
+
+// True when the text's ink was written from its mask: on a raster, from its second writing
+// in a row in the same font on (the first needs no mask, and a single glyph costs no more),
+// where the glyphs lie whole within the raster (drawText draws the others).
+bool Canevas::EcrireParMasque(int x, int y, const QString& texte) {
+    if (!pixels_.Valides())
+        return false;
+    if (texte != texteMasque_ || fonte_ != fonteMasque_) {
+        texteMasque_ = texte;
+        fonteMasque_ = fonte_;
+        ecrituresMasque_ = 0;
+        masque_.reset();
+    }
+    if (++ecrituresMasque_ == 2)
+        masque_ = MasqueTexte::Creer(fonte_, texte, metriques_->ascent(), EtendueTexte(texte));
+    if (!masque_ || !masque_->Exact(x, y, largeur_, hauteur_))
+        return false;
+    const QRect encre = masque_->Encre();
+    if (!encre.isEmpty())
+        Toucher(std::int64_t(x) + encre.left(), std::int64_t(y) + encre.top(),
+                std::int64_t(x) + encre.left() + encre.width(),
+                std::int64_t(y) + encre.top() + encre.height());
+    masque_->Ecrire(pixels_, x, y, VersQRgb(etat_.couleurFonte));
+    return true;
 }
 
 void Canevas::Compter() {

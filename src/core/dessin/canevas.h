@@ -2,6 +2,7 @@
 
 #include "core/dessin/description_dessin.h"
 #include "core/dessin/ecriture_pixels.h"
+#include "core/dessin/masque_texte.h"
 #include "core/dessin/remplissage.h"
 
 #include <QFont>
@@ -101,7 +102,9 @@ public:
     void CouleurFonte(Couleur couleur);
     void StyleFonte(std::uint8_t style);
     // Paints the text's cell (advance width × line height) with its top-left corner at (x, y)
-    // in the brush colour, then the text over it in the font colour.
+    // in the brush colour, then the text over it in the font colour. On a raster, the same
+    // text in the same font drawn again is written from a mask of its ink (MasqueTexte), with
+    // the pixels of drawText.
     void EcrireTexte(int x, int y, const QString& texte);
     // Pixels that EcrireTexte(0, 0, texte) may touch: the cell and the glyphs' ink.
     QRect EtendueTexte(const QString& texte);
@@ -142,6 +145,7 @@ private:
                           std::int64_t bas);
     void EllipseVectorielle(std::int64_t gauche, std::int64_t haut, std::int64_t droite,
                             std::int64_t bas);
+    bool EcrireParMasque(int x, int y, const QString& texte);
     void Compter();
     void Toucher(std::int64_t gauche, std::int64_t haut, std::int64_t droite, std::int64_t bas);
 
@@ -155,6 +159,12 @@ private:
     QFont fonte_;
     std::optional<QFontMetrics> metriques_;
     TuilesTouchees tuiles_; // what the flood fill must read
+    // The text written last, the font it was written in, how many times in a row, and its
+    // mask once it has been written twice (none when it cannot have one).
+    QString texteMasque_;
+    QFont fonteMasque_;
+    int ecrituresMasque_ = 0;
+    std::optional<MasqueTexte> masque_;
     std::int64_t x_ = 0;
     std::int64_t y_ = 0;
     std::int64_t elements_ = 0;

@@ -19,10 +19,20 @@ int ProchaineBordure(const std::uint32_t* ligne, int debut, int fin, std::uint32
 #if defined(__SSE2__)
     const __m128i masque = _mm_set1_epi32(int(masqueRvb));
     const __m128i cible = _mm_set1_epi32(int(bordure));
+    const auto egaux = [&](int i) {
+        const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(ligne + i));
+        return _mm_cmpeq_epi32(_mm_and_si128(p, masque), cible);
+    };
+    // Sixteen pixels a test while none has the border colour (most rows of a fill run long),
+    // then four to find which.
+    for (; x + 16 <= fin; x += 16) {
+        const __m128i un = _mm_or_si128(egaux(x), egaux(x + 4));
+        const __m128i deux = _mm_or_si128(egaux(x + 8), egaux(x + 12));
+        if (_mm_movemask_epi8(_mm_or_si128(un, deux)) != 0)
+            break;
+    }
     for (; x + 4 <= fin; x += 4) {
-        const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(ligne + x));
-        const int egal =
-            _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(_mm_and_si128(p, masque), cible)));
+        const int egal = _mm_movemask_ps(_mm_castsi128_ps(egaux(x)));
         if (egal)
             return x + std::countr_zero(unsigned(egal));
     }
