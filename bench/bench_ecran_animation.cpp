@@ -8,9 +8,9 @@
 #include "animation/ecran_animation.h"
 #include "core/commun/chemins.h"
 #include "core/fichiers/lecture_image.h"
+#include "memoire_bench.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QMouseEvent>
 #include <QScreen>
 
@@ -29,25 +29,6 @@ public:
         return false;
     }
 };
-
-// Starts the peak of LirePicMemoire again from the present memory (Linux 4.0 and later).
-void RemettrePicMemoire() {
-    QFile effacer(QStringLiteral("/proc/self/clear_refs"));
-    if (effacer.open(QIODevice::WriteOnly))
-        effacer.write("5");
-}
-
-// The peak resident memory of the process since RemettrePicMemoire, in MB (VmHWM of
-// /proc/self/status); 0 where there is none.
-double LirePicMemoire() {
-    QFile statut(QStringLiteral("/proc/self/status"));
-    if (!statut.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& ligne : statut.readAll().split('\n'))
-        if (ligne.startsWith("VmHWM:"))
-            return ligne.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    return 0;
-}
 
 // The screen over one screen of the desktop, with the program's shipped pictures.
 struct PosteBench {
@@ -102,7 +83,7 @@ void PremiereImage(benchmark::State& etat) {
         QCoreApplication::processEvents();
         etat.ResumeTiming();
     }
-    etat.counters["memoire_max_Mo"] = LirePicMemoire();
+    etat.counters["memoire_max_Mo"] = PicMemoireMo();
 }
 BENCHMARK(PremiereImage)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(20);
 
@@ -119,7 +100,7 @@ void NouveauDepart(benchmark::State& etat) {
         etat.ResumeTiming();
         poste.Demarrer();
     }
-    etat.counters["memoire_max_Mo"] = LirePicMemoire();
+    etat.counters["memoire_max_Mo"] = PicMemoireMo();
 }
 BENCHMARK(NouveauDepart)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(20);
 
@@ -139,7 +120,7 @@ void ImageApresDeplacement(benchmark::State& etat) {
         poste.EnvoyerSouris(QEvent::MouseMove, QPoint((p.x() + 7 * pas) % largeur, p.y()));
         poste.AttendrePeinture();
     }
-    etat.counters["memoire_max_Mo"] = LirePicMemoire();
+    etat.counters["memoire_max_Mo"] = PicMemoireMo();
 }
 BENCHMARK(ImageApresDeplacement)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 } // namespace

@@ -8,6 +8,7 @@
 #include "core/journal/journal_seances.h"
 #include "core/journal/lecture_seances.h"
 #include "dialogues_muets.h"
+#include "memoire_bench.h"
 
 #include <QFile>
 #include <QScrollBar>
@@ -146,25 +147,6 @@ void OuvrirProgres(benchmark::State& etat) {
     }
 }
 BENCHMARK(OuvrirProgres)->Unit(benchmark::kMillisecond);
-
-// The peak resident memory of the process, from /proc/self/status (VmHWM), in MB; 0 where
-// there is none.
-double PicMemoireMo() {
-    QFile statut(QStringLiteral("/proc/self/status"));
-    if (!statut.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& ligne : statut.readAll().split('\n'))
-        if (ligne.startsWith("VmHWM:"))
-            return ligne.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    return 0;
-}
-
-// Starts the peak of PicMemoireMo again from the present memory (Linux 4.0 and later).
-void RemettrePicMemoire() {
-    QFile effacer(QStringLiteral("/proc/self/clear_refs"));
-    if (effacer.open(QIODevice::WriteOnly))
-        effacer.write("5");
-}
 
 // A log of 1 000 000 sessions of Ana, one every ten minutes from 2020, and one session each of
 // 99 other pupils: written by SQLite itself in one transaction (a few seconds), at the first
