@@ -31,10 +31,9 @@ public:
 
     // The pixels of the ink with its origin at (0, 0); empty when there is none.
     QRect Encre() const { return encre_; }
-    // The area drawn apart, around the origin: the mask gives drawText's pixels only where
-    // this area lies whole within the raster (an outline cut by the raster's edge may cover
-    // a pixel more or less) and within 2^14 pixels of its corner.
-    QRect Zone() const { return zone_; }
+    // Whether the mask gives drawText's pixels with its origin at (x, y) on a raster of
+    // largeur x hauteur: the area drawn apart lies whole within the raster (an outline cut by
+    // the raster's edge may cover a pixel more or less) and within 2^14 pixels of its corner.
     [[nodiscard]] bool Exact(std::int64_t x, std::int64_t y, int largeur, int hauteur) const;
 
 private:
@@ -43,5 +42,5 @@ private:
     };
     std::vector<Trait> traits_; // by row, then from left to right
     QRect encre_;
-    QRect zone_;
+    QRect zone_; // the area drawn apart, around the origin
 };
