@@ -56,12 +56,7 @@ protected:
         ASSERT_TRUE(dossier_.isValid() && maison_.isValid());
 
         const QString programme = dossier_.filePath(QStringLiteral("vistrelle"));
-        ASSERT_TRUE(QFile::copy(QStringLiteral(VISTRELLE_PROGRAMME), programme));
-        const QString donnees = QStringLiteral(VISTRELLE_SOURCE_DIR "/data");
-        ASSERT_TRUE(CopierDossier(donnees + QStringLiteral("/Pictures"),
-                                  dossier_.filePath(QStringLiteral("Pictures"))));
-        ASSERT_TRUE(CopierDossier(donnees + QStringLiteral("/Parameters"),
-                                  dossier_.filePath(QStringLiteral("Parameters"))));
+        ASSERT_TRUE(InstallerProgrammeDans(QStringLiteral(VISTRELLE_PROGRAMME), dossier_.path()));
         // The shipped pictures, named: 100 x 100, 100 x 100 and 120 x 70 on Fond2.jpg; mode S.
         eleves_ = "Ana\tPictures/Sprite1.bmp\tPictures/Sprite2.bmp\tPictures/Sprite3.bmp\t"
                   "Pictures/Fond2.jpg\t0\t0\t2\t0\t0\t0\r\n";

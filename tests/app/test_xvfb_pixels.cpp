@@ -47,12 +47,7 @@ protected:
                             "scripts/deps.sh)";
         ASSERT_TRUE(dossier_.isValid() && maison_.isValid());
         const QString programme = dossier_.filePath(QStringLiteral("vistrelle"));
-        ASSERT_TRUE(QFile::copy(QStringLiteral(VISTRELLE_PROGRAMME), programme));
-        const QString donnees = QStringLiteral(VISTRELLE_SOURCE_DIR "/data");
-        ASSERT_TRUE(CopierDossier(donnees + QStringLiteral("/Pictures"),
-                                  dossier_.filePath(QStringLiteral("Pictures"))));
-        ASSERT_TRUE(CopierDossier(donnees + QStringLiteral("/Parameters"),
-                                  dossier_.filePath(QStringLiteral("Parameters"))));
+        ASSERT_TRUE(InstallerProgrammeDans(QStringLiteral(VISTRELLE_PROGRAMME), dossier_.path()));
         // The background is the screen's size in device pixels: stretched over the surface, it
         // keeps each of its pixels only when the surface is that size.
         ASSERT_TRUE(DessinerRayures(QSize(largeurEcran, hauteurEcran))

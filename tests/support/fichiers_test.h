@@ -40,6 +40,18 @@ inline bool CopierDossier(const QString& source, const QString& cible) {
     return true;
 }
 
+// The program as it is installed beside its data: `programme` copied into `dossier` as
+// "vistrelle", with the shipped Pictures and Parameters folders; false at the first copy that
+// fails. The path of the copy is dossier + "/vistrelle".
+inline bool InstallerProgrammeDans(const QString& programme, const QString& dossier) {
+    const QString donnees = QStringLiteral(VISTRELLE_SOURCE_DIR "/data");
+    return QFile::copy(programme, dossier + QStringLiteral("/vistrelle")) &&
+           CopierDossier(donnees + QStringLiteral("/Pictures"),
+                         dossier + QStringLiteral("/Pictures")) &&
+           CopierDossier(donnees + QStringLiteral("/Parameters"),
+                         dossier + QStringLiteral("/Parameters"));
+}
+
 #ifdef Q_OS_UNIX
 #include <QProcess>
 
