@@ -15,10 +15,6 @@
 #include <QVBoxLayout>
 
 namespace {
-// In the order of ModeAcces.
-const char* const textesAcces[5] = {"Clavier et souris", "Un contacteur", "Deux contacteurs",
-                                    "Défilement automatique", "Regard (pointage maintenu)"};
-
 QSpinBox* ChampMs(const char* nom, int min, int max, QWidget* parent) {
     auto* champ = Nomme(new QSpinBox(parent), nom);
     champ->setRange(min, max);
@@ -34,8 +30,10 @@ QWidget* TFParametres::CreerChoixAcces(QWidget* groupe) {
     rangee->setContentsMargins(6, 0, 6, 0);
     auto* etiquette = Etiquette(QStringLiteral("Accès :"), "LabelAcces", ligne);
     acces_ = Nomme(new QComboBox(ligne), "ComboBoxAcces");
-    for (const char* texte : textesAcces)
-        acces_->addItem(QString::fromUtf8(texte));
+    // In the order of ModeAcces: the item's index is the mode.
+    for (int mode = static_cast<int>(ModeAcces::clavierSouris);
+         mode <= static_cast<int>(ModeAcces::regard); ++mode)
+        acces_->addItem(NomModeAcces(static_cast<ModeAcces>(mode)));
     etiquette->setBuddy(acces_);
     auto* reglages = Bouton(QStringLiteral("Réglages d'accès…"), "BoutonReglagesAcces", ligne);
     rangee->addWidget(etiquette);

@@ -166,9 +166,9 @@ TEST(Progres, LeModeDAccesEnMotsEtSesReglagesEnBulle) {
     const QModelIndex recente = modele->index(1, ColonneSeance::ModeAcces);
     EXPECT_EQ(ancienne.data().toString(), QString());
     EXPECT_EQ(ancienne.data(Qt::ToolTipRole).toString(), QString());
-    EXPECT_EQ(recente.data().toString(), QStringLiteral("Regard"));
+    EXPECT_EQ(recente.data().toString(), QStringLiteral("Regard (pointage maintenu)"));
     EXPECT_EQ(recente.data(Qt::ToolTipRole).toString(),
-              QStringLiteral("Regard : ") + regard.reglagesAcces);
+              QStringLiteral("Regard (pointage maintenu) : ") + regard.reglagesAcces);
 }
 
 // "Exporter…" writes the sessions shown, adding ".csv" to a name typed without it; a cancel

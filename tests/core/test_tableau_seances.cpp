@@ -165,7 +165,7 @@ TEST(TableauSeances, LeModeDAccesEnMots) {
                {ModeAcces::unContacteur, "un-contacteur", "Un contacteur"},
                {ModeAcces::deuxContacteurs, "deux-contacteurs", "Deux contacteurs"},
                {ModeAcces::defilementAutomatique, "defilement", "Défilement automatique"},
-               {ModeAcces::regard, "regard", "Regard"}};
+               {ModeAcces::regard, "regard", "Regard (pointage maintenu)"}};
     for (const auto& c : cas) {
         SCOPED_TRACE(c.cle);
         EXPECT_EQ(CleModeAcces(c.mode), QString::fromUtf8(c.cle));

@@ -26,6 +26,22 @@ ReglagesAcces ReglagesAcces::Bornees() const {
     return r;
 }
 
+QString NomModeAcces(ModeAcces mode) {
+    switch (mode) {
+    case ModeAcces::clavierSouris:
+        return QStringLiteral("Clavier et souris");
+    case ModeAcces::unContacteur:
+        return QStringLiteral("Un contacteur");
+    case ModeAcces::deuxContacteurs:
+        return QStringLiteral("Deux contacteurs");
+    case ModeAcces::defilementAutomatique:
+        return QStringLiteral("Défilement automatique");
+    case ModeAcces::regard:
+        return QStringLiteral("Regard (pointage maintenu)");
+    }
+    return {};
+}
+
 QString TexteAction(const ActionAcces& a) {
     switch (a.genre) {
     case ActionAcces::Genre::selectionner:

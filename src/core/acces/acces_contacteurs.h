@@ -16,6 +16,11 @@ enum class ModeAcces : int {
     regard = 4,                // the pointer resting on a picture takes it
 };
 
+// The access mode as the main window's access box names it ("Un contacteur", "Regard
+// (pointage maintenu)"), the words the progress table and the export show too; an empty text
+// for a value out of the enum.
+[[nodiscard]] QString NomModeAcces(ModeAcces mode);
+
 // A pupil's access choices, each within its range (Bornees).
 struct ReglagesAcces {
     static constexpr int pasPermis[3] = {5, 20, 50};

@@ -28,28 +28,22 @@ QString LettreMode(int mode) {
 }
 
 namespace {
-// In the order of ModeAcces: the key of the log, and the words of the access box.
-const struct {
-    const char* cle;
-    const char* mots;
-} modesAcces[] = {{"clavier-souris", "Clavier et souris"},
-                  {"un-contacteur", "Un contacteur"},
-                  {"deux-contacteurs", "Deux contacteurs"},
-                  {"defilement", "Défilement automatique"},
-                  {"regard", "Regard"}};
+// In the order of ModeAcces: the key of the log.
+const char* const clesModesAcces[] = {"clavier-souris", "un-contacteur", "deux-contacteurs",
+                                      "defilement", "regard"};
 } // namespace
 
 QString CleModeAcces(ModeAcces mode) {
     const int i = static_cast<int>(mode);
-    if (i < 0 || i >= static_cast<int>(std::size(modesAcces)))
+    if (i < 0 || i >= static_cast<int>(std::size(clesModesAcces)))
         return {};
-    return QString::fromLatin1(modesAcces[i].cle);
+    return QString::fromLatin1(clesModesAcces[i]);
 }
 
 QString ModeAccesEnMots(const QString& cle) {
-    for (const auto& m : modesAcces)
-        if (cle == QLatin1String(m.cle))
-            return QString::fromUtf8(m.mots);
+    for (int i = 0; i < static_cast<int>(std::size(clesModesAcces)); ++i)
+        if (cle == QLatin1String(clesModesAcces[i]))
+            return NomModeAcces(static_cast<ModeAcces>(i));
     return {};
 }
 

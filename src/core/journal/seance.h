@@ -52,8 +52,7 @@ struct Seance {
 // "deux-contacteurs", "defilement" or "regard"; an empty text for a value out of the enum.
 [[nodiscard]] QString CleModeAcces(ModeAcces mode);
 // The access mode of a key of CleModeAcces in French words, as the access box names it
-// ("Deux contacteurs"; the gaze mode plainly "Regard"); an empty text for an empty or unknown key
-// (a row older than the column).
+// (NomModeAcces); an empty text for an empty or unknown key (a row older than the column).
 [[nodiscard]] QString ModeAccesEnMots(const QString& cle);
 // The settings as the column reglages_acces keeps them, "cle=valeur" pairs joined by ";" in
 // this order: "pas=20;intervalle_ms=1500;antirebond_ms=0;maintien_ms=0;fixation_ms=1500;
