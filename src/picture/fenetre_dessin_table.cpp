@@ -79,7 +79,7 @@ TForm2::ChampDessin TForm2::LierEntier(QLineEdit* champ, const char* nom,
             [champ, membre](const ValeursChamps& v) {
                 return EcrireEntier(champ, v.description.*membre);
             },
-            // The value changes, or the field shows another number or a text that is none.
+            // The value changes, or the field shows another number or none (emptied).
             [this, champ, membre](const ValeursChamps& v) {
                 const std::optional<int> affiche = EntierDecimal(champ->text());
                 return v.description.*membre != description_.*membre || !affiche ||

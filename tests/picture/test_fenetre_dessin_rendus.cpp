@@ -91,16 +91,16 @@ TEST(RendusDessin, UneActionUnRendu) {
              EXPECT_EQ(b.edit("Edit56")->text(), QStringLiteral("2"));
              EXPECT_EQ(b.description.decalageHorizontal, 2);
          }},
-        {"un motif rappelé sur un champ qui ne se lit pas",
+        {"un motif rappelé sur un champ vidé",
          [](Banc& b) {
              b.chargerDepuisLeMenu();
-             b.edit("Edit2")->setText(QStringLiteral("4x"));
+             b.edit("Edit2")->setText(QString());
              b.dialogues.prendreMessages();
          },
          // Position 1 again, which the field already showed: the same pattern recalled.
          [](Banc& b) { b.edit("Edit6")->setText(QStringLiteral("01")); },
          [](Banc& b) {
-             // The recalled value replaces the text, though it equals the last one read.
+             // The recalled value fills the emptied field, though it equals the last one read.
              EXPECT_EQ(b.edit("Edit2")->text(), QStringLiteral("40"));
              EXPECT_EQ(b.description.tailleFonte, 40);
          }},
